@@ -7,17 +7,21 @@
 #
 # Needs a built tree (program and test_results_ui), Xvfb and ImageMagick.
 #
-#   scripts/make-screenshot.sh --manual [--language <Language>|all] [build-dir]
+#   scripts/make-screenshot.sh --manual [--language <Language>|all] [--out <folder>] [build-dir]
 #
 # Makes the screenshots of the user manual instead
-# (docs/manual/<Language>/images/*.png, English unless told): the program runs
-# offscreen on the same sample project in that manual's language and pictures
-# each window the manual describes. Needs only the built tree.
+# (docs/manual/<Language>/images/*.png, English unless told; with --out,
+# <folder>/<Language>/*.png): the program runs offscreen on the same sample
+# project and pictures each window the manual describes. Each manual is
+# pictured as its readers see the program: started for the first time in
+# the language's locale, which chooses the language, the number format and
+# the market. Needs only the built tree.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 manual=""
 language="English"
+out_root=""
 if [[ "${1:-}" == "--manual" ]]; then
   manual=1
   shift
@@ -25,24 +29,28 @@ if [[ "${1:-}" == "--manual" ]]; then
     language="${2:?--language needs a manual folder name, e.g. Deutch, or all}"
     shift 2
   fi
+  if [[ "${1:-}" == "--out" ]]; then
+    out_root="${2:?--out needs a folder}"
+    shift 2
+  fi
 fi
 
-# The program language of each manual folder (docs/manual/<Language>).
-language_code() {
+# The locale of each manual folder's language (docs/manual/<Language>).
+manual_locale() {
   case "$1" in
-    English) echo ENG ;;
-    Deutch) echo DEU ;;
-    French) echo FRN ;;
-    Spanish) echo SPA ;;
-    Italy) echo ITA ;;
-    Dutch) echo HOL ;;
-    Polish) echo POL ;;
-    Russian) echo RUS ;;
-    Chinese) echo CHI ;;
+    English) echo en_GB ;;
+    Deutch) echo de_DE ;;
+    French) echo fr_FR ;;
+    Spanish) echo es_ES ;;
+    Italy) echo it_IT ;;
+    Dutch) echo nl_NL ;;
+    Polish) echo pl_PL ;;
+    Russian) echo ru_RU ;;
+    Chinese) echo zh_CN ;;
     *) return 1 ;;
   esac
 }
-if [[ -n "$manual" && "$language" != "all" ]] && ! language_code "$language" >/dev/null; then
+if [[ -n "$manual" && "$language" != "all" ]] && ! manual_locale "$language" >/dev/null; then
   echo "make-screenshot.sh: no manual language '$language'" >&2
   exit 1
 fi
@@ -77,34 +85,29 @@ LANGUAGE_PROGRAM=ENG
 INI
 
 if [[ -n "$manual" ]]; then
-  # The market of the sample project and the user's copy of the local prices,
-  # as the first start leaves them.
-  cat >>"$work/profile.ini" <<INI
-[DATABASE_OPTIONS]
-COUNTRY=United Kingdom
-COUNTRY_LOCALIZED=United Kingdom
-GRID_SYSTEMS_OFFER=EURO
-INI
-  user="$work/data/Quantora/Ceiling Quantora 3.2"
-  mkdir -p "$user/DATA" "$work/config"
-  cp "$build/share/quantora/local_data.db" "$user/DATA/"
   if [[ "$language" == "all" ]]; then
     languages=()
     for folder in "$root"/docs/manual/*/; do
       name="$(basename "$folder")"
-      language_code "$name" >/dev/null && languages+=("$name")
+      manual_locale "$name" >/dev/null && languages+=("$name")
     done
   else
     languages=("$language")
   fi
   for name in "${languages[@]}"; do
-    # Each manual pictured with its own language pack.
-    sed "s/^LANGUAGE_PROGRAM=.*/LANGUAGE_PROGRAM=$(language_code "$name")/" \
-      "$work/profile.ini" >"$work/profile-$name.ini"
-    LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$work/data" \
-      XDG_CONFIG_HOME="$work/config" QUANTORA_PROFILE="$work/profile-$name.ini" \
-      "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" \
-      "$root/docs/manual/$name/images"
+    # A first start in the language's locale, with a profile and user
+    # folders of its own: the first-start wizard (answered by the tool)
+    # takes the language, the market and its data from the locale, and the
+    # numbers are written in the locale's format.
+    locale="$(manual_locale "$name")"
+    mkdir -p "$work/$name/data" "$work/$name/config"
+    printf '[GENERAL_OPTIONS]\nSHOWSTARTUPMENU=0\n' >"$work/$name/profile.ini"
+    images="$root/docs/manual/$name/images"
+    [[ -n "$out_root" ]] && images="$out_root/$name"
+    env -u LANGUAGE LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" QT_QPA_PLATFORM=offscreen \
+      XDG_DATA_HOME="$work/$name/data" XDG_CONFIG_HOME="$work/$name/config" \
+      QUANTORA_PROFILE="$work/$name/profile.ini" \
+      "$build/bin/quantora_manual_shots" "$work/Meeting room 2.quantora" "$images"
   done
   exit 0
 fi

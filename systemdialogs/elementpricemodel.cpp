@@ -144,6 +144,11 @@ QString CElementPriceModel::PriceLabel() const {
       .arg(m_currency, ShownUnit());
 }
 
+QString CElementPriceModel::PriceFieldLabel() const {
+  return QCoreApplication::translate("CElementPriceModel", "&Price (%1/%2):")
+      .arg(m_currency, ShownUnit());
+}
+
 QString CElementPriceModel::TimeLabel() const {
   return QCoreApplication::translate("CElementPriceModel", "Inst. Time (hour/%1):")
       .arg(ShownUnit());

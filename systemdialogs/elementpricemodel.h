@@ -73,7 +73,9 @@ class CElementPriceModel {
   QString ShownUnit() const;
   QString PriceLabel() const;  // "Price (EUR/m):"
   QString TimeLabel() const;   // "Inst. Time (hour/m):"
-  // The same with its mnemonic, for the field's label.
+  // The same with their mnemonics, for the fields' labels (where the pack
+  // puts the letter: a Chinese label ends in "(&P):").
+  QString PriceFieldLabel() const;
   QString TimeFieldLabel() const;
   QString CostLabel() const;  // "Cost (EUR/m):"
 

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <map>
 
+#include "mnemonickeys.h"
 #include "packtranslator.h"
 #include "platform/ui/focusorder.h"
 #include "platform/ui/propertysheet.h"
@@ -62,18 +63,23 @@ void CollectMenu(QMenu* menu, QSet<QAction*>& actions, QSet<QMenu*>& seen) {
   }
 }
 
-// The letter after a single '&' ("&&" is an ampersand), upper case; null
-// for none.
-QChar MnemonicOf(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != u'&') continue;
-    if (text[i + 1] == u'&') {
-      ++i;
-      continue;
-    }
-    return text[i + 1].toUpper();
-  }
-  return QChar();
+QChar MnemonicOf(const QString& text) { return mnemonickeys::Of(text); }
+
+// The file code of the pack the texts are in ("chi"); empty for English.
+QString PackCode() {
+  const CPackTranslator* pack = CPackTranslator::Installed();
+  if (!pack) return QString();
+  QString code = pack->Code();
+  if (code.startsWith(QStringLiteral("lang_"))) code.remove(0, 5);
+  return code;
+}
+
+// A line when the mnemonic of `text` cannot be typed on the keyboard of
+// the pack in use (a Han character, a letter that needs AltGr).
+void CheckTypeable(const QString& text, const QString& name, QStringList& faults) {
+  const QChar letter = MnemonicOf(text);
+  if (letter.isNull() || mnemonickeys::Typeable(letter, PackCode())) return;
+  faults << QStringLiteral("%1: the mnemonic '%2' cannot be typed").arg(name, QString(letter));
 }
 
 }  // namespace
@@ -276,6 +282,7 @@ QStringList MnemonicClashes(QWidget* window) {
   auto use = [&](const QString& text, const QObject* target, const QString& name) {
     const QChar letter = MnemonicOf(text);
     if (letter.isNull()) return;
+    CheckTypeable(text, name, problems);
     QList<Use>& list = uses[letter];
     for (const Use& u : list)
       if (u.target == target) return;
@@ -315,12 +322,14 @@ QStringList MnemonicClashes(QWidget* window) {
 
 QStringList MenuMnemonicClashes(QMenu* menu) {
   std::map<QChar, QStringList> uses;
+  QStringList clashes;
   for (QAction* a : menu->actions()) {
     if (a->isSeparator() || !a->isVisible()) continue;
     const QChar letter = MnemonicOf(a->text());
-    if (!letter.isNull()) uses[letter] << QStringLiteral("'%1'").arg(a->text());
+    if (letter.isNull()) continue;
+    uses[letter] << QStringLiteral("'%1'").arg(a->text());
+    CheckTypeable(a->text(), QStringLiteral("'%1'").arg(a->text()), clashes);
   }
-  QStringList clashes;
   for (const auto& [letter, names] : uses)
     if (names.size() > 1)
       clashes << QStringLiteral("%1: %2").arg(letter).arg(names.join(QStringLiteral(", ")));

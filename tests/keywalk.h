@@ -27,12 +27,14 @@ QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra = {});
 
 // The mnemonics (Alt+letter) of the widgets shown in `window` now: buttons,
 // labels with a buddy, group boxes, tab texts and the menu bar. One line per
-// letter used twice, and per label whose '&' leads nowhere (no buddy).
+// letter used twice, per label whose '&' leads nowhere (no buddy), and per
+// mnemonic the keyboard of the pack in use cannot type (tests/mnemonickeys.h:
+// a Han character, a letter that needs AltGr).
 QStringList MnemonicClashes(QWidget* window);
 
 // The mnemonics of the entries `menu` shows (its own, not its submenus'):
 // one line per letter held by two entries, where the letter only moves the
-// highlight instead of choosing.
+// highlight instead of choosing, and per mnemonic that cannot be typed.
 QStringList MenuMnemonicClashes(QMenu* menu);
 
 // The widgets the focus goes through from the focus widget of `window`,

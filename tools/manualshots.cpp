@@ -3,6 +3,10 @@
 // and saves a picture of it. Run by scripts/make-screenshot.sh --manual.
 //
 //   quantora_manual_shots <sample project> <output folder>
+//
+// The program starts as it does the first time in the user's locale (LANG):
+// the first-start wizard is answered as it comes, so the language, the
+// market and the number format are those the locale's users see.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,9 +23,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "core/profilekeys.h"
 #include "core/quantoraapp.h"
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
+#include "platform/ui/propertysheet.h"
+#include "platform/ui/shellinterfaces.h"
 #include "platform/uiseam.h"
 #include "shell/ui/mainframe.h"
 #include "shell/ui/shellprogram.h"
@@ -75,6 +84,26 @@ void ShootDialog(int command, const QString& name,
   if (!seen) std::fprintf(stderr, "%s: no window came up\n", qPrintable(name));
 }
 
+// Confirms the first-start wizard when it shows, as a user taking what the
+// locale suggests does.
+void AnswerTheFirstStartWizard(QTimer& timer) {
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&timer] {
+    auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
+    if (!sheet || sheet->objectName() != QLatin1String("firstStartWizard")) return;
+    timer.stop();
+    sheet->PressNext();
+    if (!sheet->PressFinish()) std::fprintf(stderr, "the first-start wizard did not finish\n");
+  });
+  timer.start();
+}
+
+// The text of a pane of the status bar.
+QString PaneText(QWidget* frame, int pane) {
+  auto* label = frame->findChild<QLabel*>(QStringLiteral("pane%1").arg(pane));
+  return label ? label->text() : QString();
+}
+
 // A small floor plan with two rooms on the layer "ROOMS".
 QString WriteFloorPlan(const QString& folder) {
   QByteArray dxf = "0\nSECTION\n2\nENTITIES\n";
@@ -112,11 +141,21 @@ int main(int argc, char** argv) {
   options.splash = false;
   options.widgetUserInterface = false;
   CShellProgram program(options);
+  QTimer wizard;
+  AnswerTheFirstStartWizard(wizard);
   if (program.Start({QString::fromLocal8Bit(argv[1])}) != CShellProgram::Result::Started) return 1;
+  wizard.stop();
   CMainFrame* frame = program.MainFrame();
   frame->showNormal();
   frame->resize(1100, 720);
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  // What the pictures show: the language, the number format and the market.
+  const QLocale locale;
+  std::printf("language %s, locale %s, decimal point '%s', market %s / %s\n",
+              qPrintable(CQuantoraApp::Instance().GetProfileString(profilekeys::kLanguageProgram)),
+              qPrintable(locale.name()), qPrintable(locale.decimalPoint()),
+              qPrintable(PaneText(frame, IMainFrame::kPaneCountry)),
+              qPrintable(PaneText(frame, IMainFrame::kPaneCurrency)));
 
   Save(frame, QStringLiteral("main-window"));
   ShootDialog(CommandId::GridNew, QStringLiteral("grid-and-panels"));

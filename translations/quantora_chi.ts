@@ -105,7 +105,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Build ID: %1</source>
-            <translation>版本号：%1</translation>
+            <translation>内部版本号：%1</translation>
         </message>
     </context>
     <context>
@@ -864,7 +864,7 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Grid &amp; Panels</source>
-            <translation>龙骨 &amp; 面板</translation>
+            <translation>龙骨与面板</translation>
         </message>
         <message>
             <source>Panel Type</source>
@@ -1530,12 +1530,16 @@ North America: +1 800 000 0000</source>
             <translation>价格 (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>价格 (%1/%2)(&amp;P):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>安装工时 (小时/%1):</translation>
         </message>
         <message>
             <source>Inst. &amp;Time (hour/%1):</source>
-            <translation>安装工时 (&amp;小时/%1):</translation>
+            <translation>安装工时(小时/%1)(&amp;T):</translation>
         </message>
         <message>
             <source>Cost (%1/%2):</source>
@@ -1615,10 +1619,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>每单位安装时间（小时）</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -2852,11 +2852,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>绘画(&amp;P)</translation>
+            <translation>绘图(&amp;P)</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
-            <translation>显示或隐藏“绘画”工具栏</translation>
+            <translation>显示或隐藏“绘图”工具栏</translation>
         </message>
         <message>
             <source>&amp;Status Bar</source>
@@ -3364,7 +3364,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Ceiling &amp;Items...</source>
-            <translation>吊顶项目(&amp;I)...</translation>
+            <translation>吊顶部件(&amp;I)...</translation>
         </message>
         <message>
             <source>The items of the active ceiling system</source>
@@ -3372,7 +3372,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>Ceiling Items</source>
-            <translation>吊顶项目</translation>
+            <translation>吊顶部件</translation>
         </message>
         <message>
             <source>Guide sp&amp;ec ...</source>
@@ -4014,7 +4014,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>绘画(&amp;P)</translation>
+            <translation>绘图(&amp;P)</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -4083,7 +4083,7 @@ North America: +1 800 000 0000</source>
         <message>
             <source>148</source>
             <extracomment>Ceiling Items</extracomment>
-            <translation>吊顶项目</translation>
+            <translation>吊顶部件</translation>
         </message>
         <message>
             <source>149</source>
@@ -4287,7 +4287,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>2011</source>
             <extracomment>Paint</extracomment>
-            <translation>绘画</translation>
+            <translation>绘图</translation>
         </message>
         <message>
             <source>17669</source>

@@ -920,7 +920,7 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
         </message>
         <message>
             <source>Max. &amp;border:</source>
-            <translation>Max. &amp;bord :</translation>
+            <translation>&amp;Coupe de rive max. :</translation>
         </message>
         <message>
             <source>Dist&amp;ance:</source>
@@ -1525,11 +1525,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         <name>CElementPriceModel</name>
         <message>
             <source>pcs</source>
-            <translation>pcs</translation>
+            <translation>pces</translation>
         </message>
         <message>
             <source>Price (%1/%2):</source>
             <translation>Prix (%1/%2) :</translation>
+        </message>
+        <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Prix (%1/%2) :</translation>
         </message>
         <message>
             <source>Inst. Time (hour/%1):</source>
@@ -1617,10 +1621,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Temps de pose en heures par unité</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -3030,7 +3030,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Shap&amp;e</source>
-            <translation>Dessiner la &amp;forme</translation>
+            <translation>Afficher la &amp;forme</translation>
         </message>
         <message>
             <source>Show room outlines and columns</source>
@@ -3038,11 +3038,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Shape</source>
-            <translation>Dessiner la forme</translation>
+            <translation>Afficher la forme</translation>
         </message>
         <message>
             <source>Draw Secondary Grid/Spacer &amp;Bar</source>
-            <translation>Dessiner l'oss&amp;ature secondaire/la barre d'écartement</translation>
+            <translation>Afficher l'oss&amp;ature secondaire/la barre d'écartement</translation>
         </message>
         <message>
             <source>Show the secondary grid</source>
@@ -3050,11 +3050,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Secondary Grid</source>
-            <translation>Dessiner l'ossature secondaire</translation>
+            <translation>Afficher l'ossature secondaire</translation>
         </message>
         <message>
             <source>Draw &amp;Main Runners</source>
-            <translation>Dessiner les &amp;porteurs</translation>
+            <translation>Afficher les &amp;porteurs</translation>
         </message>
         <message>
             <source>Show the main runners</source>
@@ -3062,11 +3062,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Main Runners</source>
-            <translation>Dessiner les porteurs</translation>
+            <translation>Afficher les porteurs</translation>
         </message>
         <message>
             <source>Draw &amp;Long Cross Tees</source>
-            <translation>Dessiner les entretoises &amp;longues</translation>
+            <translation>Afficher les entretoises &amp;longues</translation>
         </message>
         <message>
             <source>Show the long cross tees</source>
@@ -3074,11 +3074,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Long Cross Tees</source>
-            <translation>Dessiner les entretoises longues</translation>
+            <translation>Afficher les entretoises longues</translation>
         </message>
         <message>
             <source>Draw S&amp;hort Cross Tees</source>
-            <translation>Dessiner les entretoises &amp;courtes</translation>
+            <translation>Afficher les entretoises &amp;courtes</translation>
         </message>
         <message>
             <source>Show the short cross tees</source>
@@ -3086,11 +3086,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Short Cross Tees</source>
-            <translation>Dessiner les entretoises courtes</translation>
+            <translation>Afficher les entretoises courtes</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Dessiner les c&amp;otes</translation>
+            <translation>Afficher les c&amp;otes</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>
@@ -3098,11 +3098,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Dimensions</source>
-            <translation>Dessiner les cotes</translation>
+            <translation>Afficher les cotes</translation>
         </message>
         <message>
             <source>Draw H&amp;angers</source>
-            <translation>Dessiner les &amp;suspentes</translation>
+            <translation>Afficher les &amp;suspentes</translation>
         </message>
         <message>
             <source>Show the hangers</source>
@@ -3110,11 +3110,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Hangers</source>
-            <translation>Dessiner les suspentes</translation>
+            <translation>Afficher les suspentes</translation>
         </message>
         <message>
             <source>Draw &amp;Cells</source>
-            <translation>Dessiner les cell&amp;ules</translation>
+            <translation>Afficher les cell&amp;ules</translation>
         </message>
         <message>
             <source>Show the panel cells</source>
@@ -3122,7 +3122,7 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw Cells</source>
-            <translation>Dessiner les cellules</translation>
+            <translation>Afficher les cellules</translation>
         </message>
         <message>
             <source>&amp;Graphics/Text Results</source>

@@ -1533,6 +1533,10 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Preis (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Preis (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Montagezeit (Std./%1):</translation>
         </message>
@@ -1618,10 +1622,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Montagezeit in Stunden pro Einheit</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>

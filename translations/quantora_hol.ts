@@ -1532,6 +1532,10 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Prijs (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Prijs (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Montagetijd (uur/%1):</translation>
         </message>
@@ -1617,10 +1621,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Montagetijd in uren per eenheid</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -2854,11 +2854,11 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>K&amp;leuren</translation>
+            <translation>&amp;Tekenen</translation>
         </message>
         <message>
             <source>Show or hide the Paint toolbar</source>
-            <translation>Toont of verbergt de werkbalk Kleuren</translation>
+            <translation>Toont of verbergt de werkbalk Tekenen</translation>
         </message>
         <message>
             <source>&amp;Status Bar</source>
@@ -4016,7 +4016,7 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;Paint</source>
-            <translation>Kle&amp;uren</translation>
+            <translation>&amp;Tekenen</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -4289,7 +4289,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>2011</source>
             <extracomment>Paint</extracomment>
-            <translation>Kleuren</translation>
+            <translation>Tekenen</translation>
         </message>
         <message>
             <source>17669</source>

@@ -1532,6 +1532,10 @@ Nord America: +1 800 000 0000</translation>
             <translation>Prezzo (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Prezzo (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Tempo di posa (h/%1):</translation>
         </message>
@@ -1617,10 +1621,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Tempo di posa in ore per unità</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>

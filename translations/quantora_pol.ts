@@ -853,7 +853,7 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
         </message>
         <message>
             <source>Auto-&amp;connect to the Internet</source>
-            <translation>Automatycznie ł&amp;ącz z Internetem</translation>
+            <translation>Automatycznie łącz z &amp;Internetem</translation>
         </message>
     </context>
     <context>
@@ -904,7 +904,7 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
         </message>
         <message>
             <source>Hangers next to MR co&amp;nnection</source>
-            <translation>Wieszaki przy &amp;łączniku PG</translation>
+            <translation>Wieszaki przy łąc&amp;zniku PG</translation>
         </message>
         <message>
             <source>Hangers spaced &amp;evenly</source>
@@ -916,7 +916,7 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
         </message>
         <message>
             <source>Max to &amp;wall:</source>
-            <translation>Maks. do &amp;ściany:</translation>
+            <translation>Maks. do śc&amp;iany:</translation>
         </message>
         <message>
             <source>Max. &amp;border:</source>
@@ -1534,6 +1534,10 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Cena (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Cena (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Czas montażu (godz./%1):</translation>
         </message>
@@ -1619,10 +1623,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Czas montażu w godzinach na jednostkę</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -3970,7 +3970,7 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Edit Pa&amp;nel</source>
-            <translation>Edycja p&amp;łyty</translation>
+            <translation>Edycja płyt&amp;y</translation>
         </message>
         <message>
             <source>&amp;View</source>

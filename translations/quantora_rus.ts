@@ -590,7 +590,7 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
         <message>
             <source>Tax on panels, in percent</source>
-            <translation>Налог на панели, в процентах</translation>
+            <translation>НДС на панели, в процентах</translation>
         </message>
         <message>
             <source>Tax Default Values (%)</source>
@@ -1534,6 +1534,10 @@ North America: +1 800 000 0000</source>
             <translation>Цена (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Цена (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Время монтажа (ч/%1):</translation>
         </message>
@@ -1619,10 +1623,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Время монтажа в часах на единицу</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -3528,7 +3528,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Polygonal...</source>
-            <translation>&amp;Многоугольное...</translation>
+            <translation>&amp;Многоугольная...</translation>
         </message>
         <message>
             <source>A new room drawn corner by corner</source>
@@ -3540,7 +3540,7 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;Rectangular...</source>
-            <translation>Пр&amp;ямоугольное...</translation>
+            <translation>Пр&amp;ямоугольная...</translation>
         </message>
         <message>
             <source>A new rectangular room</source>
@@ -4172,12 +4172,12 @@ North America: +1 800 000 0000</source>
         <message>
             <source>168</source>
             <extracomment>Hook-on 5mm bevel</extracomment>
-            <translation>С подвесом, фаска 5mm</translation>
+            <translation>Навесная, фаска 5 мм</translation>
         </message>
         <message>
             <source>169</source>
             <extracomment>Hook-on 3mm bevel</extracomment>
-            <translation>С подвесом, фаска 3mm</translation>
+            <translation>Навесная, фаска 3 мм</translation>
         </message>
         <message>
             <source>170</source>
@@ -5546,17 +5546,17 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>27</source>
             <extracomment>Recommended RT     :</extracomment>
-            <translation>Рекоменд. RT       :</translation>
+            <translation>Рекоменд. T        :</translation>
         </message>
         <message>
             <source>28</source>
             <extracomment>RT  Without Treatm.:</extracomment>
-            <translation>RT без облицовки   :</translation>
+            <translation>T без облицовки    :</translation>
         </message>
         <message>
             <source>29</source>
             <extracomment>RT With Treatment  :</extracomment>
-            <translation>RT с облицовкой    :</translation>
+            <translation>T с облицовкой     :</translation>
         </message>
         <message>
             <source>30</source>
@@ -5701,7 +5701,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>67</source>
             <extracomment>RT - Reverberation time</extracomment>
-            <translation>RT – время реверберации</translation>
+            <translation>T – время реверберации</translation>
         </message>
         <message>
             <source>68</source>
@@ -5758,7 +5758,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>80</source>
             <extracomment>RT (difference)</extracomment>
-            <translation>RT (разница)</translation>
+            <translation>T (разница)</translation>
         </message>
         <message>
             <source>81</source>
@@ -5793,12 +5793,12 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>87</source>
             <extracomment>Hz: %s, RT: %0.2f</extracomment>
-            <translation>Гц: %s, RT: %0.2f</translation>
+            <translation>Гц: %s, T: %0.2f</translation>
         </message>
         <message>
             <source>88</source>
             <extracomment>Resulting Reverberation Time (RT) with applied treatment; the value shown in brackets is the difference between this and the recommended (average) value.</extracomment>
-            <translation>Итоговое время реверберации (RT) с применённой облицовкой; значение в скобках – разница между ним и рекомендуемым (средним) значением.</translation>
+            <translation>Итоговое время реверберации (T) с применённой облицовкой; значение в скобках – разница между ним и рекомендуемым (средним) значением.</translation>
         </message>
         <message>
             <source>89</source>

@@ -362,7 +362,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Co&amp;untry:</source>
-            <translation>Pa&amp;ís:</translation>
+            <translation>P&amp;aís:</translation>
         </message>
         <message>
             <source>Tel/Fa&amp;x:</source>
@@ -1532,6 +1532,10 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Precio (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Precio (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Tiempo de montaje (h/%1):</translation>
         </message>
@@ -1617,10 +1621,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Tiempo de instalación en horas por unidad</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>

@@ -1534,6 +1534,10 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Cena (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Cena (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Čas montáže (hod./%1):</translation>
         </message>
@@ -1619,10 +1623,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Čas montáže v hodinách na jednotku</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -3092,7 +3092,7 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Draw &amp;Dimensions</source>
-            <translation>Kresliť k&amp;óty</translation>
+            <translation>Kresliť kót&amp;y</translation>
         </message>
         <message>
             <source>Show the dimension lines</source>

@@ -1532,6 +1532,10 @@ North America: +1 800 000 0000</translation>
             <translation>Price (%1/%2):</translation>
         </message>
         <message>
+            <source>&amp;Price (%1/%2):</source>
+            <translation>&amp;Price (%1/%2):</translation>
+        </message>
+        <message>
             <source>Inst. Time (hour/%1):</source>
             <translation>Inst. Time (hour/%1):</translation>
         </message>
@@ -1617,10 +1621,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Installation time in hours per unit</source>
             <translation>Installation time in hours per unit</translation>
-        </message>
-        <message>
-            <source>&amp;%1</source>
-            <translation>&amp;%1</translation>
         </message>
         <message>
             <source>&amp;Discount (%):</source>
@@ -2266,7 +2266,7 @@ North America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>Main Runner Connectors</source>
-            <translation>Main Beam Connectors</translation>
+            <translation>Main Beam Splices</translation>
         </message>
         <message>
             <source>Wall Connector</source>

@@ -112,7 +112,7 @@ void CElementPropPage::OnInitPage() {
     label->setBuddy(w);
     grid->addRow(label, w);
   };
-  addRow(tr("&%1").arg(f.PriceLabel()), m_price);
+  addRow(f.PriceFieldLabel(), m_price);
   addRow(tr("&Discount (%):"), m_discount);
   addRow(f.CostLabel(), m_materialCost);
   addRow(f.TimeFieldLabel(), m_time);

@@ -142,6 +142,20 @@ TEST_F(SampleDatabases, InstallationKeyOfTheBuildTreePointsAtTheBuiltFiles) {
   }
 }
 
+// Every market is named in every program language: the country lists and
+// the status bar show no English name in another language.
+TEST_F(SampleDatabases, EveryCountryIsNamedInEveryLanguage) {
+  for (const auto& row : Rows("settings.db", "SELECT * FROM DATA_GROUPS")) {
+    for (const char* language :
+         {"ENG", "USA", "SPA", "DEU", "FRN", "RUS", "POL", "HOL", "ITA", "CHI", "SVK"}) {
+      const auto name = row.find(QStringLiteral("NAME_") + language);
+      ASSERT_NE(name, row.end()) << "no column NAME_" << language;
+      EXPECT_FALSE(name->second.trimmed().isEmpty())
+          << row.at("NAME_ORIG").toStdString() << " has no name in " << language;
+    }
+  }
+}
+
 TEST_F(SampleDatabases, EveryFilterOfTheProgramFindsRows) {
   struct Case {
     QStringList files;
@@ -156,7 +170,6 @@ TEST_F(SampleDatabases, EveryFilterOfTheProgramFindsRows) {
        "SELECT * FROM DATA_GROUPS WHERE AVAILABLE = 'Y' AND GRID_SYSTEMS_OFFER = ?",
        {"NA"}},
       {{"settings.db"}, "SELECT * FROM DATA_GROUPS WHERE AVAILABLE <> 'Y'", {}},
-      {{"settings.db"}, "SELECT * FROM DATA_GROUPS WHERE NAME_USA = ''", {}},
       {{"settings.db"}, "SELECT * FROM EXTRA_INFO WHERE FOR_EDGE_DETAIL <> ''", {}},
       {both, "SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='P'", {}},
       {both, "SELECT DISTINCT PRODUCT_RANGE FROM PANELS WHERE PANEL_TYPE='T'", {}},

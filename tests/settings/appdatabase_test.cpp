@@ -76,8 +76,10 @@ TEST_F(AppDatabase, CountryDataGroupIsTakenIntoProfileAndPaths) {
 }
 
 TEST_F(AppDatabase, LocalizedCountryNameFallsBackToEnglish) {
-  // "SVK" has no column; "DEU" has an empty one for Canada.
-  for (const char* language : {"SVK", "DEU", ""}) {
+  // "XYZ" has no column; "DEU" is emptied for Canada here (the sample data
+  // names every country in every language).
+  Sql(m_settings, "UPDATE DATA_GROUPS SET NAME_DEU = '' WHERE NAME_ORIG = 'Canada'");
+  for (const char* language : {"XYZ", "DEU", ""}) {
     SCOPED_TRACE(language);
     SetProfile("GENERAL_OPTIONS", "LANGUAGE_PROGRAM", language);
     SetProfile("DATABASE_OPTIONS", "COUNTRY", "Canada");

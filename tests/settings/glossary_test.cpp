@@ -83,6 +83,44 @@ TEST(Glossary, ListsEveryTermForEveryPack) {
   }
 }
 
+// The glossary holds the trade's right words: each of these is a right way
+// to say the term, so the pack's pattern takes it and its avoid-list does
+// not refuse it; the wrong words are refused.
+TEST(Glossary, TakesTheTradesRightWordsAndRefusesTheWrongOnes) {
+  const Glossary glossary = ReadGlossary();
+  ASSERT_TRUE(glossary.faults.isEmpty());
+  struct Case {
+    const char* term;
+    const char* pack;
+    const char* text;
+    bool right;
+  };
+  const Case cases[] = {
+      {"take-off", "spa", "Medición", true},
+      {"take-off", "spa", "Mediciones", true},
+      {"installer", "spa", "Montador", true},
+      {"installer", "spa", "Montador (instalador del techo)", true},
+      {"installer", "spa", "Carpintero", false},
+      {"installer", "ita", "Posatore", true},
+      {"installer", "ita", "Posatore (installatore del controsoffitto)", true},
+      {"installer", "ita", "Carpentiere", false},
+      {"main runner connector", "usa", "Main Beam Splices", true},
+      {"main runner connector", "usa", "Main Beam Connectors", false},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    SCOPED_TRACE(std::string(c.term) + " " + c.pack + ": " + c.text);
+    const auto term = glossary.terms.find(QString::fromUtf8(c.term));
+    ASSERT_NE(term, glossary.terms.end());
+    const auto said = term->second.find(QString::fromLatin1(c.pack));
+    ASSERT_NE(said, term->second.end());
+    const bool taken =
+        said->second.use.match(text).hasMatch() &&
+        (said->second.avoid.pattern().isEmpty() || !said->second.avoid.match(text).hasMatch());
+    EXPECT_EQ(taken, c.right);
+  }
+}
+
 class GlossaryPacks : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GlossaryPacks, EveryTermIsSaidOneWay) {

@@ -1,10 +1,12 @@
 // The language packs that ship: each loads, every text is translated, and a
-// translation keeps the placeholders and the mnemonic of its English text.
+// translation keeps the placeholders and the mnemonic of its English text,
+// on a character the language's keyboard types.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
+#include "mnemonickeys.h"
 #include "platform/stringtable.h"
 #include "settings/languagelibrary.h"
 #include "settingstestenv.h"
@@ -65,6 +67,13 @@ TEST_P(LanguagePacks, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
     EXPECT_EQ(Placeholders(m.translation), Placeholders(m.english)) << pack.file << " " << where;
     EXPECT_EQ(Mnemonics(m.translation) > 0, Mnemonics(m.english) > 0)
         << pack.file << " mnemonic of " << where << " -> " << m.translation.toStdString();
+    // On a key of the language's keyboard ("安装工时(小时/%1)(&T):").
+    if (Mnemonics(m.english) > 0 && Mnemonics(m.translation) > 0) {
+      EXPECT_TRUE(
+          mnemonickeys::Typeable(mnemonickeys::Of(m.translation), QString::fromLatin1(pack.file)))
+          << pack.file << " mnemonic cannot be typed: " << where << " -> "
+          << m.translation.toStdString();
+    }
     wordSeen = wordSeen || m.translation.contains(QString::fromUtf8(pack.word));
   }
   EXPECT_TRUE(wordSeen) << pack.file << " never says " << pack.word;
@@ -89,6 +98,52 @@ TEST_P(LanguagePacks, BuiltPackLoadsAndServesTheStringTable) {
   }
   library.Free();
   EXPECT_EQ(CStringTable::Load(18526), "English UK");
+}
+
+// What native installers reading the packs put right stays right: every
+// text whose English matches says it the right way and not the old wrong
+// one (mnemonic marks left out).
+TEST(LanguagePackWording, TheReadersCorrectionsHold) {
+  struct Case {
+    const char* pack;
+    const char* english;  // a pattern of the English texts
+    const char* right;    // what their translations say
+    const char* wrong;    // what they no longer say (empty: nothing)
+  };
+  const Case cases[] = {
+      {"chi", "^Grid & Panels$", "^龙骨与面板$", "&"},
+      {"chi", "^Paint$|Paint toolbar", "绘图", "绘画"},
+      {"chi", "^Ceiling Items", "^吊顶部件", "项目"},
+      {"chi", "^Build ID", "^内部版本号", ""},
+      {"rus", "\\bRT\\b", "\\bT\\b", "\\bRT\\b"},
+      {"rus", "^Hook-on \\dmm bevel$", "^Навесная, фаска \\d мм$", ""},
+      {"rus", "^Tax on panels", "^НДС на панели", ""},
+      {"rus", "^(Rectangular|Polygonal)\\.\\.\\.$", "ая\\.\\.\\.$", ""},
+      {"hol", "^Paint$|Paint toolbar", "Tekenen", "Kleuren"},
+      {"frn", "^Max\\. border:$", "^Coupe de rive max\\. :$", ""},
+      {"frn", "^Draw (Shape|Secondary|Main|Long|Short|Dimensions|Hangers|Cells)", "^Afficher ",
+       "Dessiner"},
+      {"frn", "^pcs$", "^pces$", ""},
+      {"usa", "^Main Runner Connectors$", "^Main Beam Splices$", ""},
+  };
+  const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pack) + " " + c.english);
+    const QRegularExpression english(QString::fromUtf8(c.english));
+    const QRegularExpression right(QString::fromUtf8(c.right));
+    const QRegularExpression wrong(QString::fromUtf8(c.wrong));
+    int seen = 0;
+    for (const Message& m : ReadSource(QString::fromLatin1(c.pack))) {
+      if (!english.match(plain(m.english)).hasMatch()) continue;
+      ++seen;
+      const QString said = plain(m.translation);
+      EXPECT_TRUE(right.match(said).hasMatch()) << said.toStdString();
+      if (*c.wrong) {
+        EXPECT_FALSE(wrong.match(said).hasMatch()) << said.toStdString();
+      }
+    }
+    EXPECT_GT(seen, 0) << "no such text";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguagePacks, ::testing::ValuesIn(kPacks),

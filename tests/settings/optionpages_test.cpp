@@ -246,12 +246,14 @@ TEST_F(CountryPages, CountryListHoldsAvailableRowsSortedAndNamedInTheLanguage) {
   EXPECT_EQ(Names(page), QStringList({"Canada", "China", "France", "Germany", "Ireland", "Italy",
                                       "Mexico", "Netherlands", "Poland", "Russian Federation",
                                       "Spain", "United Kingdom", "United States"}));
-  // A language without a name of its own falls back to the English name
-  // (Canada has no German name in the sample data).
   page.FillCountryCombo("DEU");
-  EXPECT_EQ(Names(page), QStringList({"Canada", "China", "Deutschland", "Frankreich", "Irland",
-                                      "Italien", "Mexiko", "Niederlande", "Polen", "Russland",
+  EXPECT_EQ(Names(page), QStringList({"China", "Deutschland", "Frankreich", "Irland", "Italien",
+                                      "Kanada", "Mexiko", "Niederlande", "Polen", "Russland",
                                       "Spanien", "Vereinigte Staaten", "Vereinigtes Königreich"}));
+  // A language without a column of its own falls back to the English names.
+  page.FillCountryCombo("XYZ");
+  EXPECT_TRUE(Names(page).contains("Canada"));
+  EXPECT_TRUE(Names(page).contains("Germany"));
   // Chinese has a column of its own.
   page.FillCountryCombo("CHI");
   EXPECT_TRUE(Names(page).contains("美国"));

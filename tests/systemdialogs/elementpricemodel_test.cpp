@@ -24,6 +24,8 @@ TEST(ElementPriceModel, CostsFollowPriceDiscountAndTime) {
   EXPECT_EQ(m.LabourCostText(), "5.00");
   EXPECT_EQ(m.PriceLabel(), "Price (EUR/m):");
   EXPECT_EQ(m.TimeLabel(), "Inst. Time (hour/m):");
+  EXPECT_EQ(m.PriceFieldLabel(), "&Price (EUR/m):");
+  EXPECT_EQ(m.TimeFieldLabel(), "Inst. &Time (hour/m):");
   // An emptied edit changes nothing until a number is typed; text that is no
   // number is refused.
   EXPECT_TRUE(m.EditDiscount(""));
