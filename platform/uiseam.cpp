@@ -18,7 +18,7 @@ class SilentUserInterface : public IUserInterface {
   void StepProgress(int) override {}
   void EndProgress() override {}
   QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&, QString*) override {
+  QString AskSaveFile(const QString&, const QString&, const QString&, QString*) override {
     return {};
   }
 
@@ -57,6 +57,17 @@ bool IUserInterface::AskText(TextQuestion question, QString& text) {
 }
 
 void IUserInterface::SetTextAsker(TextAsker asker) { TextAskerSlot() = std::move(asker); }
+
+QString IUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
+                                       const QString& filter, QString* chosenFilter) {
+  QString chosen;
+  const QString typed = AskSaveFile(caption, suggested, filter, &chosen);
+  if (chosenFilter) *chosenFilter = chosen;
+  if (typed.isEmpty()) return typed;
+  // A name without the chosen type's extension would be written without it,
+  // and the file would no longer show in the dialog that saved it.
+  return filefilters::ResolveSave(typed, filter, chosen).path;
+}
 
 IUserInterface& UserInterface() { return g_current ? *g_current : g_silent; }
 
@@ -118,16 +129,14 @@ QString CRecordingUserInterface::ChooseOpenFile(const QString&, const QString&, 
   return f;
 }
 
-QString CRecordingUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
-                                                const QString& filter, QString* chosenFilter) {
-  if (chosenFilter) {
-    if (!filterChoices.empty()) {
-      *chosenFilter = filterChoices.front();
-      filterChoices.pop_front();
-    } else {
-      const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
-      *chosenFilter = entries.empty() ? QString() : entries.front().text;
-    }
+QString CRecordingUserInterface::AskSaveFile(const QString& caption, const QString& suggested,
+                                             const QString& filter, QString* chosenFilter) {
+  if (!filterChoices.empty()) {
+    *chosenFilter = filterChoices.front();
+    filterChoices.pop_front();
+  } else {
+    const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
+    *chosenFilter = entries.empty() ? QString() : entries.front().text;
   }
   return ChooseOpenFile(caption, suggested, filter);
 }

@@ -45,11 +45,14 @@ class IUserInterface {
 
   // File choices; an empty result means the user cancelled. A save choice
   // tells in `chosenFilter`, when given, which entry of `filter` the user had
-  // chosen (filefilters::ResolveSave turns both into the file to write).
+  // chosen, and gives a name typed without one of the listed extensions the
+  // chosen entry's first (filefilters::ResolveSave); an entry without an
+  // extension, such as "All files (*)", adds nothing. Every implementation
+  // answers it through AskSaveFile.
   virtual QString ChooseOpenFile(const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
-  virtual QString ChooseSaveFile(const QString& caption, const QString& suggested,
-                                 const QString& filter, QString* chosenFilter = nullptr) = 0;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                         QString* chosenFilter = nullptr);
   // A folder choice starting at `folder`; empty means cancelled. Without an
   // implementation the choice is cancelled.
   virtual QString ChooseFolder(const QString& folder) {
@@ -66,6 +69,12 @@ class IUserInterface {
   virtual bool AskText(TextQuestion question, QString& text);
   using TextAsker = std::function<bool(TextQuestion question, QString& text)>;
   static void SetTextAsker(TextAsker asker);
+
+ protected:
+  // The save choice itself: the name as the user gave it and, in
+  // `chosenFilter` (never null), the entry of `filter` that was chosen.
+  virtual QString AskSaveFile(const QString& caption, const QString& suggested,
+                              const QString& filter, QString* chosenFilter) = 0;
 };
 
 // The implementation in force. Without one installed, a silent default answers
@@ -119,8 +128,6 @@ class CRecordingUserInterface : public IUserInterface {
   // A save choice answers from `fileChoices` too; the chosen filter is the
   // next of `filterChoices`, else the first entry of the list.
   std::deque<QString> filterChoices;
-  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
-                         QString* chosenFilter = nullptr) override;
 
   // Folder choices answer from `folderChoices` (cancel when it is empty) and
   // remember the folder each choice started at.
@@ -147,6 +154,10 @@ class CRecordingUserInterface : public IUserInterface {
     text = answer;
     return true;
   }
+
+ protected:
+  QString AskSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                      QString* chosenFilter) override;
 };
 
 // Installs a recorder for the lifetime of a scope (tests).

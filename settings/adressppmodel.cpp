@@ -10,6 +10,7 @@
 #include "settings/countrycodes.h"
 #include "settings/generalpropmodel.h"
 #include "settings/languagepropmodel.h"
+#include "settings/setupvalues.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ CQuantoraApp& App() { return CQuantoraApp::Instance(); }
 }  // namespace
 
 CAdressPPModel::CAdressPPModel(CAdress* address, const QString& caption, bool userPage)
-    : m_caption(caption), m_userPage(userPage), m_address(address) {
+    : m_caption(caption),
+      m_userPage(userPage),
+      m_companyEditable(!userPage || InstalledCompany().isEmpty()),
+      m_address(address) {
   if (!address) return;
   m_company = address->GetCompany();
   m_contact = address->GetContactName();

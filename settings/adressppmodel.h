@@ -37,6 +37,10 @@ class CAdressPPModel {
 
   QString m_caption;
   bool m_userPage;
+  // Whether the company takes typing: on the customer's page always; on the
+  // user's own only where no installation names a company, which otherwise
+  // writes it.
+  bool m_companyEditable = true;
   QString m_company;
   QString m_country;
   QString m_contact;

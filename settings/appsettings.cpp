@@ -52,7 +52,7 @@ QString CQuantoraApp::GetLanguageFontFace() const {
 QString CQuantoraApp::GetUserCompany() {
   const QString stored = GetProfileString(profilekeys::kUserCompany);
   if (!stored.isEmpty()) return TrimLeading(stored);
-  const QString company = FromVersionKeys(QStringLiteral("Company"));
+  const QString company = InstalledCompany();
   WriteProfileString(profilekeys::kUserCompany, company);
   return company;
 }

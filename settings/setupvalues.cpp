@@ -71,6 +71,17 @@ QStringList EarlierVersionKeys() {
           QStringLiteral("2.1"), QStringLiteral("2.0")};
 }
 
+QString InstalledCompany() {
+  QString company;
+  for (const QString& version : EarlierVersionKeys()) {
+    const QString value = ReadVersionKeyValue(version, QStringLiteral("Company"));
+    if (!value.isEmpty()) company = value;
+  }
+  qsizetype i = 0;
+  while (i < company.size() && company[i].isSpace()) ++i;
+  return company.mid(i);
+}
+
 QString OldUserProfilePath() {
   if (!OldProfileOverride().isEmpty()) return OldProfileOverride();
   const QString current = CQuantoraApp::Instance().Profile().Path();

@@ -38,6 +38,11 @@ QString ReadVersionKeyValue(const QString& version, const QString& name);
 // The versions whose machine keys are consulted for the company and the
 // contact name, newest first.
 QStringList EarlierVersionKeys();
+// The company an installation names: the value Company of the installation
+// key or of an earlier version's machine key (the oldest that has one wins),
+// leading blanks removed; empty when none names one. Where it is empty the
+// user types the company on the User Address page.
+QString InstalledCompany();
 
 // The file of the 3.1 per-user profile: beside the current profile.
 QString OldUserProfilePath();

@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>保存(&amp;S)</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>将图表保存为 BMP、JPEG 或 PNG 图片</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>将图表保存为 BMP、JPEG、GIF 或 PNG 图片</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

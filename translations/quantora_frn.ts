@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Enregistrer</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Enregistrer le graphique en image BMP, JPEG ou PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Enregistrer le graphique en image BMP, JPEG, GIF ou PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Speichern</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Das Diagramm als BMP-, JPEG- oder PNG-Bild speichern</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Das Diagramm als BMP-, JPEG-, GIF- oder PNG-Bild speichern</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

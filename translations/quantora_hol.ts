@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Op&amp;slaan</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Slaat de grafiek op als BMP-, JPEG- of PNG-afbeelding</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Slaat de grafiek op als BMP-, JPEG-, GIF- of PNG-afbeelding</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Salva</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Salva il grafico come immagine BMP, JPEG o PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Salva il grafico come immagine BMP, JPEG, GIF o PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

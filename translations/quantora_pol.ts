@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Zapi&amp;sz</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Zapisz wykres jako obraz BMP, JPEG lub PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Zapisz wykres jako obraz BMP, JPEG, GIF lub PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Сохранить</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Сохранить диаграмму как рисунок BMP, JPEG или PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Сохранить диаграмму как рисунок BMP, JPEG, GIF или PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

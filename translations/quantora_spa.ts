@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Guardar</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Guarda el gráfico como imagen BMP, JPEG o PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Guarda el gráfico como imagen BMP, JPEG, GIF o PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

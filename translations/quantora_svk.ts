@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Uložiť</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Uložiť graf ako obrázok BMP, JPEG alebo PNG</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Uložiť graf ako obrázok BMP, JPEG, GIF alebo PNG</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

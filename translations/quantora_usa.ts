@@ -135,8 +135,8 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>&amp;Save</translation>
         </message>
         <message>
-            <source>Save the chart as a BMP, JPEG or PNG picture</source>
-            <translation>Save the chart as a BMP, JPEG or PNG picture</translation>
+            <source>Save the chart as a BMP, JPEG, GIF or PNG picture</source>
+            <translation>Save the chart as a BMP, JPEG, GIF or PNG picture</translation>
         </message>
         <message>
             <source>The chart could not be printed.</source>

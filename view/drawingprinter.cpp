@@ -57,10 +57,12 @@ int CDrawingPrinter::PrintHeader(QPainter& painter, CQuantoraDoc& doc, const CTr
   int y = -m.top();
   const int left = m.left();
   const int right = pageWidth - m.right();
-  // The program's title on the left, the date on the right.
-  DrawTextAt(painter, text, QPoint(left, y), CStringTable::Load(kStringProgramTitle));
+  // The date on the left, the program's title on the right.
   const QString date = QLocale::system().toString(QDate::currentDate(), "ddd, dd MMM yyyy ");
-  DrawTextAt(painter, text, QPoint(right - QFontMetrics(text).horizontalAdvance(date), y), date);
+  DrawTextAt(painter, text, QPoint(left, y), date);
+  const QString program = CStringTable::Load(kStringProgramTitle);
+  DrawTextAt(painter, text, QPoint(right - QFontMetrics(text).horizontalAdvance(program), y),
+             program);
   y -= textHeight;
   const int y2 = y - 10;
   painter.save();

@@ -70,10 +70,10 @@ class CDrawingPrinter {
                                 const CDrawContext* dc = nullptr);
 
   // The header of a page in the painter's logical units (0.1 mm, y up, the
-  // page's top-left at (0, 0)): the program's title at the left margin and
-  // the date at the right one, a rule below them, then the layout line with
-  // the project's title. Sets the results' print fonts; returns the top of
-  // the area below the header.
+  // page's top-left at (0, 0)): the date at the left margin and the
+  // program's title at the right one, a rule below them, then the layout
+  // line with the project's title. Sets the results' print fonts; returns
+  // the top of the area below the header.
   static int PrintHeader(QPainter& painter, CQuantoraDoc& document, const CTransfer& transfer,
                          const QMargins& margins, int pageWidth);
 

@@ -16,7 +16,6 @@
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/pagebutton.h"
-#include "platform/filefilters.h"
 #include "platform/uiseam.h"
 
 // --- The chart ---
@@ -71,7 +70,7 @@ CAcousticGraph::CAcousticGraph(CAcousticSheetModel& model)
   QPushButton* print = AddPageButton(row, this, tr("&Print ..."), QStringLiteral("printButton"),
                                      tr("Print the chart on one page with a header"));
   QPushButton* save = AddPageButton(row, this, tr("&Save"), QStringLiteral("saveButton"),
-                                    tr("Save the chart as a BMP, JPEG or PNG picture"));
+                                    tr("Save the chart as a BMP, JPEG, GIF or PNG picture"));
   row->addStretch();
   layout->addLayout(row);
   connect(copy, &QPushButton::clicked, this, &CAcousticGraph::OnCopy);
@@ -117,12 +116,9 @@ void CAcousticGraph::OnSave() {
   const QString filters = QStringLiteral(
       "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
       "PNG Image (*.png)|*.png||");
-  QString chosenFilter;
-  QString chosen =
-      UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters, &chosenFilter);
-  if (chosen.isEmpty()) return;
   // The picture's format follows the file's extension.
-  chosen = filefilters::ResolveSave(chosen, filters, chosenFilter).path;
+  const QString chosen = UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters);
+  if (chosen.isEmpty()) return;
   if (!SaveChartImage(m_chart.LineChartImage(ChartSize()), chosen))
     acousticstrings::Show(79, 0, QString(), IUserInterface::Stop);
 }

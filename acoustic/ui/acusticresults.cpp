@@ -17,7 +17,6 @@
 #include "acoustic/acousticprint.h"
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/pagebutton.h"
-#include "platform/filefilters.h"
 #include "platform/rtfreader.h"
 #include "platform/ui/custfontdialog.h"
 #include "platform/uiseam.h"
@@ -140,11 +139,9 @@ void CAcusticResults::OnChangeFont() {
 
 void CAcusticResults::OnSaveAs() {
   const QString filters = tr("Rich Text Format (*.rtf)|*.rtf|Text Files (*.txt)|*.txt||");
-  QString chosenFilter;
-  QString chosen =
-      UserInterface().ChooseSaveFile(tr("Save Acoustic Report"), QString(), filters, &chosenFilter);
+  const QString chosen =
+      UserInterface().ChooseSaveFile(tr("Save Acoustic Report"), QString(), filters);
   if (chosen.isEmpty()) return;
-  chosen = filefilters::ResolveSave(chosen, filters, chosenFilter).path;
   QString error;
   if (!m_report.Save(chosen, m_text->toPlainText(), &error))
     UserInterface().MessageBox(tr("The report could not be saved as %1.\n%2")

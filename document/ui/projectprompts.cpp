@@ -1,7 +1,6 @@
 #include "document/ui/projectprompts.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
@@ -28,7 +27,6 @@ bool Save(CQuantoraDoc& doc, const QString& path) {
     target = UserInterface().ChooseSaveFile(QStringLiteral("Save As"), doc.SuggestedFileName(),
                                             QLatin1String(CQuantoraDoc::kFileFilter));
     if (target.isEmpty()) return false;
-    if (QFileInfo(target).suffix().isEmpty()) target += QLatin1String(CQuantoraDoc::kFileExtension);
   }
   CUserMessages messages;
   const bool saved = doc.OnSaveDocument(target, &messages);

@@ -164,10 +164,26 @@ QString CWidgetUserInterface::ChooseOpenFile(const QString& caption, const QStri
   return QFileDialog::getOpenFileName(DialogParent(), caption, folder, QtFilter(filter));
 }
 
-QString CWidgetUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
-                                             const QString& filter, QString* chosenFilter) {
-  return QFileDialog::getSaveFileName(DialogParent(), caption, suggested, QtFilter(filter),
-                                      chosenFilter);
+QString CWidgetUserInterface::AskSaveFile(const QString& caption, const QString& suggested,
+                                          const QString& filter, QString* chosenFilter) {
+  QFileDialog dialog(DialogParent(), caption, suggested, QtFilter(filter));
+  dialog.setObjectName(QStringLiteral("saveFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
+  const auto extensionOf = [entries](const QString& chosen) {
+    for (const filefilters::Entry& entry : entries)
+      if (entry.text == chosen.trimmed()) return entry.extensions.value(0);
+    return QString();
+  };
+  dialog.setDefaultSuffix(extensionOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, extensionOf](const QString& chosen) {
+                     dialog.setDefaultSuffix(extensionOf(chosen));
+                   });
+  if (dialog.exec() != QDialog::Accepted) return QString();
+  *chosenFilter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().value(0);
 }
 
 QString CWidgetUserInterface::ChooseFolder(const QString& folder) {

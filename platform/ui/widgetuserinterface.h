@@ -30,8 +30,6 @@ class CWidgetUserInterface : public IUserInterface {
 
   QString ChooseOpenFile(const QString& caption, const QString& folder,
                          const QString& filter) override;
-  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
-                         QString* chosenFilter = nullptr) override;
   QString ChooseFolder(const QString& folder) override;
 
   // The status bar that shows progress and message texts.
@@ -47,6 +45,10 @@ class CWidgetUserInterface : public IUserInterface {
   static QString QtFilter(const QString& filter);
 
  protected:
+  // The file dialog puts the chosen type's extension on a name typed without
+  // one before it asks whether to replace an existing file.
+  QString AskSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                      QString* chosenFilter) override;
   // Paints waiting windows at most every 50 ms during long work, without
   // taking user input, so that no window looks frozen.
   void KeepPainted();

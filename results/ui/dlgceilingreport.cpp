@@ -21,7 +21,6 @@
 
 #include "ceiling/combolist.h"
 #include "core/quantoraapp.h"
-#include "platform/filefilters.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "results/guidespecflags.h"
@@ -212,12 +211,10 @@ void CDlgCeilingReport::OnCopyToClipboard() {
 
 void CDlgCeilingReport::OnExport() {
   const QString filters = tr("Rich Text Format (*.rtf);;Text Files (*.txt)");
-  QString chosenFilter;
-  QString path = UserInterface().ChooseSaveFile(tr("Export Guide Specification"), QString(),
-                                                filters, &chosenFilter);
-  if (path.isEmpty()) return;
   // The file's extension tells the export which format to write.
-  path = filefilters::ResolveSave(path, filters, chosenFilter).path;
+  const QString path =
+      UserInterface().ChooseSaveFile(tr("Export Guide Specification"), QString(), filters);
+  if (path.isEmpty()) return;
   QString error;
   BusyCursor busy;
   if (!guidespec::ExportDocument(*m_preview->document(), path, &error)) {

@@ -96,8 +96,8 @@ void CAdressPP::OnInitPage() {
   m_model.OnInitDialog(m_locale);
   for (const CAdressPPModel::Country& c : m_model.m_countries) m_country->addItem(c.name, c.key);
   m_country->setCurrentIndex(m_model.m_countryIndex);
-  // The user's company comes from the installation.
-  m_company->setEnabled(!m_model.m_userPage);
+  // The user's company comes from the installation when it names one.
+  m_company->setEnabled(m_model.m_companyEditable);
 }
 
 bool CAdressPP::OnKillActive() {

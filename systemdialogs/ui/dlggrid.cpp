@@ -148,9 +148,8 @@ void CDlgGrid::BuildWidgets() {
   layout->addWidget(m_primaryGroup, 2, 2);
   layout->addWidget(m_areaGroup, 3, 0);
   layout->addWidget(m_plenumGroup, 3, 1);
-  layout->addWidget(m_borderGroup, 3, 2);
-  layout->addLayout(angleRow, 4, 0, 1, 3);
-  layout->addWidget(buttons, 5, 0, 1, 3);
+  layout->addLayout(angleRow, 3, 2);
+  layout->addWidget(buttons, 4, 0, 1, 3);
 
   ConnectChoices();
   SetTabOrder();
@@ -268,7 +267,9 @@ void CDlgGrid::BuildChannelsGroup() {
 }
 
 // The smallest border panel the layout may leave at the walls, in x and in
-// y of the room.
+// y of the room. The group is hidden and disabled and never shown: its edits
+// only carry the system's values through the dialog, so that OK stores them
+// as they came.
 void CDlgGrid::BuildBorderGroup() {
   m_borderGroup = new QGroupBox(this);
   m_borderGroup->setObjectName(QStringLiteral("groupMinBorder"));
@@ -285,6 +286,11 @@ void CDlgGrid::BuildBorderGroup() {
   borderLayout->addWidget(m_borderX, 0, 1);
   borderLayout->addWidget(yLabel, 1, 0);
   borderLayout->addWidget(m_borderY, 1, 1);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{m_borderGroup, xLabel, yLabel, m_borderX, m_borderY}) {
+    w->setEnabled(false);
+    w->setHidden(true);
+  }
 }
 
 // The grid angle with its label, in a row of its own.
@@ -382,9 +388,7 @@ void CDlgGrid::SetTabOrder() {
   setTabOrder(m_channelMaxBorder, m_channelDistance);
   setTabOrder(m_channelDistance, m_area);
   setTabOrder(m_area, m_plenum);
-  setTabOrder(m_plenum, m_borderX);
-  setTabOrder(m_borderX, m_borderY);
-  setTabOrder(m_borderY, m_angle);
+  setTabOrder(m_plenum, m_angle);
 }
 
 bool CDlgGrid::Initialise() {
@@ -462,7 +466,7 @@ bool CDlgGrid::ReadEdits() {
   m_model.m_nGridAngle = static_cast<unsigned>(*angle);
   if (!localnumbers::Parse(m_area->text())) return refuse(m_area, tr("Please enter a number."));
   for (QLineEdit* edit : {m_customWidth, m_customLength, m_channelMaxBorder, m_channelDistance,
-                          m_hangerDistance, m_maxToWall, m_plenum, m_borderX, m_borderY}) {
+                          m_hangerDistance, m_maxToWall, m_plenum}) {
     const auto v = localnumbers::Parse(edit->text());
     if (!v || !std::isfinite(static_cast<float>(*v)))
       return refuse(edit, tr("Please enter a number."));

@@ -34,7 +34,7 @@ class QuietUserInterface : public IUserInterface {
   void StepProgress(int) override {}
   void EndProgress() override {}
   QString ChooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&, QString*) override {
+  QString AskSaveFile(const QString&, const QString&, const QString&, QString*) override {
     return {};
   }
 };

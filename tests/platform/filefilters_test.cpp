@@ -64,10 +64,47 @@ TEST(FileFilters, TheRecorderAnswersWithTheScriptedEntryElseTheFirst) {
   ui.fileChoices = {"/tmp/a", "/tmp/b"};
   ui.filterChoices = {"HTML Format (*.html)"};
   QString chosen;
-  EXPECT_EQ(ui.ChooseSaveFile("Export", QString(), kQtList, &chosen), "/tmp/a");
+  EXPECT_EQ(ui.ChooseSaveFile("Export", QString(), kQtList, &chosen), "/tmp/a.html");
   EXPECT_EQ(chosen, "HTML Format (*.html)");
-  EXPECT_EQ(ui.ChooseSaveFile("Export", QString(), kQtList, &chosen), "/tmp/b");
+  EXPECT_EQ(ui.ChooseSaveFile("Export", QString(), kQtList, &chosen), "/tmp/b.txt");
   EXPECT_EQ(chosen, "Text File (*.txt)");
+}
+
+// Every save choice of the program goes through the seam, which gives a name
+// typed without an extension the chosen entry's, whoever answers it.
+TEST(FileFilters, EverySaveChoiceAddsTheChosenEntrysExtension) {
+  const struct Case {
+    const char* filters;
+    const char* chosen;  // empty: the caller does not ask which
+    const char* typed;
+    const char* path;
+  } cases[] = {
+      {"XML files (*.xml)", "", "/tmp/en-system", "/tmp/en-system.xml"},
+      {"XML files (*.xml)", "", "/tmp/en-system.xml", "/tmp/en-system.xml"},
+      {"XML files (*.xml)", "", "/tmp/en-system.XML", "/tmp/en-system.XML"},
+      {"Quantora Files (*.quantora)", "", "/tmp/Office", "/tmp/Office.quantora"},
+      {"Quantora Files (*.quantora)", "", "/tmp/Floor 1.5", "/tmp/Floor 1.5.quantora"},
+      {"Quantora Files (*.quantora)", "", "/tmp/Office.quantora", "/tmp/Office.quantora"},
+      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/spec",
+       "/tmp/spec.txt"},
+      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/spec.rtf",
+       "/tmp/spec.rtf"},
+      {"Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif||",
+       "GIF Image (*.gif)", "/tmp/chart", "/tmp/chart.gif"},
+      // An entry without an extension adds nothing.
+      {"XML files (*.xml);;All files (*)", "All files (*)", "/tmp/en-system", "/tmp/en-system"},
+      {"All files (*)", "", "/tmp/notes", "/tmp/notes"},
+      {"Text|*.txt|Anything|*.*||", "Anything (*.*)", "/tmp/notes", "/tmp/notes"},
+      // Cancelled stays cancelled.
+      {"XML files (*.xml)", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.filters) + " / " + c.typed);
+    CRecordingUserInterface ui;
+    ui.fileChoices = {c.typed};
+    if (*c.chosen) ui.filterChoices = {c.chosen};
+    EXPECT_EQ(ui.ChooseSaveFile("Save", QString(), c.filters), c.path);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Printing the drawing to PDF: the page count with a results table that fits
 // under the drawing, that runs over several pages, and that never ends; the
-// view's transform is left as it was.
+// view's transform is left as it was; the header with the date on the left
+// and the program's title on the right.
 #include "view/drawingprinter.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <vector>
@@ -191,7 +194,7 @@ TEST_F(DrawingPrinterTest, TableThatPrintsNothingStops) {
   EXPECT_EQ(PdfPages(path), 2);
 }
 
-TEST_F(DrawingPrinterTest, HeaderHasTheProgramLeftAndTheDateRight) {
+TEST_F(DrawingPrinterTest, HeaderHasTheDateLeftAndTheProgramRight) {
   TextRecorder page;
   const QMargins margins(100, 100, 150, 100);
   {
@@ -202,10 +205,10 @@ TEST_F(DrawingPrinterTest, HeaderHasTheProgramLeftAndTheDateRight) {
   const QString date = QLocale::system().toString(QDate::currentDate(), "ddd, dd MMM yyyy ");
   const QString layout = CStringTable::Load(CDrawingPrinter::kStringLayoutOf) + "Two rooms";
   ASSERT_EQ(page.texts.size(), 3u);
-  EXPECT_EQ(page.texts[0].text, program);
-  EXPECT_EQ(page.texts[1].text, date);
+  EXPECT_EQ(page.texts[0].text, date);
+  EXPECT_EQ(page.texts[1].text, program);
   EXPECT_EQ(page.texts[2].text, layout);
-  // The program at the left margin, the date ending at the right one, both
+  // The date at the left margin, the program ending at the right one, both
   // on one line; the layout line below them at the left margin.
   EXPECT_DOUBLE_EQ(page.texts[0].at.x(), 100.0);
   EXPECT_DOUBLE_EQ(page.texts[1].at.y(), page.texts[0].at.y());
@@ -213,6 +216,29 @@ TEST_F(DrawingPrinterTest, HeaderHasTheProgramLeftAndTheDateRight) {
   EXPECT_LE(page.texts[1].at.x(), 2100 - 150);
   EXPECT_DOUBLE_EQ(page.texts[2].at.x(), 100.0);
   EXPECT_LT(page.texts[2].at.y(), page.texts[0].at.y());  // y up
+}
+
+// The printed page read back as text, laid out as on paper.
+TEST_F(DrawingPrinterTest, PrintedPageShowsTheDateLeftAndTheProgramRight) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ASSERT_EQ(Print(nullptr, "header.pdf"), 1);
+  QProcess extract;
+  extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  ASSERT_TRUE(extract.waitForFinished(30000));
+  ASSERT_EQ(extract.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\n');
+  const QString program = CStringTable::Load(CDrawingPrinter::kStringProgramTitle);
+  const QString date =
+      QLocale::system().toString(QDate::currentDate(), "ddd, dd MMM yyyy").simplified();
+  const auto header = std::find_if(lines.begin(), lines.end(),
+                                   [&](const QString& line) { return line.contains(program); });
+  ASSERT_NE(header, lines.end()) << qPrintable(lines.join(u'\n'));
+  const QString line = header->trimmed();
+  EXPECT_TRUE(line.startsWith(date)) << qPrintable(line);
+  EXPECT_TRUE(line.endsWith(program)) << qPrintable(line);
+  // Apart, as at the two margins of the page.
+  EXPECT_GT(line.size(), date.size() + program.size() + 20) << qPrintable(line);
 }
 
 TEST_F(DrawingPrinterTest, PageTransferPlacesTheDrawingAsInTheWindow) {

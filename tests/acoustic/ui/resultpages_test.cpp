@@ -215,4 +215,28 @@ TEST_F(ResultPages, ChartCopiesPrintsAndSaves) {
   EXPECT_EQ(ui.messages.size(), 2u);
 }
 
+// The Save button's tip names every picture type its dialog offers.
+TEST_F(ResultPages, ChartSaveTipNamesEveryTypeOffered) {
+  struct FilterRecorder : CScopedRecordingUserInterface {
+    QString filter;
+    QString AskSaveFile(const QString& caption, const QString& suggested, const QString& f,
+                        QString* chosen) override {
+      filter = f;
+      return CRecordingUserInterface::AskSaveFile(caption, suggested, f, chosen);
+    }
+  } recorder;
+  TestChartPage page(*model);
+  auto* save = Child<QPushButton>(&page, "saveButton");
+  ASSERT_NE(save, nullptr);
+  QTest::mouseClick(save, Qt::LeftButton);  // cancelled: no file choice queued
+  const struct {
+    const char* named;
+    const char* pattern;
+  } types[] = {{"BMP", "*.bmp"}, {"JPEG", "*.jpg"}, {"GIF", "*.gif"}, {"PNG", "*.png"}};
+  for (const auto& type : types) {
+    EXPECT_TRUE(recorder.filter.contains(type.pattern)) << type.pattern;
+    EXPECT_TRUE(save->toolTip().contains(type.named)) << qPrintable(save->toolTip());
+  }
+}
+
 }  // namespace

@@ -15,10 +15,10 @@ namespace {
 class SaveAsRecorder : public CScopedRecordingUserInterface {
  public:
   QString suggested;
-  QString ChooseSaveFile(const QString& caption, const QString& name, const QString& filter,
-                         QString* chosenFilter) override {
+  QString AskSaveFile(const QString& caption, const QString& name, const QString& filter,
+                      QString* chosenFilter) override {
     suggested = name;
-    return CRecordingUserInterface::ChooseSaveFile(caption, name, filter, chosenFilter);
+    return CRecordingUserInterface::AskSaveFile(caption, name, filter, chosenFilter);
   }
 };
 

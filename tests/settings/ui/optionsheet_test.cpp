@@ -97,10 +97,9 @@ TEST_F(OptionSheetJourney, UserChangesUnitStepCountryAndAddress) {
   countries->setCurrentIndex(countries->findText("United States"));
   EXPECT_EQ(Find<QLineEdit>(sheet.get(), "currencyCode")->text(), "USD");
 
-  // Address: the contact name; the user's company is not editable here.
+  // Address: the contact name.
   tabs->setCurrentIndex(5);
   ASSERT_EQ(sheet->GetActiveIndex(), 5);
-  EXPECT_FALSE(Find<QLineEdit>(sheet.get(), "company")->isEnabled());
   Retype(Find<QLineEdit>(sheet.get(), "contact"), "Ann Other");
 
   QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
@@ -118,6 +117,45 @@ TEST_F(OptionSheetJourney, UserChangesUnitStepCountryAndAddress) {
   // Pages never shown store nothing.
   EXPECT_EQ(Profile(profilekeys::kTaxOnLabour), "");
   EXPECT_EQ(Profile(profilekeys::kWaste), "");
+}
+
+// The user's company is written by an installation that names one; where
+// none does, the user types it on the User Address page.
+TEST_F(OptionSheetJourney, TheCompanyIsTypedWhereNoInstallationNamesOne) {
+  const struct Case {
+    const char* setup;  // added to the installation key
+    bool editable;
+  } cases[] = {
+      {"", true},
+      {"COMPANY=\n", true},
+      {"COMPANY=   \n", true},
+      {"COMPANY=Korvandel Ceilings\n", false},
+      {"[EARLIER_VERSIONS\\3.1]\nCompany=Old Ceilings\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setup);
+    WriteSetup(QByteArray(c.setup) + "\n[DATABASE_OPTIONS]\nPATH=" + Path("db").toUtf8() + "\n");
+    SetProfile("USER_ADRESS", "COMPANY", "");
+    CGeneralSettings settings;
+    settings.SetDrawingStep(500.0f, 500.0f);
+    CAdress address;
+    address.Set("Record Ltd", "", "", "", "", "", "", "");
+    auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+    Show(*sheet);
+    Find<QTabBar>(sheet.get(), "pageTabs")->setCurrentIndex(5);
+    ASSERT_EQ(sheet->GetActiveIndex(), 5);
+    auto* company = Find<QLineEdit>(sheet.get(), "company");
+    EXPECT_EQ(company->text(), "Record Ltd");
+    EXPECT_EQ(company->isEnabled(), c.editable);
+    if (c.editable) Retype(company, "Ann's Ceilings");
+    QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
+    ASSERT_EQ(sheet->result(), QDialog::Accepted);
+    const QString stored = c.editable ? "Ann's Ceilings" : "Record Ltd";
+    EXPECT_EQ(address.GetCompany(), stored);
+    EXPECT_EQ(Profile(profilekeys::kUserCompany), stored);
+    // What the printouts' supplier table takes.
+    EXPECT_EQ(App().GetUserCompany(), stored);
+  }
 }
 
 TEST_F(OptionSheetJourney, CancelStoresNothing) {
@@ -195,9 +233,10 @@ TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
   settings.SetDrawingStep(500.0f, 500.0f);
   CAdress address;
   auto options = CreateOptionSheet(nullptr, &settings, &address);
+  // The installation names no company: the address starts with it.
   EXPECT_TRUE(keywalk::PagesReadyForTheKeyboard(
       options.get(),
-      {"unitMm", "taxOnLabour", "templatePath", "languageList", "carpenterRate", "contact"}));
+      {"unitMm", "taxOnLabour", "templatePath", "languageList", "carpenterRate", "company"}));
   options->PressCancel();
   // The first start: Alt+F is Finish, not a field of the page.
   auto wizard = CreateFirstStartWizard(nullptr);

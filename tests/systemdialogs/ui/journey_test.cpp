@@ -113,52 +113,61 @@ TEST_F(JourneyTest, RoomGridAndPanelsTakeOff) {
   EXPECT_GE(quantity(r.GetPanelList()), 80.0);
 }
 
-TEST_F(JourneyTest, TheMinimumBorderPanelIsTypedCheckedAndKept) {
+TEST_F(JourneyTest, TheMinimumBorderPanelIsNeverShownAndPassesThroughOk) {
   CGridSystem* room = AddRoom(6000, 4800);
-  const auto retype = [](QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+  App().WriteProfileString(profilekeys::kBorderXMetric, "150.25");
+  App().WriteProfileString(profilekeys::kBorderYMetric, "250.5");
+  // The group, its labels and its edits: hidden and disabled whatever the
+  // dialog shows.
+  const auto expectHidden = [](CDlgGrid& dialog) {
+    auto* group = Child<QGroupBox>(dialog, "groupMinBorder");
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->isVisible());
+    EXPECT_FALSE(group->isEnabled());
+    for (QWidget* w : group->findChildren<QWidget*>()) {
+      EXPECT_TRUE(w->isHidden()) << w->metaObject()->className();
+      EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+    }
+    for (const char* name : {"editBorderX", "editBorderY"}) {
+      EXPECT_FALSE(Child<QLineEdit>(dialog, name)->isVisible()) << name;
+      EXPECT_FALSE(Child<QLineEdit>(dialog, name)->isEnabled()) << name;
+    }
   };
   bool shown = false;
   WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
     shown = true;
-    auto* group = Child<QGroupBox>(dialog, "groupMinBorder");
-    EXPECT_TRUE(group->isVisible());
-    EXPECT_EQ(group->title(), "Min. size of border panel (mm)");
-    auto* x = Child<QLineEdit>(dialog, "editBorderX");
-    auto* y = Child<QLineEdit>(dialog, "editBorderY");
-    // A new system starts on the profile's defaults.
-    EXPECT_EQ(x->text(), "300.00");
-    EXPECT_EQ(y->text(), "300.00");
-    EXPECT_TRUE(x->isEnabled());
-    // Not a number: told, and the dialog stays.
-    retype(x, "150");
-    retype(y, "a lot");
-    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(HasMessage("Please enter a number."));
-    retype(y, "250.5");
+    expectHidden(dialog);
     QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
   });
   ASSERT_EQ(CGridCommands::OnGridNew(m_doc), 1);
   ASSERT_TRUE(shown);
-  // Into the system, and as the defaults of the next new system.
-  EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderX(), 150.0f);
+  // A new system takes the profile's defaults, which OK writes back.
+  EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderX(), 150.25f);
   EXPECT_FLOAT_EQ(room->GetSettings().GetMinBorderY(), 250.5f);
-  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderXMetric), "150.00");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderXMetric), "150.25");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderYMetric), "250.50");
 
-  // Opened again, the dialog shows the system's values.
+  // An existing system keeps its own values through the dialog, to the bit.
+  CGridSettings& settings = room->GetSettings();
+  uint16_t type = 0, angle = 0;
+  QString module, system;
+  int custom = 0;
+  float width = 0, length = 0, borderX = 0, borderY = 0;
+  settings.GetLayout(&type, &module, &system, &custom, &width, &length, &borderX, &borderY, &angle);
+  settings.SetLayout(type, module, system, custom, width, length, 123.456f, 78.9f, angle);
   shown = false;
   WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
     shown = true;
-    EXPECT_EQ(Child<QLineEdit>(dialog, "editBorderX")->text(), "150.00");
-    EXPECT_EQ(Child<QLineEdit>(dialog, "editBorderY")->text(), "250.50");
-    dialog.reject();
+    expectHidden(dialog);
+    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
   });
   CDlgGrid dialog(&m_doc, 0);
-  EXPECT_EQ(dialog.DoModal(), 2);
+  EXPECT_EQ(dialog.DoModal(), 1);
   ASSERT_TRUE(shown);
+  EXPECT_EQ(room->GetSettings().GetMinBorderX(), 123.456f);
+  EXPECT_EQ(room->GetSettings().GetMinBorderY(), 78.9f);
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderXMetric), "123.46");
+  EXPECT_EQ(App().GetProfileString(profilekeys::kBorderYMetric), "78.90");
 }
 
 TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {

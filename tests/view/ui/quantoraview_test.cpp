@@ -192,6 +192,34 @@ TEST_F(QuantoraViewJourney, AGuidedStartNamesTheDocumentAfterTheProject) {
   SetUserInterface(&ui);
 }
 
+// File > Export ceiling system as XML writes the file under the name typed,
+// with the extension of its file type when the name has none, so that the
+// file shows in the same dialog afterwards.
+TEST_F(QuantoraViewJourney, XmlExportGivesTheNameItsExtension) {
+  QTemporaryDir dir;
+  doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().GetHead());
+  const struct Case {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"en-system", "en-system.xml"},
+      {"room.xml", "room.xml"},
+      {"Floor 1.5", "Floor 1.5.xml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.fileChoices = {dir.filePath(c.typed)};
+    ASSERT_TRUE(view->Execute(CommandId::ExportXml));
+    EXPECT_TRUE(QFile::exists(dir.filePath(c.written)));
+    QFile written(dir.filePath(c.written));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("<?xml"));
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("en-system")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("Floor 1.5")));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 // The view's mode and scroll positions go into the project record before a
 // store, and a view of a project read takes them back.
 TEST_F(QuantoraViewJourney, ModeAndScrollPositionsGoWithTheProjectRecord) {
