@@ -114,9 +114,9 @@ void CAcousticGraph::OnPrint() {
 }
 
 void CAcousticGraph::OnSave() {
-  const QString filters = QStringLiteral(
-      "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
-      "PNG Image (*.png)|*.png||");
+  const QString filters =
+      tr("Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
+         "PNG Image (*.png)|*.png||");
   QString chosenFilter;
   QString chosen =
       UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters, &chosenFilter);
