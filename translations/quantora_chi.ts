@@ -2147,12 +2147,12 @@ North America: +1 800 000 0000</source>
             <translation>无标题</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Quantora 文件 (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>面积必须是大于或等于 0 的数字。</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora 文件 (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2149,12 +2149,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Sans titre</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Fichiers Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Fichiers Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

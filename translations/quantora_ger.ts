@@ -2150,12 +2150,12 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Unbenannt</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Quantora-Dateien (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora-Dateien (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2149,12 +2149,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Naamloos</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Quantora-bestanden (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora-bestanden (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2149,12 +2149,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>Senza titolo</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>File Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>File Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2151,12 +2151,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Bez nazwy</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Pliki Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Pliki Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

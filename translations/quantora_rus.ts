@@ -2151,12 +2151,12 @@ North America: +1 800 000 0000</source>
             <translation>Без имени</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Файлы Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Площадь должна быть числом не меньше 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Файлы Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2149,12 +2149,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Sin título</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Archivos de Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie debe ser un número igual o mayor que 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Archivos de Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2151,12 +2151,12 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Bez názvu</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Súbory Quantora (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Plocha musí byť číslo 0 alebo väčšie.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Súbory Quantora (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>

@@ -2149,12 +2149,12 @@ North America: +1 800 000 0000</translation>
             <translation>Untitled</translation>
         </message>
         <message>
-            <source>Quantora Files (*.quantora)</source>
-            <translation>Quantora Files (*.quantora)</translation>
-        </message>
-        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>The area must be a number of 0 or more.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora Files (*.quantora)</translation>
         </message>
         <message>
             <source>Save As</source>
