@@ -65,7 +65,10 @@ TEST_P(LanguagePacks, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
     EXPECT_EQ(Placeholders(m.translation), Placeholders(m.english)) << pack.file << " " << where;
     EXPECT_EQ(Mnemonics(m.translation) > 0, Mnemonics(m.english) > 0)
         << pack.file << " mnemonic of " << where << " -> " << m.translation.toStdString();
-    wordSeen = wordSeen || m.translation.contains(QString::fromUtf8(pack.word));
+    // The word with its mnemonic mark left out ("Co&lor" says "Color").
+    static const QRegularExpression mark(QStringLiteral("&(?=\\S)"));
+    wordSeen =
+        wordSeen || QString(m.translation).remove(mark).contains(QString::fromUtf8(pack.word));
   }
   EXPECT_TRUE(wordSeen) << pack.file << " never says " << pack.word;
 }
