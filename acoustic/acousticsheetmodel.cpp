@@ -1,5 +1,6 @@
 #include "acoustic/acousticsheetmodel.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <stdexcept>
 
@@ -163,8 +164,16 @@ RoomPreviewSelection CAcousticSheetModel::PreviewSelection() const {
   }
 }
 
+QString CAcousticSheetModel::SecondsText(double seconds) {
+  return QCoreApplication::translate("CAcousticSheetModel", "%1 s")
+      .arg(numbertext::Fixed(seconds, 2));
+}
+
+QString CAcousticSheetModel::UnknownSecondsText() {
+  return QCoreApplication::translate("CAcousticSheetModel", "? s");
+}
+
 QString CAcousticSheetModel::ResultText(int set, int band) const {
-  if (!Computed(set) || band < 0 || band >= CAcousticRoom::kColumns) return QStringLiteral("? s");
-  return numbertext::Fixed(Room().results[std::size_t(set == 0 ? 0 : 1)][std::size_t(band)], 2) +
-         QStringLiteral(" s");
+  if (!Computed(set) || band < 0 || band >= CAcousticRoom::kColumns) return UnknownSecondsText();
+  return SecondsText(Room().results[std::size_t(set == 0 ? 0 : 1)][std::size_t(band)]);
 }

@@ -82,6 +82,10 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // "? s" while it was not computed for the current room (another room, a
   // failed computation, or a change after it); Computed tells the same.
   QString ResultText(int set, int band) const;
+  // A reverberation time in seconds as shown ("1.46 s" in the user's
+  // language), and the text of a time not known ("? s").
+  static QString SecondsText(double seconds);
+  static QString UnknownSecondsText();
   bool Computed(int set) const { return m_computed[set == 0 ? 0 : 1]; }
   // What a change made stale: both results, only the treated one (a
   // treatment or object edited or the last one removed), or everything

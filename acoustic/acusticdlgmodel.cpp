@@ -218,8 +218,8 @@ QString CAcusticDlgModel::RangeText() const {
   CRoomReverberation rt(m_sheet.Room(), m_sheet.RoomTypes());
   AcousticRoomType range;
   if (!rt.findRoomType() || !(rt.getRecommendedRanges(range) > 0.0)) return QStringLiteral("?");
-  return Fixed(range.F500_MIN, 2) + QStringLiteral(" - ") + Fixed(range.F500_MAX, 2) +
-         QStringLiteral(" s");
+  return QCoreApplication::translate("CAcusticDlgModel", "%1 - %2 s")
+      .arg(Fixed(range.F500_MIN, 2), Fixed(range.F500_MAX, 2));
 }
 
 namespace {

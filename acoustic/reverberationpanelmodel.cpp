@@ -67,7 +67,7 @@ void CReverberationPanelModel::ComputeSilently() {
 }
 
 QString CReverberationPanelModel::ResultText(int set) const {
-  if (m_model.CurrentRoom() < 0) return QStringLiteral("? s");
+  if (m_model.CurrentRoom() < 0) return CAcousticSheetModel::UnknownSecondsText();
   return m_model.ResultText(set, m_band);
 }
 

@@ -357,7 +357,8 @@ bool CQuantoraDoc::OnSaveDocument(const QString& path, CUserMessages* messages) 
 
 QString CQuantoraDoc::SuggestedFileName() const {
   // The title may be a project's name: a slash in it would name a folder.
-  QString suggested = m_title.isEmpty() ? QStringLiteral("Untitled") : m_title;
+  QString suggested =
+      m_title.isEmpty() ? QCoreApplication::translate("CQuantoraDoc", "Untitled") : m_title;
   suggested.replace(u'/', u'-');
   return suggested;
 }

@@ -1,5 +1,6 @@
 #include "results/resultsgrid.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "platform/files.h"
@@ -212,7 +213,12 @@ QByteArray CResultsGrid::ToText() const {
 QByteArray CResultsGrid::ToHtml() const {
   QByteArray out;
   out += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
-  out += "<HTML><HEAD><TITLE>Ceiling Quantora Results</TITLE></HEAD>";
+  // The page's title in the user's language, characters beyond ASCII as
+  // references like the cells'.
+  out += "<HTML><HEAD><TITLE>";
+  out += markuptext::Escape(QCoreApplication::translate("CResultsGrid", "Ceiling Quantora Results"),
+                            0x7F);
+  out += "</TITLE></HEAD>";
   out += "<BODY alink=\"#0000ff\" vlink=\"#0000ff\" bgcolor=\"#ffffff\">";
   out += "<TABLE width=\"100%\" BgCOLOR=Black cellspacing=1 cellpadding=1 border=0>";
   out += kLineEnd;

@@ -162,6 +162,37 @@ QStringList UntranslatedTexts(QWidget* root) {
   return faults;
 }
 
+QString TextRecorder::ChooseOpenFile(const QString& caption, const QString& folder,
+                                     const QString& filter) {
+  // A save choice answers through here too.
+  if (!m_saving) fileDialogs.push_back({caption, filter});
+  return CRecordingUserInterface::ChooseOpenFile(caption, folder, filter);
+}
+
+QString TextRecorder::ChooseSaveFile(const QString& caption, const QString& suggested,
+                                     const QString& filter, QString* chosenFilter) {
+  fileDialogs.push_back({caption, filter});
+  m_saving = true;
+  const QString chosen =
+      CRecordingUserInterface::ChooseSaveFile(caption, suggested, filter, chosenFilter);
+  m_saving = false;
+  return chosen;
+}
+
+QStringList UntranslatedTexts(const TextRecorder& ui) {
+  QStringList faults;
+  const auto check = [&](const QString& what, const QString& shown) {
+    if (!CPseudoTranslator::AllWrapped(shown))
+      faults << QStringLiteral("%1: '%2'").arg(what, shown);
+  };
+  for (const CRecordingUserInterface::Message& m : ui.messages) check("message", m.text);
+  for (const TextRecorder::FileDialog& d : ui.fileDialogs) {
+    check("file dialog title", d.caption);
+    check("file types of '" + d.caption + "'", d.filter);
+  }
+  return faults;
+}
+
 QStringList CutTexts(QWidget* root) {
   QStringList faults;
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -292,6 +323,10 @@ QStringList MnemonicClashes(QWidget* window) {
     if (w->window() != window || !w->isVisibleTo(window)) continue;
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       use(button->text(), button, QStringLiteral("button '%1'").arg(button->text()));
+      // A translation that dropped the mnemonic of its English.
+      if (MnemonicOf(button->text()).isNull() &&
+          !MnemonicOf(CPackTranslator::English(CPseudoTranslator::Unwrap(button->text()))).isNull())
+        problems << QStringLiteral("button '%1' has no mnemonic").arg(button->text());
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       const QString text = label->text();
       const bool rich = label->textFormat() == Qt::RichText ||
@@ -320,13 +355,16 @@ QStringList MnemonicClashes(QWidget* window) {
   return problems;
 }
 
-QStringList MenuMnemonicClashes(QMenu* menu) {
+QStringList MenuMnemonicFaults(QMenu* menu) {
   std::map<QChar, QStringList> uses;
   QStringList clashes;
   for (QAction* a : menu->actions()) {
-    if (a->isSeparator() || !a->isVisible()) continue;
+    if (a->isSeparator() || !a->isVisible() || a->text().isEmpty()) continue;
     const QChar letter = MnemonicOf(a->text());
-    if (letter.isNull()) continue;
+    if (letter.isNull()) {
+      clashes << QStringLiteral("no mnemonic: '%1'").arg(a->text());
+      continue;
+    }
     uses[letter] << QStringLiteral("'%1'").arg(a->text());
     CheckTypeable(a->text(), QStringLiteral("'%1'").arg(a->text()), clashes);
   }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
+
+#include "platform/uiseam.h"
 
 class CPropertySheet;
 class QAction;
@@ -29,13 +32,15 @@ QStringList ShortcutClashes(QWidget* root, const QList<QAction*>& extra = {});
 // labels with a buddy, group boxes, tab texts and the menu bar. One line per
 // letter used twice, per label whose '&' leads nowhere (no buddy), and per
 // mnemonic the keyboard of the pack in use cannot type (tests/mnemonickeys.h:
-// a Han character, a letter that needs AltGr).
+// a Han character, a letter that needs AltGr), and per button shown without
+// the mnemonic its English has.
 QStringList MnemonicClashes(QWidget* window);
 
 // The mnemonics of the entries `menu` shows (its own, not its submenus'):
 // one line per letter held by two entries, where the letter only moves the
-// highlight instead of choosing, and per mnemonic that cannot be typed.
-QStringList MenuMnemonicClashes(QMenu* menu);
+// highlight instead of choosing, per mnemonic that cannot be typed, and one
+// per entry the keyboard cannot choose for want of a mnemonic.
+QStringList MenuMnemonicFaults(QMenu* menu);
 
 // The widgets the focus goes through from the focus widget of `window`,
 // pressing Tab until it comes back (each widget once; a widget that lets
@@ -64,6 +69,37 @@ QList<QWidget*> TabChain(QWidget* window);
 // texts without words (numbers, symbols) and the data widgets listed in
 // keywalk.cpp are not texts of the program.
 QStringList UntranslatedTexts(QWidget* root);
+
+// A recorder of the user-interface seam that keeps the title and the file
+// types of every file choice too, in force for its lifetime in place of the
+// one it found.
+class TextRecorder : public CRecordingUserInterface {
+ public:
+  struct FileDialog {
+    QString caption;
+    QString filter;
+  };
+  std::vector<FileDialog> fileDialogs;
+
+  TextRecorder() : m_previous(&UserInterface()) { SetUserInterface(this); }
+  ~TextRecorder() override { SetUserInterface(m_previous); }
+  TextRecorder(const TextRecorder&) = delete;
+  TextRecorder& operator=(const TextRecorder&) = delete;
+
+  QString ChooseOpenFile(const QString& caption, const QString& folder,
+                         const QString& filter) override;
+  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
+
+ private:
+  IUserInterface* m_previous;
+  bool m_saving = false;
+};
+// Under the pseudo pack: the messages and questions shown and the file
+// choices asked through `ui` (their titles and file types) with words that
+// did not go through the packs, one line each. The patterns of the file
+// types ("*.txt") are no words.
+QStringList UntranslatedTexts(const TextRecorder& ui);
 // The labels, buttons, group boxes and tabs under `root` whose text is wider
 // than the widget shows, one line each.
 QStringList CutTexts(QWidget* root);

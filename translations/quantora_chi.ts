@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>无法打印图表。</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>位图图像 (*.bmp)|*.bmp|JPEG 图像 (*.jpg)|*.jpg|GIF 图像 (*.gif)|*.gif|PNG 图像 (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>保存图表</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 秒</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? 秒</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>吸声处理 &amp;&amp; 窗:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 秒</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>移动</translation>
+            <source>&amp;Move</source>
+            <translation>移动(&amp;M)</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>移动点</translation>
+            <source>Move &amp;point</source>
+            <translation>移动点(&amp;P)</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>颜色</translation>
+            <source>Co&amp;lor</source>
+            <translation>颜色(&amp;L)</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>更改文字</translation>
+            <source>Change &amp;text</source>
+            <translation>更改文字(&amp;T)</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>复制</translation>
+            <source>&amp;Copy</source>
+            <translation>复制(&amp;C)</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>删除</translation>
+            <source>&amp;Delete</source>
+            <translation>删除(&amp;D)</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>添加到图库</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>添加到图库(&amp;G)</translation>
         </message>
     </context>
     <context>
@@ -2124,8 +2143,20 @@ North America: +1 800 000 0000</source>
             <translation>无法将项目保存到“%1”：%2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>无标题</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>面积必须是大于或等于 0 的数字。</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora 文件 (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>另存为</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2184,6 +2215,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Current Report Template:</source>
             <translation>当前报告模板:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Ceiling Quantora 结果</translation>
         </message>
     </context>
     <context>
@@ -2379,13 +2417,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1（服务器：%2）</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>无标题</translation>
         </message>
     </context>
     <context>
@@ -2607,56 +2638,56 @@ North America: +1 800 000 0000</source>
             <translation>线宽 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>移动</translation>
+            <source>&amp;Move</source>
+            <translation>移动(&amp;M)</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>用鼠标移动图形</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>移动点</translation>
+            <source>Move &amp;point</source>
+            <translation>移动点(&amp;P)</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>用鼠标移动多边形的点</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>颜色</translation>
+            <source>Co&amp;lour</source>
+            <translation>颜色(&amp;L)</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>选择图形的颜色</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>更改文字</translation>
+            <source>Change &amp;text</source>
+            <translation>更改文字(&amp;T)</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>修改文字</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>复制</translation>
+            <source>&amp;Copy</source>
+            <translation>复制(&amp;C)</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>复制图形</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>删除</translation>
+            <source>&amp;Delete</source>
+            <translation>删除(&amp;D)</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>删除图形</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>添加到图库</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>添加到图库(&amp;G)</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2788,11 +2819,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>OnDraw(&amp;O)</translation>
+            <translation>显示(&amp;O)</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>显示或隐藏 OnDraw 工具栏</translation>
+            <translation>显示或隐藏“显示”工具栏</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3547,10 +3578,6 @@ North America: +1 800 000 0000</source>
             <translation>矩形</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>删除(&amp;D)</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>删除当前房间</translation>
         </message>
@@ -3719,10 +3746,6 @@ North America: +1 800 000 0000</source>
             <translation>转换为多边形</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>移动(&amp;M)</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>移动所选柱子</translation>
         </message>
@@ -3751,12 +3774,12 @@ North America: +1 800 000 0000</source>
             <translation>删除柱子</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>复制(&amp;C)</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>复制所选柱子或形状</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>复制</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4242,7 +4265,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>显示</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4842,17 +4865,17 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation>ft.</translation>
+            <translation>英尺</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>平方英尺</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation>in.</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>18539</source>
@@ -5237,7 +5260,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>平方英尺/英尺</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5392,7 +5415,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>平方英寸/英寸</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5717,7 +5740,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(平方英尺)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5727,12 +5750,12 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(立方英尺)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation>(ft)</translation>
+            <translation>(英尺)</translation>
         </message>
         <message>
             <source>77</source>
@@ -5742,7 +5765,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>面积(sf)</translation>
+            <translation>面积(平方英尺)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5799,7 +5822,7 @@ Please check the destination and try again.</extracomment>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>房间平均等效吸声面积 (250-2000Hz, sf)</translation>
+            <translation>房间平均等效吸声面积 (250-2000Hz, 平方英尺)</translation>
         </message>
         <message>
             <source>90</source>

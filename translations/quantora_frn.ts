@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Le graphique n'a pas pu être imprimé.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Image bitmap (*.bmp)|*.bmp|Image JPEG (*.jpg)|*.jpg|Image GIF (*.gif)|*.gif|Image PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Enregistrer le graphique</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Traitement &amp;&amp; fenêtres :</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Déplacer</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Déplacer</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Déplacer le point</translation>
+            <source>Move &amp;point</source>
+            <translation>Déplacer le &amp;point</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Couleur</translation>
+            <source>Co&amp;lor</source>
+            <translation>C&amp;ouleur</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Modifier le texte</translation>
+            <source>Change &amp;text</source>
+            <translation>Modifier le &amp;texte</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
+            <source>&amp;Delete</source>
+            <translation>Supprim&amp;er</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Ajouter à la galerie</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Ajouter à la &amp;galerie</translation>
         </message>
     </context>
     <context>
@@ -2126,8 +2145,20 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Impossible d'enregistrer le projet dans « %1 » : %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Sans titre</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Fichiers Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Enregistrer sous</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2186,6 +2217,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Modèle de rapport actuel :</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Résultats de Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2381,13 +2419,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (serveur : %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Sans titre</translation>
         </message>
     </context>
     <context>
@@ -2609,56 +2640,56 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Épaisseur de trait 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Déplacer</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Déplacer</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Déplacer la forme avec la souris</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Déplacer le point</translation>
+            <source>Move &amp;point</source>
+            <translation>Déplacer le &amp;point</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Déplacer le point du polygone avec la souris</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Couleur</translation>
+            <source>Co&amp;lour</source>
+            <translation>C&amp;ouleur</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Choisir la couleur de la forme</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Modifier le texte</translation>
+            <source>Change &amp;text</source>
+            <translation>Modifier le &amp;texte</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Modifier le texte</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copier</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copier</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Copier la forme</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
+            <source>&amp;Delete</source>
+            <translation>Supprim&amp;er</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Supprimer la forme</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Ajouter à la galerie</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Ajouter à la &amp;galerie</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2790,11 +2821,11 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>&amp;Affichage</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Afficher ou masquer la barre d'outils OnDraw</translation>
+            <translation>Afficher ou masquer la barre d'outils Affichage</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3549,10 +3580,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Forme rectangulaire</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>Supprim&amp;er</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Supprimer le local actif</translation>
         </message>
@@ -3721,10 +3748,6 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Convertir en polygone</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Déplacer</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Déplacer le poteau sélectionné</translation>
         </message>
@@ -3753,12 +3776,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Supprimer le poteau</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copier</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Copier le poteau ou la forme sélectionné(e)</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4244,7 +4267,7 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Affichage</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4844,17 +4867,17 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation>ft.</translation>
+            <translation>pi</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>pi²</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation>in.</translation>
+            <translation>po</translation>
         </message>
         <message>
             <source>18539</source>
@@ -5239,7 +5262,7 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>pi²/pi</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5394,7 +5417,7 @@ Description : %s, réponse : %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>po²/po</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5719,7 +5742,7 @@ Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(pi²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5729,12 +5752,12 @@ Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(pi³)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation>(ft)</translation>
+            <translation>(pi)</translation>
         </message>
         <message>
             <source>77</source>
@@ -5744,7 +5767,7 @@ Voulez-vous le mettre à jour avec la surface sélectionnée ?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Surface(sf)</translation>
+            <translation>Surface(pi²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5801,7 +5824,7 @@ Veuillez vérifier la destination et réessayer.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Aire d'absorption équivalente moyenne du local (250-2000Hz, sf)</translation>
+            <translation>Aire d'absorption équivalente moyenne du local (250-2000Hz, pi²)</translation>
         </message>
         <message>
             <source>90</source>

@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Bitmap-Bild (*.bmp)|*.bmp|JPEG-Bild (*.jpg)|*.jpg|GIF-Bild (*.gif)|*.gif|PNG-Bild (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Diagramm speichern</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Maßnahme &amp;&amp; Fenster:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Verschieben</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Verschieben</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Punkt verschieben</translation>
+            <source>Move &amp;point</source>
+            <translation>&amp;Punkt verschieben</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Farbe</translation>
+            <source>Co&amp;lor</source>
+            <translation>&amp;Farbe</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Text ändern</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Text ändern</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Zur Galerie hinzufügen</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Zur &amp;Galerie hinzufügen</translation>
         </message>
     </context>
     <context>
@@ -2127,8 +2146,20 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Das Projekt konnte nicht unter „%1“ gespeichert werden: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Unbenannt</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora-Dateien (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Speichern unter</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2187,6 +2218,13 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Aktuelle Berichtsvorlage:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Ergebnisse von Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2382,13 +2420,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (Server: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Unbenannt</translation>
         </message>
     </context>
     <context>
@@ -2610,56 +2641,56 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Linienstärke 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Verschieben</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Verschieben</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Die Form mit der Maus verschieben</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Punkt verschieben</translation>
+            <source>Move &amp;point</source>
+            <translation>&amp;Punkt verschieben</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Den Punkt des Polygons mit der Maus verschieben</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Farbe</translation>
+            <source>Co&amp;lour</source>
+            <translation>&amp;Farbe</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Die Farbe der Form wählen</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Text ändern</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Text ändern</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Den Text ändern</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopieren</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopieren</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Die Form kopieren</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Die Form löschen</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Zur Galerie hinzufügen</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Zur &amp;Galerie hinzufügen</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2791,11 +2822,11 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>&amp;Darstellung</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Symbolleiste OnDraw ein- oder ausblenden</translation>
+            <translation>Symbolleiste Darstellung ein- oder ausblenden</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3550,10 +3581,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Rechteckige Form</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Löschen</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Den aktiven Raum löschen</translation>
         </message>
@@ -3722,10 +3749,6 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>In Polygon umwandeln</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Verschieben</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Die gewählte Stütze verschieben</translation>
         </message>
@@ -3754,12 +3777,12 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Stütze löschen</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopieren</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Die gewählte Stütze oder Form kopieren</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4245,7 +4268,7 @@ Beschreibung: %s, Antwort: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Darstellung</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4850,7 +4873,7 @@ Beschreibung: %s, Antwort: %s</translation>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>ft²</translation>
         </message>
         <message>
             <source>18538</source>
@@ -5240,7 +5263,7 @@ Beschreibung: %s, Antwort: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>ft²/ft</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5395,7 +5418,7 @@ Beschreibung: %s, Antwort: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>in²/in</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5720,7 +5743,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(ft²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5730,7 +5753,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(ft³)</translation>
         </message>
         <message>
             <source>76</source>
@@ -5745,7 +5768,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Fläche(sf)</translation>
+            <translation>Fläche(ft²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5802,7 +5825,7 @@ Bitte prüfen Sie das Ziel und versuchen Sie es erneut.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Mittlere äquivalente Absorptionsfläche des Raums (250-2000Hz, sf)</translation>
+            <translation>Mittlere äquivalente Absorptionsfläche des Raums (250-2000Hz, ft²)</translation>
         </message>
         <message>
             <source>90</source>

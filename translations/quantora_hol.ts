@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>De grafiek kon niet worden afgedrukt.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Bitmapafbeelding (*.bmp)|*.bmp|JPEG-afbeelding (*.jpg)|*.jpg|GIF-afbeelding (*.gif)|*.gif|PNG-afbeelding (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Grafiek opslaan</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Behandeling &amp;&amp; ramen:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Verplaatsen</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Verplaatsen</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Punt verplaatsen</translation>
+            <source>Move &amp;point</source>
+            <translation>&amp;Punt verplaatsen</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Kleur</translation>
+            <source>Co&amp;lor</source>
+            <translation>K&amp;leur</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Tekst wijzigen</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Tekst wijzigen</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopiëren</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiëren</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
+            <source>&amp;Delete</source>
+            <translation>Ver&amp;wijderen</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Aan galerij toevoegen</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Aan &amp;galerij toevoegen</translation>
         </message>
     </context>
     <context>
@@ -2126,8 +2145,20 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Het project kan niet worden opgeslagen in "%1": %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Naamloos</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora-bestanden (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Opslaan als</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2186,6 +2217,13 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Huidig rapportsjabloon:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Resultaten van Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2381,13 +2419,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (server: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Naamloos</translation>
         </message>
     </context>
     <context>
@@ -2609,56 +2640,56 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Lijndikte 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Verplaatsen</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Verplaatsen</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>De vorm met de muis verplaatsen</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Punt verplaatsen</translation>
+            <source>Move &amp;point</source>
+            <translation>&amp;Punt verplaatsen</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Het punt van de polygoon met de muis verplaatsen</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Kleur</translation>
+            <source>Co&amp;lour</source>
+            <translation>K&amp;leur</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>De kleur van de vorm kiezen</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Tekst wijzigen</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Tekst wijzigen</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>De tekst wijzigen</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopiëren</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiëren</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>De vorm kopiëren</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Verwijderen</translation>
+            <source>&amp;Delete</source>
+            <translation>Ver&amp;wijderen</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>De vorm verwijderen</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Aan galerij toevoegen</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Aan &amp;galerij toevoegen</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2790,11 +2821,11 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>Weerga&amp;ve</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Toont of verbergt de werkbalk OnDraw</translation>
+            <translation>Toont of verbergt de werkbalk Weergave</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3549,10 +3580,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Rechthoekige vorm</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>Ver&amp;wijderen</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Verwijdert de actieve ruimte</translation>
         </message>
@@ -3721,10 +3748,6 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Omzetten naar veelhoek</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Verplaatsen</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Verplaatst de geselecteerde kolom</translation>
         </message>
@@ -3753,12 +3776,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Kolom verwijderen</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopiëren</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopieert de geselecteerde kolom of vorm</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4244,7 +4267,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Weergave</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4849,7 +4872,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>ft²</translation>
         </message>
         <message>
             <source>18538</source>
@@ -5239,7 +5262,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./voet</translation>
+            <translation>ft²/ft</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5394,7 +5417,7 @@ Beschrijving: %s, antwoord: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inch</translation>
+            <translation>in²/in</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5719,7 +5742,7 @@ Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(ft²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5729,7 +5752,7 @@ Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(ft³)</translation>
         </message>
         <message>
             <source>76</source>
@@ -5744,7 +5767,7 @@ Wilt u het bijwerken met de door u gekozen oppervlakte?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Opp.(sf)</translation>
+            <translation>Opp.(ft²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5801,7 +5824,7 @@ Controleer de bestemming en probeer het opnieuw.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Gemiddeld equivalent absorptieoppervlak van de ruimte (250-2000Hz, sf)</translation>
+            <translation>Gemiddeld equivalent absorptieoppervlak van de ruimte (250-2000Hz, ft²)</translation>
         </message>
         <message>
             <source>90</source>

@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Impossibile stampare il grafico.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Immagine bitmap (*.bmp)|*.bmp|Immagine JPEG (*.jpg)|*.jpg|Immagine GIF (*.gif)|*.gif|Immagine PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Salva grafico</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Trattamento &amp;&amp; finestre:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Sposta</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Sposta</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Sposta punto</translation>
+            <source>Move &amp;point</source>
+            <translation>Sposta &amp;punto</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Colore</translation>
+            <source>Co&amp;lor</source>
+            <translation>C&amp;olore</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Modifica testo</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Modifica testo</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copia</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Elimina</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Aggiungi alla galleria</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Aggiungi alla &amp;galleria</translation>
         </message>
     </context>
     <context>
@@ -2126,8 +2145,20 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile salvare il progetto in «%1»: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Senza titolo</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>File Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Salva con nome</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2186,6 +2217,13 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Modello di rapporto corrente:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Risultati di Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2381,13 +2419,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (server: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Senza titolo</translation>
         </message>
     </context>
     <context>
@@ -2609,56 +2640,56 @@ Nord America: +1 800 000 0000</translation>
             <translation>Spessore linea 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Sposta</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Sposta</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Sposta la forma con il mouse</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Sposta punto</translation>
+            <source>Move &amp;point</source>
+            <translation>Sposta &amp;punto</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Sposta il punto del poligono con il mouse</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Colore</translation>
+            <source>Co&amp;lour</source>
+            <translation>C&amp;olore</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Scegli il colore della forma</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Modifica testo</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Modifica testo</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Modifica il testo</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copia</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copia</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Copia la forma</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Elimina</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Elimina</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Elimina la forma</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Aggiungi alla galleria</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Aggiungi alla &amp;galleria</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2790,11 +2821,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>&amp;Visualizzazione</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Mostra o nasconde la barra OnDraw</translation>
+            <translation>Mostra o nasconde la barra Visualizzazione</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3549,10 +3580,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>Forma rettangolare</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Elimina</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Elimina il locale attivo</translation>
         </message>
@@ -3721,10 +3748,6 @@ Nord America: +1 800 000 0000</translation>
             <translation>Converti in poligono</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Sposta</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Sposta il pilastro selezionato</translation>
         </message>
@@ -3753,12 +3776,12 @@ Nord America: +1 800 000 0000</translation>
             <translation>Elimina pilastro</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copia</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Copia il pilastro o la forma selezionata</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copia</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4244,7 +4267,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Visualizzazione</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4849,7 +4872,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>ft²</translation>
         </message>
         <message>
             <source>18538</source>
@@ -5239,7 +5262,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./piedi</translation>
+            <translation>ft²/ft</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5394,7 +5417,7 @@ Descrizione: %s, Risposta: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./pollici</translation>
+            <translation>in²/in</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5719,7 +5742,7 @@ Aggiornarlo con la superficie selezionata?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(ft²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5729,7 +5752,7 @@ Aggiornarlo con la superficie selezionata?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(ft³)</translation>
         </message>
         <message>
             <source>76</source>
@@ -5744,7 +5767,7 @@ Aggiornarlo con la superficie selezionata?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Superficie(sf)</translation>
+            <translation>Superficie(ft²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5801,7 +5824,7 @@ Verificare la destinazione e riprovare.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Area di assorbimento equivalente media del locale (250-2000Hz, sf)</translation>
+            <translation>Area di assorbimento equivalente media del locale (250-2000Hz, ft²)</translation>
         </message>
         <message>
             <source>90</source>

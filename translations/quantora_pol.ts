@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Nie można wydrukować wykresu.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Obraz bitmapy (*.bmp)|*.bmp|Obraz JPEG (*.jpg)|*.jpg|Obraz GIF (*.gif)|*.gif|Obraz PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Zapisz wykres</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Okładzina &amp;&amp; okna:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Przesuń</translation>
+            <source>&amp;Move</source>
+            <translation>P&amp;rzesuń</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Przesuń punkt</translation>
+            <source>Move &amp;point</source>
+            <translation>Przesuń &amp;punkt</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Kolor</translation>
+            <source>Co&amp;lor</source>
+            <translation>K&amp;olor</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Zmień tekst</translation>
+            <source>Change &amp;text</source>
+            <translation>Zmień &amp;tekst</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopiuj</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiuj</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Usuń</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Usuń</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Dodaj do galerii</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Dodaj do &amp;galerii</translation>
         </message>
     </context>
     <context>
@@ -2128,8 +2147,20 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można zapisać projektu w „%1”: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Bez nazwy</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Pliki Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Zapisz jako</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2188,6 +2219,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Bieżący szablon raportu:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Wyniki Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2383,13 +2421,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (serwer: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Bez nazwy</translation>
         </message>
     </context>
     <context>
@@ -2611,56 +2642,56 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Grubość linii 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Przesuń</translation>
+            <source>&amp;Move</source>
+            <translation>P&amp;rzesuń</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Przesuń kształt myszą</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Przesuń punkt</translation>
+            <source>Move &amp;point</source>
+            <translation>Przesuń &amp;punkt</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Przesuń punkt wielokąta myszą</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Kolor</translation>
+            <source>Co&amp;lour</source>
+            <translation>K&amp;olor</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Wybierz kolor kształtu</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Zmień tekst</translation>
+            <source>Change &amp;text</source>
+            <translation>Zmień &amp;tekst</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Zmień tekst</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopiuj</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopiuj</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Kopiuj kształt</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Usuń</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Usuń</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Usuń kształt</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Dodaj do galerii</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Dodaj do &amp;galerii</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2792,11 +2823,11 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>Wi&amp;dok</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Pokaż lub ukryj pasek OnDraw</translation>
+            <translation>Pokaż lub ukryj pasek Widok</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3551,10 +3582,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Kształt prostokątny</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Usuń</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Usuń aktywne pomieszczenie</translation>
         </message>
@@ -3723,10 +3750,6 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Konwertuj na wielokąt</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>P&amp;rzesuń</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Przesuń wybrany słup</translation>
         </message>
@@ -3755,12 +3778,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Usuń słup</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopiuj</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopiuj wybrany słup lub kształt</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopiuj</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4246,7 +4269,7 @@ Opis: %s, odpowiedź: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Widok</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4851,7 +4874,7 @@ Opis: %s, odpowiedź: %s</translation>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>ft²</translation>
         </message>
         <message>
             <source>18538</source>
@@ -5241,7 +5264,7 @@ Opis: %s, odpowiedź: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>ft²/ft</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5396,7 +5419,7 @@ Opis: %s, odpowiedź: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>in²/in</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5721,7 +5744,7 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(ft²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5731,7 +5754,7 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(ft³)</translation>
         </message>
         <message>
             <source>76</source>
@@ -5746,7 +5769,7 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Powierzchnia(sf)</translation>
+            <translation>Powierzchnia(ft²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5803,7 +5826,7 @@ Sprawdź miejsce docelowe i spróbuj ponownie.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Średnia równoważna powierzchnia pochłaniania pomieszczenia (250-2000Hz, sf)</translation>
+            <translation>Średnia równoważna powierzchnia pochłaniania pomieszczenia (250-2000Hz, ft²)</translation>
         </message>
         <message>
             <source>90</source>

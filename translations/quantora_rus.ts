@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Не удалось распечатать диаграмму.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Точечный рисунок (*.bmp)|*.bmp|Изображение JPEG (*.jpg)|*.jpg|Изображение GIF (*.gif)|*.gif|Изображение PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Сохранить диаграмму</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? с</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Облицовка &amp;&amp; окна:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 с</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Переместить</translation>
+            <source>&amp;Move</source>
+            <translation>П&amp;ереместить</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Переместить точку</translation>
+            <source>Move &amp;point</source>
+            <translation>Переместить &amp;точку</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Цвет</translation>
+            <source>Co&amp;lor</source>
+            <translation>&amp;Цвет</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Изменить текст</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Изменить текст</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Копировать</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Удалить</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Добавить в галерею</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Добавить в &amp;галерею</translation>
         </message>
     </context>
     <context>
@@ -2128,8 +2147,20 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось сохранить проект в «%1»: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Без имени</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Площадь должна быть числом не меньше 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Файлы Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Сохранить как</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2188,6 +2219,13 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Current Report Template:</source>
             <translation>Текущий шаблон отчёта:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Результаты Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2383,13 +2421,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (сервер: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Без имени</translation>
         </message>
     </context>
     <context>
@@ -2611,56 +2642,56 @@ North America: +1 800 000 0000</source>
             <translation>Толщина линии 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Переместить</translation>
+            <source>&amp;Move</source>
+            <translation>П&amp;ереместить</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Переместить фигуру мышью</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Переместить точку</translation>
+            <source>Move &amp;point</source>
+            <translation>Переместить &amp;точку</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Переместить точку многоугольника мышью</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Цвет</translation>
+            <source>Co&amp;lour</source>
+            <translation>&amp;Цвет</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Выбрать цвет фигуры</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Изменить текст</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Изменить текст</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Изменить текст</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Копировать</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Копировать</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Копировать фигуру</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Удалить</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Удалить</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Удалить фигуру</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Добавить в галерею</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Добавить в &amp;галерею</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2792,11 +2823,11 @@ North America: +1 800 000 0000</source>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>&amp;Отображение</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Показать или скрыть панель OnDraw</translation>
+            <translation>Показать или скрыть панель «Отображение»</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3551,10 +3582,6 @@ North America: +1 800 000 0000</source>
             <translation>Прямоугольная форма</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Удалить</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Удалить активное помещение</translation>
         </message>
@@ -3723,10 +3750,6 @@ North America: +1 800 000 0000</source>
             <translation>Преобразовать в многоугольник</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>П&amp;ереместить</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Переместить выбранную колонну</translation>
         </message>
@@ -3755,12 +3778,12 @@ North America: +1 800 000 0000</source>
             <translation>Удалить колонну</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Копировать</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Копировать выбранную колонну или фигуру</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4246,7 +4269,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Отображение</translation>
         </message>
         <message>
             <source>2003</source>

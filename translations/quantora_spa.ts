@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>No se ha podido imprimir el gráfico.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Imagen de mapa de bits (*.bmp)|*.bmp|Imagen JPEG (*.jpg)|*.jpg|Imagen GIF (*.gif)|*.gif|Imagen PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Guardar gráfico</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Tratamiento &amp;&amp; ventanas:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Mover</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Mover</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Mover punto</translation>
+            <source>Move &amp;point</source>
+            <translation>Mover &amp;punto</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Color</translation>
+            <source>Co&amp;lor</source>
+            <translation>Co&amp;lor</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Cambiar texto</translation>
+            <source>Change &amp;text</source>
+            <translation>Cambiar &amp;texto</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copiar</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Eliminar</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Añadir a la galería</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Añadir a la &amp;galería</translation>
         </message>
     </context>
     <context>
@@ -2126,8 +2145,20 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se pudo guardar el proyecto en «%1»: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Sin título</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>La superficie debe ser un número igual o mayor que 0.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Archivos de Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Guardar como</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2186,6 +2217,13 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Plantilla de informe actual:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Resultados de Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2381,13 +2419,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (servidor: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Sin título</translation>
         </message>
     </context>
     <context>
@@ -2609,56 +2640,56 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Grosor de línea 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Mover</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Mover</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Mover la forma con el ratón</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Mover punto</translation>
+            <source>Move &amp;point</source>
+            <translation>Mover &amp;punto</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Mover el punto del polígono con el ratón</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Color</translation>
+            <source>Co&amp;lour</source>
+            <translation>Co&amp;lor</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Elegir el color de la forma</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Cambiar texto</translation>
+            <source>Change &amp;text</source>
+            <translation>Cambiar &amp;texto</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Cambiar el texto</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copiar</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copiar</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Copiar la forma</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Eliminar</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Eliminar la forma</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Añadir a la galería</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Añadir a la &amp;galería</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2790,11 +2821,11 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>&amp;Visualización</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Muestra u oculta la barra OnDraw</translation>
+            <translation>Muestra u oculta la barra Visualización</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3549,10 +3580,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Forma rectangular</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Eliminar</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Elimina el local activo</translation>
         </message>
@@ -3721,10 +3748,6 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Convertir en polígono</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Mover</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Mueve el pilar seleccionado</translation>
         </message>
@@ -3753,12 +3776,12 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Eliminar pilar</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Copia el pilar o la forma seleccionada</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4244,7 +4267,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Visualización</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4844,17 +4867,17 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>18536</source>
             <extracomment>ft.</extracomment>
-            <translation>ft.</translation>
+            <translation>pie</translation>
         </message>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>pie²</translation>
         </message>
         <message>
             <source>18538</source>
             <extracomment>in.</extracomment>
-            <translation>in.</translation>
+            <translation>pulg.</translation>
         </message>
         <message>
             <source>18539</source>
@@ -5239,7 +5262,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./pies</translation>
+            <translation>pie²/pie</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5394,7 +5417,7 @@ Descripción: %s, respuesta: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./pulgadas</translation>
+            <translation>pulg²/pulg.</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5719,7 +5742,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(pie²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5729,12 +5752,12 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(pie³)</translation>
         </message>
         <message>
             <source>76</source>
             <extracomment>(ft)</extracomment>
-            <translation>(ft)</translation>
+            <translation>(pie)</translation>
         </message>
         <message>
             <source>77</source>
@@ -5744,7 +5767,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Superficie(sf)</translation>
+            <translation>Superficie(pie²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5801,7 +5824,7 @@ Compruebe el destino e inténtelo de nuevo.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Superficie media de absorción equivalente del local (250-2000Hz, sf)</translation>
+            <translation>Superficie media de absorción equivalente del local (250-2000Hz, pie²)</translation>
         </message>
         <message>
             <source>90</source>

@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>Graf sa nepodarilo vytlačiť.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Bitmapový obrázok (*.bmp)|*.bmp|Obrázok JPEG (*.jpg)|*.jpg|Obrázok GIF (*.gif)|*.gif|Obrázok PNG (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Uložiť graf</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Úprava &amp;&amp; okná:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Presunúť</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Presunúť</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Presunúť bod</translation>
+            <source>Move &amp;point</source>
+            <translation>Presunúť &amp;bod</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Farba</translation>
+            <source>Co&amp;lor</source>
+            <translation>&amp;Farba</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Zmeniť text</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Zmeniť text</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopírovať</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopírovať</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Odstrániť</translation>
+            <source>&amp;Delete</source>
+            <translation>O&amp;dstrániť</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Pridať do galérie</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Pridať do &amp;galérie</translation>
         </message>
     </context>
     <context>
@@ -2128,8 +2147,20 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Projekt sa nepodarilo uložiť do „%1“: %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Bez názvu</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>Plocha musí byť číslo 0 alebo väčšie.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Súbory Quantora (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Uložiť ako</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2188,6 +2219,13 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Aktuálna šablóna správy:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Výsledky Ceiling Quantora</translation>
         </message>
     </context>
     <context>
@@ -2383,13 +2421,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (server: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Bez názvu</translation>
         </message>
     </context>
     <context>
@@ -2611,56 +2642,56 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Hrúbka čiary 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Presunúť</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Presunúť</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Presunúť tvar myšou</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Presunúť bod</translation>
+            <source>Move &amp;point</source>
+            <translation>Presunúť &amp;bod</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Presunúť bod mnohouholníka myšou</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Farba</translation>
+            <source>Co&amp;lour</source>
+            <translation>&amp;Farba</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Vybrať farbu tvaru</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Zmeniť text</translation>
+            <source>Change &amp;text</source>
+            <translation>&amp;Zmeniť text</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Zmeniť text</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Kopírovať</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Kopírovať</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Kopírovať tvar</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Odstrániť</translation>
+            <source>&amp;Delete</source>
+            <translation>O&amp;dstrániť</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Odstrániť tvar</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Pridať do galérie</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Pridať do &amp;galérie</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -2792,11 +2823,11 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
         <message>
             <source>&amp;OnDraw</source>
-            <translation>&amp;OnDraw</translation>
+            <translation>Z&amp;obrazenie</translation>
         </message>
         <message>
             <source>Show or hide the OnDraw toolbar</source>
-            <translation>Zobraziť alebo skryť panel OnDraw</translation>
+            <translation>Zobraziť alebo skryť panel Zobrazenie</translation>
         </message>
         <message>
             <source>Too&amp;ls</source>
@@ -3551,10 +3582,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>O&amp;dstrániť</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Odstrániť aktívnu miestnosť</translation>
         </message>
@@ -3723,10 +3750,6 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Previesť na mnohouholník</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Presunúť</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Presunúť vybraný stĺp</translation>
         </message>
@@ -3755,12 +3778,12 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Odstrániť stĺp</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Kopírovať</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Kopírovať vybraný stĺp alebo tvar</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Kopírovať</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>
@@ -4246,7 +4269,7 @@ Popis: %s, odpoveď: %s</translation>
         <message>
             <source>2002</source>
             <extracomment>OnDraw</extracomment>
-            <translation>OnDraw</translation>
+            <translation>Zobrazenie</translation>
         </message>
         <message>
             <source>2003</source>
@@ -4851,7 +4874,7 @@ Popis: %s, odpoveď: %s</translation>
         <message>
             <source>18537</source>
             <extracomment>sf.</extracomment>
-            <translation>sf.</translation>
+            <translation>ft²</translation>
         </message>
         <message>
             <source>18538</source>
@@ -5241,7 +5264,7 @@ Popis: %s, odpoveď: %s</translation>
         <message>
             <source>32889</source>
             <extracomment>sf./feet</extracomment>
-            <translation>sf./feet</translation>
+            <translation>ft²/ft</translation>
         </message>
         <message>
             <source>32891</source>
@@ -5396,7 +5419,7 @@ Popis: %s, odpoveď: %s</translation>
         <message>
             <source>32940</source>
             <extracomment>sq.in./inches</extracomment>
-            <translation>sq.in./inches</translation>
+            <translation>in²/in</translation>
         </message>
         <message>
             <source>57344</source>
@@ -5721,7 +5744,7 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         <message>
             <source>73</source>
             <extracomment>(sf)</extracomment>
-            <translation>(sf)</translation>
+            <translation>(ft²)</translation>
         </message>
         <message>
             <source>74</source>
@@ -5731,7 +5754,7 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         <message>
             <source>75</source>
             <extracomment>(cu.ft.)</extracomment>
-            <translation>(cu.ft.)</translation>
+            <translation>(ft³)</translation>
         </message>
         <message>
             <source>76</source>
@@ -5746,7 +5769,7 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         <message>
             <source>78</source>
             <extracomment>Area(sf)</extracomment>
-            <translation>Plocha(sf)</translation>
+            <translation>Plocha(ft²)</translation>
         </message>
         <message>
             <source>79</source>
@@ -5803,7 +5826,7 @@ Skontrolujte cieľové umiestnenie a skúste to znova.</translation>
         <message>
             <source>89</source>
             <extracomment>Average equivalent absorption area of the room (250-2000Hz, sf)</extracomment>
-            <translation>Priemerná ekvivalentná pohltivá plocha miestnosti (250-2000Hz, sf)</translation>
+            <translation>Priemerná ekvivalentná pohltivá plocha miestnosti (250-2000Hz, ft²)</translation>
         </message>
         <message>
             <source>90</source>

@@ -143,8 +143,23 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>The chart could not be printed.</translation>
         </message>
         <message>
+            <source>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</source>
+            <translation>Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|PNG Image (*.png)|*.png||</translation>
+        </message>
+        <message>
             <source>Save Chart</source>
             <translation>Save Chart</translation>
+        </message>
+    </context>
+    <context>
+        <name>CAcousticSheetModel</name>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>? s</source>
+            <translation>? s</translation>
         </message>
     </context>
     <context>
@@ -255,6 +270,10 @@ Copyright © 2005-XXXX Quantora</translation>
         <message>
             <source>Treatment &amp;&amp; Windows:</source>
             <translation>Treatment &amp;&amp; Windows:</translation>
+        </message>
+        <message>
+            <source>%1 - %2 s</source>
+            <translation>%1 - %2 s</translation>
         </message>
     </context>
     <context>
@@ -383,32 +402,32 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CAnnotationTools</name>
         <message>
-            <source>Move</source>
-            <translation>Move</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Move</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Move point</translation>
+            <source>Move &amp;point</source>
+            <translation>Move &amp;point</translation>
         </message>
         <message>
-            <source>Color</source>
-            <translation>Color</translation>
+            <source>Co&amp;lor</source>
+            <translation>Co&amp;lor</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Change text</translation>
+            <source>Change &amp;text</source>
+            <translation>Change &amp;text</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copy</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Delete</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Delete</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Add to gallery</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Add to &amp;gallery</translation>
         </message>
     </context>
     <context>
@@ -2126,8 +2145,20 @@ North America: +1 800 000 0000</translation>
             <translation>The project could not be saved to "%1": %2</translation>
         </message>
         <message>
+            <source>Untitled</source>
+            <translation>Untitled</translation>
+        </message>
+        <message>
             <source>The area must be a number of 0 or more.</source>
             <translation>The area must be a number of 0 or more.</translation>
+        </message>
+        <message>
+            <source>Quantora Files (*.quantora)</source>
+            <translation>Quantora Files (*.quantora)</translation>
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>Save As</translation>
         </message>
         <message>
             <source>Save changes to %1?</source>
@@ -2186,6 +2217,13 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Current Report Template:</source>
             <translation>Current Report Template:</translation>
+        </message>
+    </context>
+    <context>
+        <name>CResultsGrid</name>
+        <message>
+            <source>Ceiling Quantora Results</source>
+            <translation>Ceiling Quantora Results</translation>
         </message>
     </context>
     <context>
@@ -2381,13 +2419,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>%1 (server: %2)</source>
             <translation>%1 (server: %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSpawnMDIChildWnd</name>
-        <message>
-            <source>Untitled</source>
-            <translation>Untitled</translation>
         </message>
     </context>
     <context>
@@ -2609,56 +2640,56 @@ North America: +1 800 000 0000</translation>
             <translation>Line weight 3</translation>
         </message>
         <message>
-            <source>Move</source>
-            <translation>Move</translation>
+            <source>&amp;Move</source>
+            <translation>&amp;Move</translation>
         </message>
         <message>
             <source>Move the shape with the mouse</source>
             <translation>Move the shape with the mouse</translation>
         </message>
         <message>
-            <source>Move point</source>
-            <translation>Move point</translation>
+            <source>Move &amp;point</source>
+            <translation>Move &amp;point</translation>
         </message>
         <message>
             <source>Move the polygon's point with the mouse</source>
             <translation>Move the polygon's point with the mouse</translation>
         </message>
         <message>
-            <source>Colour</source>
-            <translation>Color</translation>
+            <source>Co&amp;lour</source>
+            <translation>Co&amp;lor</translation>
         </message>
         <message>
             <source>Choose the shape's colour</source>
             <translation>Choose the shape's color</translation>
         </message>
         <message>
-            <source>Change text</source>
-            <translation>Change text</translation>
+            <source>Change &amp;text</source>
+            <translation>Change &amp;text</translation>
         </message>
         <message>
             <source>Change the text</source>
             <translation>Change the text</translation>
         </message>
         <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
+            <source>&amp;Copy</source>
+            <translation>&amp;Copy</translation>
         </message>
         <message>
             <source>Copy the shape</source>
             <translation>Copy the shape</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Delete</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Delete</translation>
         </message>
         <message>
             <source>Delete the shape</source>
             <translation>Delete the shape</translation>
         </message>
         <message>
-            <source>Add to gallery</source>
-            <translation>Add to gallery</translation>
+            <source>Add to &amp;gallery</source>
+            <translation>Add to &amp;gallery</translation>
         </message>
         <message>
             <source>Keep the shape in the gallery</source>
@@ -3549,10 +3580,6 @@ North America: +1 800 000 0000</translation>
             <translation>Rectangular Shape</translation>
         </message>
         <message>
-            <source>&amp;Delete</source>
-            <translation>&amp;Delete</translation>
-        </message>
-        <message>
             <source>Delete the active room</source>
             <translation>Delete the active room</translation>
         </message>
@@ -3721,10 +3748,6 @@ North America: +1 800 000 0000</translation>
             <translation>Convert to polygon</translation>
         </message>
         <message>
-            <source>&amp;Move</source>
-            <translation>&amp;Move</translation>
-        </message>
-        <message>
             <source>Move the selected column</source>
             <translation>Move the selected column</translation>
         </message>
@@ -3753,12 +3776,12 @@ North America: +1 800 000 0000</translation>
             <translation>Delete Column</translation>
         </message>
         <message>
-            <source>&amp;Copy</source>
-            <translation>&amp;Copy</translation>
-        </message>
-        <message>
             <source>Copy the selected column or shape</source>
             <translation>Copy the selected column or shape</translation>
+        </message>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
         </message>
         <message>
             <source>Cu&amp;t</source>

@@ -113,9 +113,9 @@ void CAcousticGraph::OnPrint() {
 }
 
 void CAcousticGraph::OnSave() {
-  const QString filters = QStringLiteral(
-      "Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
-      "PNG Image (*.png)|*.png||");
+  const QString filters =
+      tr("Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif|"
+         "PNG Image (*.png)|*.png||");
   // The picture's format follows the file's extension.
   const QString chosen = UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters);
   if (chosen.isEmpty()) return;

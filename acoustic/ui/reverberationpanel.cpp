@@ -58,9 +58,10 @@ void CReverberationPanel::Build(int set, const QString& caption, QWidget* parent
   compute->setToolTip(untreated ? tr("Compute the reverberation time without treatment")
                                 : tr("Compute the reverberation time with treatment"));
   compute->setStatusTip(compute->toolTip());
-  auto* time = new QLabel(QStringLiteral("? s"), parent);
+  auto* time = new QLabel(CAcousticSheetModel::UnknownSecondsText(), parent);
   time->setObjectName(QStringLiteral("result") + suffix);
-  time->setMinimumWidth(time->fontMetrics().horizontalAdvance(QStringLiteral("00.00 s")));
+  time->setMinimumWidth(
+      time->fontMetrics().horizontalAdvance(CAcousticSheetModel::SecondsText(10.0)));
   time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* sound = new CSXButton(QString(), parent);
   sound->setObjectName(QStringLiteral("sound") + suffix);

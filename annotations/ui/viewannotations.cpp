@@ -50,13 +50,13 @@ const TCommandTable<CViewAnnotations>& CViewAnnotations::Commands() {
       {Command{CommandId::AnnotationWeight1, "&1", "Thin line", "Line weight 1"}, &V::RunShapeCommand, &V::ShapeRule},
       {Command{CommandId::AnnotationWeight2, "&2", "Medium line", "Line weight 2"}, &V::RunShapeCommand, &V::ShapeRule},
       {Command{CommandId::AnnotationWeight3, "&3", "Thick line", "Line weight 3"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationMove, "Move", "Move the shape with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationMovePoint, "Move point", "Move the polygon's point with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationColor, "Colour", "Choose the shape's colour"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationChangeText, "Change text", "Change the text"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationCopy, "Copy", "Copy the shape"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationDelete, "Delete", "Delete the shape"}, &V::RunShapeCommand, &V::ShapeRule},
-      {Command{CommandId::AnnotationAddToGallery, "Add to gallery", "Keep the shape in the gallery"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationMove, "&Move", "Move the shape with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationMovePoint, "Move &point", "Move the polygon's point with the mouse"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationColor, "Co&lour", "Choose the shape's colour"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationChangeText, "Change &text", "Change the text"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationCopy, "&Copy", "Copy the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationDelete, "&Delete", "Delete the shape"}, &V::RunShapeCommand, &V::ShapeRule},
+      {Command{CommandId::AnnotationAddToGallery, "Add to &gallery", "Keep the shape in the gallery"}, &V::RunShapeCommand, &V::ShapeRule},
   });
   // clang-format on
   return table;

@@ -8,6 +8,15 @@
 
 namespace projectprompts {
 
+QString DisplayTitle(const CQuantoraDoc& doc) {
+  return doc.GetTitle().isEmpty() ? QCoreApplication::translate("CQuantoraDoc", "Untitled")
+                                  : doc.GetTitle();
+}
+
+QString FileFilter() {
+  return QCoreApplication::translate("CQuantoraDoc", "Quantora Files (*.quantora)");
+}
+
 bool AskToConvert() {
   return ShowMessage(CQuantoraDoc::kMessageConvertFile, IUserInterface::OkCancel,
                      IUserInterface::Exclamation) == IUserInterface::IdOk;
@@ -24,8 +33,8 @@ bool Open(CQuantoraDoc& doc, const QString& path) {
 bool Save(CQuantoraDoc& doc, const QString& path) {
   QString target = path;
   if (target.isEmpty()) {
-    target = UserInterface().ChooseSaveFile(QStringLiteral("Save As"), doc.SuggestedFileName(),
-                                            QLatin1String(CQuantoraDoc::kFileFilter));
+    target = UserInterface().ChooseSaveFile(QCoreApplication::translate("CQuantoraDoc", "Save As"),
+                                            doc.SuggestedFileName(), FileFilter());
     if (target.isEmpty()) return false;
   }
   CUserMessages messages;
@@ -36,9 +45,9 @@ bool Save(CQuantoraDoc& doc, const QString& path) {
 
 bool SaveModified(CQuantoraDoc& doc) {
   if (!doc.NeedsSavePrompt()) return true;
-  const QString name = doc.GetTitle().isEmpty() ? QStringLiteral("Untitled") : doc.GetTitle();
-  switch (ShowMessage(QCoreApplication::translate("CQuantoraDoc", "Save changes to %1?").arg(name),
-                      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
+  switch (ShowMessage(
+      QCoreApplication::translate("CQuantoraDoc", "Save changes to %1?").arg(DisplayTitle(doc)),
+      IUserInterface::YesNoCancel, IUserInterface::Exclamation)) {
     case IUserInterface::IdYes:
       return Save(doc, doc.GetPathName());
     case IUserInterface::IdNo:

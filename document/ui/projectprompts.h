@@ -23,5 +23,10 @@ bool Save(CQuantoraDoc& doc, const QString& path);
 // TRUE when the project may close: nothing to save, the save prompt is off,
 // the user declined, or the save succeeded.
 bool SaveModified(CQuantoraDoc& doc);
+// The name the project's window and the save prompt show: its title, or
+// "Untitled" in the user's language for a project never saved.
+QString DisplayTitle(const CQuantoraDoc& doc);
+// The file type of projects in the file choices, in the user's language.
+QString FileFilter();
 
 }  // namespace projectprompts

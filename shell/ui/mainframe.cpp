@@ -56,8 +56,6 @@ namespace {
 
 using namespace shellcommands;
 
-const QString kProjectFilter = QStringLiteral("Quantora Files (*.quantora)");
-
 // The feature bit of the application that the toolbar `id` needs, 0 for
 // none (and for any other id).
 uint32_t FeatureOfBar(int id) {
@@ -643,7 +641,8 @@ void CMainFrame::OnFileOpen() {
   CQuantoraApp::Instance().SetDocumentOpenedFromFile();
   QString folder;
   if (!m_recentFiles.Files().isEmpty()) folder = QFileInfo(m_recentFiles.Files().first()).path();
-  const QString path = UserInterface().ChooseOpenFile(tr("Open"), folder, kProjectFilter);
+  const QString path =
+      UserInterface().ChooseOpenFile(tr("Open"), folder, projectprompts::FileFilter());
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 

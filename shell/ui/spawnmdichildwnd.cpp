@@ -76,9 +76,7 @@ std::vector<CCommandTarget*> CSpawnMDIChildWnd::RouteTail() {
 }
 
 void CSpawnMDIChildWnd::UpdateTitle() {
-  QString title = m_document->GetTitle();
-  if (title.isEmpty()) title = tr("Untitled");
-  setWindowTitle(title + QStringLiteral("[*]"));
+  setWindowTitle(projectprompts::DisplayTitle(*m_document) + QStringLiteral("[*]"));
   // Setting it again would redraw the project's tab.
   if (isWindowModified() != m_document->IsModified()) setWindowModified(m_document->IsModified());
 }

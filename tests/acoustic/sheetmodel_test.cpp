@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <stdexcept>
 
 #include "acoustic/acousticsheetmodel.h"
@@ -148,4 +150,28 @@ TEST(AcousticSheetModel, ResultsShowQuestionMarksUntilComputedForTheRoom) {
   ASSERT_TRUE(model.Compute());
   model.MarkStale();
   EXPECT_EQ(model.ResultText(CAcousticRoom::Untreated, 2), "? s");
+}
+
+// The unit of the times is the language pack's (Russian writes "с").
+TEST(AcousticSheetModel, ResultsTakeTheSecondsOfTheLanguagePack) {
+  class Russian : public QTranslator {
+   public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+      const QByteArray text(source);
+      if (text == "%1 s") return QStringLiteral("%1 \u0441");
+      if (text == "? s") return QStringLiteral("? \u0441");
+      return QString();
+    }
+  } pack;
+  QCoreApplication::installTranslator(&pack);
+  CAcousticData data = OneRoom();
+  CAcousticSheetModel model(data, 1);
+  const QString unknown = model.ResultText(CAcousticRoom::Untreated, 2);
+  const bool computed = model.Compute();
+  const QString known = model.ResultText(CAcousticRoom::Untreated, 2);
+  QCoreApplication::removeTranslator(&pack);
+  ASSERT_TRUE(computed);
+  EXPECT_EQ(unknown, QStringLiteral("? \u0441"));
+  EXPECT_TRUE(known.endsWith(QStringLiteral(" \u0441"))) << known.toStdString();
 }

@@ -74,9 +74,25 @@ TEST_P(LanguagePacks, EveryTextTranslatedWithItsPlaceholdersAndMnemonic) {
           << pack.file << " mnemonic cannot be typed: " << where << " -> "
           << m.translation.toStdString();
     }
-    wordSeen = wordSeen || m.translation.contains(QString::fromUtf8(pack.word));
+    // The word with its mnemonic mark left out ("Co&lor" says "Color").
+    static const QRegularExpression mark(QStringLiteral("&(?=\\S)"));
+    wordSeen =
+        wordSeen || QString(m.translation).remove(mark).contains(QString::fromUtf8(pack.word));
   }
   EXPECT_TRUE(wordSeen) << pack.file << " never says " << pack.word;
+}
+
+// Abbreviations and names only English says: a pack of another language
+// writes its own units and names its own toolbars.
+TEST_P(LanguagePacks, NoEnglishUnitOrNameLeft) {
+  const Pack pack = GetParam();
+  if (QByteArray(pack.code) == "USA") GTEST_SKIP() << "the English pack";
+  static const QRegularExpression english(
+      QStringLiteral("\\bsf\\b|\\bsq\\.\\s?in\\.|\\bcu\\.\\s?ft\\.|\\bfeet\\b|OnDraw"));
+  for (const Message& m : ReadSource(QString::fromLatin1(pack.file)))
+    EXPECT_FALSE(english.match(m.translation).hasMatch())
+        << pack.file << " " << (m.context + QStringLiteral(": ") + m.english).toStdString()
+        << " -> " << m.translation.toStdString();
 }
 
 TEST_P(LanguagePacks, BuiltPackLoadsAndServesTheStringTable) {

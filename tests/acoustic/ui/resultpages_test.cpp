@@ -23,7 +23,9 @@
 #include "acoustic/surfaceeditor.h"
 #include "acoustic/ui/acousticgraph.h"
 #include "acoustic/ui/acusticresults.h"
+#include "keywalk.h"
 #include "platform/uiseam.h"
+#include "pseudotranslator.h"
 
 namespace {
 
@@ -236,6 +238,27 @@ TEST_F(ResultPages, ChartSaveTipNamesEveryTypeOffered) {
   for (const auto& type : types) {
     EXPECT_TRUE(recorder.filter.contains(type.pattern)) << type.pattern;
     EXPECT_TRUE(save->toolTip().contains(type.named)) << qPrintable(save->toolTip());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The save choices of both pages, cancelled. Under the pseudo pack their
+// titles and file types went through the packs.
+TEST_F(ResultPages, SaveChoicesOpenReadyForTheKeyboard) {
+  TestReportPage report(*model);
+  report.OnSetActive();
+  TestChartPage chart(*model);
+  chart.OnSetActive();
+  keywalk::TextRecorder recorder;
+  QTest::mouseClick(Child<QPushButton>(&report, "saveButton"), Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(&chart, "saveButton"), Qt::LeftButton);
+  ASSERT_EQ(recorder.fileDialogs.size(), 2u);
+  if (CPseudoTranslator::Installed()) {
+    const QStringList faults = keywalk::UntranslatedTexts(recorder);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
   }
 }
 

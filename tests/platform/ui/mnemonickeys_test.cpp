@@ -71,7 +71,7 @@ TEST(MnemonicKeys, KeyWalkRefusesAMnemonicOnAHanCharacter) {
   QMenu menu;
   menu.addAction(QStringLiteral("绘图(&P)"));
   menu.addAction(QStringLiteral("&吊顶部件..."));
-  const QStringList menuFaults = keywalk::MenuMnemonicClashes(&menu);
+  const QStringList menuFaults = keywalk::MenuMnemonicFaults(&menu);
   ASSERT_EQ(menuFaults.size(), 1);
   EXPECT_TRUE(menuFaults[0].contains(QStringLiteral("吊顶部件")));
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
@@ -254,7 +256,7 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
   QStringList faults;
   std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
     emit menu->aboutToShow();  // menus filled when they open
-    for (const QString& clash : keywalk::MenuMnemonicClashes(menu))
+    for (const QString& clash : keywalk::MenuMnemonicFaults(menu))
       faults << QStringLiteral("%1: %2").arg(path, clash);
     for (QAction* action : menu->actions()) {
       if (action->isSeparator()) continue;
@@ -298,13 +300,67 @@ TEST_F(KeysAndZoomJourney, MainWindowMenusOpenReadyForTheKeyboard) {
     }
     if (popup) walk(popup.get(), QStringLiteral("context menu of the %1").arg(c.name));
   }
+  // The toolbars by their names (shown when one floats and in the menu of
+  // the bars) and their buttons' tips, hidden bars too.
+  const QList<QToolBar*> bars = frame->findChildren<QToolBar*>();
+  EXPECT_GE(bars.size(), 9);
   if (CPseudoTranslator::Installed())
-    for (QToolBar* bar : frame->findChildren<QToolBar*>())
+    for (QToolBar* bar : bars) {
+      if (!CPseudoTranslator::AllWrapped(bar->windowTitle()))
+        faults << QStringLiteral("toolbar '%1'").arg(bar->windowTitle());
       for (QAction* action : bar->actions())
         if (!action->isSeparator() && !action->toolTip().isEmpty() &&
             !CPseudoTranslator::IsWrapped(action->toolTip()))
           faults << QStringLiteral("tool tip '%1'").arg(action->toolTip());
+    }
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// What the main window asks and writes beside its windows: the file
+// choices of Open, Save As and Export Results (title and file types as
+// handed to the dialog), the save prompt of a project never saved, and the
+// title of the results written as HTML. Under the pseudo pack every word of
+// them went through the packs.
+TEST_F(KeysAndZoomJourney, FileChoicesAndTheSavePromptOpenReadyForTheKeyboard) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  keywalk::TextRecorder recorder;
+  // File > Open and File > Save As, both cancelled.
+  ASSERT_TRUE(Run(57601));
+  ASSERT_TRUE(Run(57604));
+  // Results > Export Results to an HTML file.
+  const QString html = dir.filePath("results.html");
+  recorder.fileChoices.push_back(html);
+  ASSERT_TRUE(Run(32852));
+  ASSERT_EQ(recorder.fileDialogs.size(), 3u);
+  QFile file(html);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  static const QRegularExpression titleTag(QStringLiteral("<TITLE>(.*)</TITLE>"));
+  const QRegularExpressionMatch title = titleTag.match(QString::fromLatin1(file.readAll()));
+  ASSERT_TRUE(title.hasMatch());
+  QTextDocument page;
+  page.setHtml(title.captured(1));
+  const QString shownTitle = page.toPlainText();
+  // A changed project never saved closes: the prompt names it, and No
+  // lets it go.
+  ASSERT_TRUE(Run(57600));
+  CQuantoraView* view = ActiveView(frame);
+  ASSERT_TRUE(view);
+  view->GetDocument().SetModifiedFlag(true);
+  recorder.messages.clear();
+  recorder.answers.push_back(IUserInterface::IdNo);
+  ASSERT_TRUE(Run(57602));
+  QTRY_COMPARE(frame->ProjectWindows().size(), 1);
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0].buttons, IUserInterface::YesNoCancel);
+  if (CPseudoTranslator::Installed()) {
+    QStringList faults = keywalk::UntranslatedTexts(recorder);
+    if (!CPseudoTranslator::AllWrapped(shownTitle))
+      faults << QStringLiteral("title of the HTML export: '%1'").arg(shownTitle);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  }
+  program->ShutDown();
 }
 
 }  // namespace
