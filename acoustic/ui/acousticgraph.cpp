@@ -124,5 +124,5 @@ void CAcousticGraph::OnSave() {
   // The picture's format follows the file's extension.
   chosen = filefilters::ResolveSave(chosen, filters, chosenFilter).path;
   if (!SaveChartImage(m_chart.LineChartImage(ChartSize()), chosen))
-    acousticstrings::Show(79, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(79), IUserInterface::Ok, IUserInterface::Stop);
 }
