@@ -111,17 +111,17 @@ bool CAcousticSheetModel::RemoveRow(int row) {
 bool CAcousticSheetModel::Compute() {
   CRoomReverberation rt(Room(), m_types);
   m_computed[0] = m_computed[1] = false;
-  if (rt.countUntreatedRT(0) != 1) return false;
+  if (rt.countUntreatedRT() != 1) return false;
   m_computed[0] = true;
   // Without a treatment the treated time is left as it is.
-  if (Room().hasTreatment()) m_computed[1] = rt.countTreatedRT(0) == 1;
+  if (Room().hasTreatment()) m_computed[1] = rt.countTreatedRT() == 1;
   return true;
 }
 
-int CAcousticSheetModel::Compute(int set, int showMessages) {
+int CAcousticSheetModel::Compute(int set, CUserMessages* messages) {
   CRoomReverberation rt(Room(), m_types);
   const int index = set == CAcousticRoom::Untreated ? 0 : 1;
-  const int ok = index == 0 ? rt.countUntreatedRT(showMessages) : rt.countTreatedRT(showMessages);
+  const int ok = index == 0 ? rt.countUntreatedRT(messages) : rt.countTreatedRT(messages);
   m_computed[index] = ok == 1;
   return ok;
 }

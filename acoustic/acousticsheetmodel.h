@@ -18,6 +18,7 @@
 class CAcousticDatabase;
 class CChartRenderer;
 class CRtfBuilder;
+class CUserMessages;
 
 class ACOUSTIC_EXPORT CAcousticSheetModel {
  public:
@@ -75,9 +76,10 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // The times without and (when a surface is treated) with treatment;
   // false when the untreated time could not be computed.
   bool Compute();
-  // One computation, `set` Untreated or Treated, with or without messages;
-  // its success is what Computed(set) tells from then on. 1 on success.
-  int Compute(int set, int showMessages);
+  // One computation, `set` Untreated or Treated; why it failed is added to
+  // `messages` when given. Its success is what Computed(set) tells from then
+  // on. 1 on success.
+  int Compute(int set, CUserMessages* messages = nullptr);
   // The time of `set` (Untreated or Treated) in `band` as "%0.2f s", or
   // "? s" while it was not computed for the current room (another room, a
   // failed computation, or a change after it); Computed tells the same.

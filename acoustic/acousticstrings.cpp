@@ -135,11 +135,11 @@ const bool registered = [] {
 }();
 }  // namespace
 
-IUserInterface::Answer Show(int id, int number, const QString& text, IUserInterface::Icon icon) {
+QString Message(int id, int number, const QString& text) {
   QString message = Load(id);
   message.replace(QLatin1String("%d"), QString::number(number));
   message.replace(QLatin1String("%s"), text);
-  return UserInterface().MessageBox(message, IUserInterface::Ok, icon);
+  return message;
 }
 
 QString getFontFace() {

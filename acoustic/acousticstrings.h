@@ -1,16 +1,17 @@
 #pragma once
-// The library's own string table and the messages it shows. The library keeps
-// its texts apart from the program's table: its ids are small numbers that
-// the program uses for texts of its own.
+// The library's own string table and the texts of its messages. The library
+// keeps its texts apart from the program's table: its ids are small numbers
+// that the program uses for texts of its own. The library shows none of them:
+// its calculations return them (CUserMessages) and the dialog models show
+// them.
 
 #include <QString>
 
 #include "acoustic/acousticexport.h"
-#include "platform/uiseam.h"
 
 namespace acousticstrings {
 
-// Ids of the texts the model code shows.
+// Ids of the texts of the library's messages.
 enum Id {
   NoItemSelected = 1,
   OutOfMemory = 10,
@@ -30,9 +31,8 @@ enum Id {
 ACOUSTIC_EXPORT QString Load(int id);
 // The English text of `id`, whatever language pack is loaded.
 ACOUSTIC_EXPORT QString Source(int id);
-// Shows text `id`; a "%d" in it is replaced by `number`, a "%s" by `text`.
-ACOUSTIC_EXPORT IUserInterface::Answer Show(int id, int number = 0, const QString& text = QString(),
-                                            IUserInterface::Icon icon = IUserInterface::NoIcon);
+// Text `id` as shown: a "%d" in it is replaced by `number`, a "%s" by `text`.
+ACOUSTIC_EXPORT QString Message(int id, int number = 0, const QString& text = QString());
 // Face name of the fonts of the acoustic pages and report: "SimSun" when the
 // program language is "CHI", else "Arial".
 ACOUSTIC_EXPORT QString getFontFace();

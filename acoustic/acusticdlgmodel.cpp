@@ -10,6 +10,7 @@
 #include "acoustic/numbertext.h"
 #include "acoustic/roomreverberation.h"
 #include "acoustic/surfaceeditor.h"
+#include "platform/uiseam.h"
 
 using acousticstrings::Load;
 using numbertext::Fixed;
@@ -394,7 +395,8 @@ bool CAcusticDlgModel::AddBasicMaterial(const QString& name) {
   if (s.kind == SurfaceKind::Objects) return false;
   const auto entry = CAcousticDatabase::makeEntry(BasicRecordset(), name, 0.0, 0.0);
   if (!entry) {
-    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(acousticstrings::OutOfMemory), IUserInterface::Ok,
+                IUserInterface::Stop);
     return false;
   }
   CAcousticRoom& room = m_sheet.Room();
@@ -420,7 +422,8 @@ bool CAcusticDlgModel::ChangeBasicMaterial(const QString& name) {
   if (!chain || chain->empty() || Surface().kind == SurfaceKind::Objects) return false;
   const auto entry = CAcousticDatabase::makeEntry(BasicRecordset(), name, 0.0, 0.0);
   if (!entry) {
-    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(acousticstrings::OutOfMemory), IUserInterface::Ok,
+                IUserInterface::Stop);
     return false;
   }
   CSurfaceEditor(m_sheet.Room()).setBasicMaterial(Surface(), *entry);
@@ -436,7 +439,8 @@ bool CAcusticDlgModel::ApplyOpening(const CDlgNewTreatmentModel& choice,
   const auto entry =
       CAcousticDatabase::makeEntry(rows, choice.Name(), choice.ResultSurface(), choice.Percent());
   if (!entry) {
-    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(acousticstrings::OutOfMemory), IUserInterface::Ok,
+                IUserInterface::Stop);
     return false;
   }
   const auto editorKind =
@@ -456,7 +460,8 @@ bool CAcusticDlgModel::ApplyTreatment(const CDlgNewTreatmentModel& choice) {
   auto entry = CAcousticDatabase::makeEntry(TreatmentRecordset(), choice.Name(),
                                             choice.ResultSurface(), choice.Percent());
   if (!entry) {
-    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(acousticstrings::OutOfMemory), IUserInterface::Ok,
+                IUserInterface::Stop);
     return false;
   }
   if (objects) entry->count = int(std::lround(choice.ResultSurface()));
@@ -476,7 +481,8 @@ bool CAcusticDlgModel::ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& cho
       CAcousticDatabase::makeEntry(Rows(CAcousticDatabase::CeilingTreatments), choice.Name(),
                                    choice.ResultSurface(), choice.Percent());
   if (!entry) {
-    acousticstrings::Show(acousticstrings::OutOfMemory, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(acousticstrings::OutOfMemory), IUserInterface::Ok,
+                IUserInterface::Stop);
     return false;
   }
   CSurfaceEditor editor(m_sheet.Room());
@@ -490,7 +496,7 @@ bool CAcusticDlgModel::ApplyCeilingTreatment(const CDlgNewTreatCeilingModel& cho
 bool CAcusticDlgModel::RemoveOpening(int row) {
   const auto rows = BasicRows();
   if (row < 0 || row >= int(rows.size())) {
-    acousticstrings::Show(acousticstrings::NoItemSelected);
+    ShowMessage(acousticstrings::Message(acousticstrings::NoItemSelected));
     return false;
   }
   const ListRow& r = rows[std::size_t(row)];
@@ -504,7 +510,7 @@ bool CAcusticDlgModel::RemoveOpening(int row) {
 bool CAcusticDlgModel::RemoveTreatment(int row) {
   const auto rows = TreatmentRows();
   if (row < 0 || row >= int(rows.size())) {
-    acousticstrings::Show(acousticstrings::NoItemSelected);
+    ShowMessage(acousticstrings::Message(acousticstrings::NoItemSelected));
     return false;
   }
   const bool objects = Surface().kind == SurfaceKind::Objects;

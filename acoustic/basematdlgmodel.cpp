@@ -4,6 +4,7 @@
 
 #include "acoustic/acousticdatabase.h"
 #include "acoustic/acousticstrings.h"
+#include "platform/uiseam.h"
 
 QStringList SortedNames(CRecordset* rows) {
   QStringList names;
@@ -29,7 +30,7 @@ bool CBaseMatDlgModel::Accept(const QString& name) {
   if (m_change && m_chain) {
     for (std::size_t i = 1; i < m_chain->size(); ++i) {
       if ((*m_chain)[i].name == name) {
-        acousticstrings::Show(62, 0, QString(), IUserInterface::Stop);
+        ShowMessage(acousticstrings::Message(62), IUserInterface::Ok, IUserInterface::Stop);
         return false;
       }
     }

@@ -8,6 +8,7 @@
 #include "acoustic/acousticunits.h"
 #include "acoustic/numbertext.h"
 #include "acoustic/sameentry.h"
+#include "platform/usermessages.h"
 
 using acousticstrings::Load;
 using numbertext::Fixed;
@@ -126,24 +127,29 @@ bool CDlgNewTreatCeilingModel::SetSurfaceText(const QString& text) {
 bool CDlgNewTreatCeilingModel::Accept(const QString& selected) {
   const bool basic = m_chain && !m_chain->empty() && m_chain->front().name == selected;
   if (basic) {
-    acousticstrings::Show(4);
+    ShowMessage(acousticstrings::Message(4));
     return false;
   }
   if (!(m_surface > 0.0)) {
-    acousticstrings::Show(6);
+    ShowMessage(acousticstrings::Message(6));
     return false;
   }
   if (selected.isEmpty()) {
-    acousticstrings::Show(acousticstrings::NoItemSelected);
+    ShowMessage(acousticstrings::Message(acousticstrings::NoItemSelected));
     return false;
   }
   m_percent = m_total > 0.0 ? std::trunc(m_surface / m_total * 100.0) : 0.0;
   const double surfaceMm2 = AreaToMm2(m_surface, Unit());
   if (const CMaterialInfo* same = Find(selected)) {
-    const auto answer =
-        sameentry::Check(*same, surfaceMm2, m_replace, m_replace && same->name == m_name);
-    if (answer == sameentry::Answer::Refused) return false;
-    if (answer == sameentry::Answer::Replace) {
+    CUserMessages refusal;
+    const auto finding =
+        sameentry::Check(*same, surfaceMm2, m_replace, m_replace && same->name == m_name, refusal);
+    ShowMessages(refusal);
+    if (finding == sameentry::Finding::Refused) return false;
+    if (finding == sameentry::Finding::AskToReplace) {
+      if (ShowMessage(sameentry::ReplaceQuestion(), IUserInterface::YesNo,
+                      IUserInterface::Question) != IUserInterface::IdYes)
+        return false;
       m_replace = true;
       m_replaceName = same->name;
     }
@@ -153,7 +159,7 @@ bool CDlgNewTreatCeilingModel::Accept(const QString& selected) {
   const double basicSurface = m_chain && !m_chain->empty() ? m_chain->front().surface : 0.0;
   const double tolerance = acousticunits::IsMetric(m_units) ? 5000.0 : 465.0;
   if (surfaceMm2 > basicSurface + (freedBy ? freedBy->surface : 0.0) + tolerance) {
-    acousticstrings::Show(9);
+    ShowMessage(acousticstrings::Message(9));
     return false;
   }
   m_name = selected;

@@ -8,6 +8,7 @@
 #include "acoustic/basematdlgmodel.h"
 #include "acoustic/numbertext.h"
 #include "acoustic/sameentry.h"
+#include "platform/usermessages.h"
 
 using acousticstrings::Load;
 using numbertext::Fixed;
@@ -174,11 +175,11 @@ bool CDlgNewTreatmentModel::Accept(const QString& selected, const QString& surfa
   m_surface = ReadSurface(surfaceText);
   const bool treatment = !IsOpening() && !m_object;
   if (treatment && m_chain && !m_chain->empty() && m_chain->front().name == selected) {
-    acousticstrings::Show(4);
+    ShowMessage(acousticstrings::Message(4));
     return false;
   }
   if (!(m_surface > 0.0)) {
-    acousticstrings::Show(m_object ? 5 : 6);
+    ShowMessage(acousticstrings::Message(m_object ? 5 : 6));
     return false;
   }
   m_percent = PercentOf(m_surface);
@@ -186,10 +187,17 @@ bool CDlgNewTreatmentModel::Accept(const QString& selected, const QString& surfa
 
   // An entry of the same material on the surface.
   if (const CMaterialInfo* same = Find(selected)) {
-    const auto answer =
-        sameentry::Check(*same, surfaceMm2, m_edit, m_edit && same->name == m_previous);
-    if (answer == sameentry::Answer::Refused) return false;
-    if (answer == sameentry::Answer::Replace) m_edit = true;
+    CUserMessages refusal;
+    const auto finding =
+        sameentry::Check(*same, surfaceMm2, m_edit, m_edit && same->name == m_previous, refusal);
+    ShowMessages(refusal);
+    if (finding == sameentry::Finding::Refused) return false;
+    if (finding == sameentry::Finding::AskToReplace) {
+      if (ShowMessage(sameentry::ReplaceQuestion(), IUserInterface::YesNo,
+                      IUserInterface::Question) != IUserInterface::IdYes)
+        return false;
+      m_edit = true;
+    }
   }
 
   if (!m_object) {
@@ -198,7 +206,7 @@ bool CDlgNewTreatmentModel::Accept(const QString& selected, const QString& surfa
     const double tolerance = acousticunits::IsMetric(m_units) ? 5000.0 : 465.0;
     const double allowed = BasicSurface() + (freedBy ? freedBy->surface : 0.0) + tolerance;
     if (surfaceMm2 > allowed) {
-      acousticstrings::Show(9);
+      ShowMessage(acousticstrings::Message(9));
       return false;
     }
   }

@@ -8,6 +8,7 @@
 #include "core/quantoraapp.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ void CReverberationPanelModel::SetBand(int band) {
 
 bool CReverberationPanelModel::ComputeWithMessages(int set) {
   if (m_model.CurrentRoom() < 0) return false;
-  const bool ok = m_model.Compute(set, 1) == 1;
+  CUserMessages messages;
+  const bool ok = m_model.Compute(set, &messages) == 1;
+  ShowMessages(messages);
   if (ok)
     m_shown = set;
   else
@@ -58,10 +61,10 @@ bool CReverberationPanelModel::ComputeWithMessages(int set) {
 
 void CReverberationPanelModel::ComputeSilently() {
   if (m_model.CurrentRoom() < 0) return;
-  if (m_model.Compute(CAcousticRoom::Untreated, 0) != 1)
+  if (m_model.Compute(CAcousticRoom::Untreated) != 1)
     Zero(m_model.Room(),
          {CAcousticRoom::Untreated, CAcousticRoom::Change, CAcousticRoom::AverageAlpha});
-  if (m_model.Compute(CAcousticRoom::Treated, 0) != 1)
+  if (m_model.Compute(CAcousticRoom::Treated) != 1)
     Zero(m_model.Room(), {CAcousticRoom::Treated, CAcousticRoom::Change});
   Changed();
 }

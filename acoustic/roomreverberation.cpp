@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "acoustic/acousticstrings.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -21,39 +22,44 @@ bool hasMaterial(const std::vector<CMaterialChain>& array) {
   return c && !c->empty();
 }
 
+// Adds text `id` of the library's table to `messages`, when given.
+void Tell(CUserMessages* messages, int id, int number = 0, const QString& text = QString()) {
+  if (messages) messages->Add(acousticstrings::Message(id, number, text), IUserInterface::NoIcon);
+}
+
 }  // namespace
 
-int CRoomReverberation::checkMaterials(int showMessages) const {
+int CRoomReverberation::checkMaterials(CUserMessages* messages) const {
   using namespace acousticstrings;
   const std::size_t n = m_room.outline.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i >= m_room.walls.size() || m_room.walls[i].empty()) {
-      if (showMessages) Show(NoMaterialWall, static_cast<int>(i + 1));
+      Tell(messages, NoMaterialWall, static_cast<int>(i + 1));
       return 0;
     }
   }
   if (!hasMaterial(m_room.ceiling)) {
-    if (showMessages) Show(NoMaterialCeiling);
+    Tell(messages, NoMaterialCeiling);
     return 0;
   }
   if (!hasMaterial(m_room.floor)) {
-    if (showMessages) Show(NoMaterialFloor);
+    Tell(messages, NoMaterialFloor);
     return 0;
   }
   for (std::size_t c = 0; c < m_room.columns.size(); ++c) {
     if (m_room.columns[c]->materials.empty()) {
-      if (showMessages) Show(NoMaterialColumn, static_cast<int>(c + 1));
+      Tell(messages, NoMaterialColumn, static_cast<int>(c + 1));
       return 0;
     }
   }
   return 1;
 }
 
-int CRoomReverberation::finish(const Sums& sums, int set, int showMessages) {
+int CRoomReverberation::finish(const Sums& sums, int set, CUserMessages* messages) {
   using namespace acousticstrings;
   const double volume = m_room.netVolume();
   if (!(volume > 0.0) || !std::isfinite(volume)) {
-    if (showMessages) Show(NoVolume);
+    Tell(messages, NoVolume);
     return 0;
   }
   double times[CAcousticRoom::kColumns];
@@ -64,7 +70,7 @@ int CRoomReverberation::finish(const Sums& sums, int set, int showMessages) {
     times[b] = kSabine * (volume / a) / 1000.0;
     alphas[b] = a / s;
     if (!(a > 0.0) || !(s > 0.0) || !std::isfinite(times[b]) || !std::isfinite(alphas[b])) {
-      if (showMessages) Show(NoAbsorption, 0, QString::fromLatin1(kBandNames[b]));
+      Tell(messages, NoAbsorption, 0, QString::fromLatin1(kBandNames[b]));
       return 0;
     }
   }
@@ -76,8 +82,8 @@ int CRoomReverberation::finish(const Sums& sums, int set, int showMessages) {
   return 1;
 }
 
-int CRoomReverberation::countUntreatedRT(int showMessages) {
-  if (!checkMaterials(showMessages)) return 0;
+int CRoomReverberation::countUntreatedRT(CUserMessages* messages) {
+  if (!checkMaterials(messages)) return 0;
   const CAcousticRoom& r = m_room;
   const double h = r.height;
   const double columnsArea = r.getSurfaceOfAllColumns();
@@ -120,15 +126,15 @@ int CRoomReverberation::countUntreatedRT(int showMessages) {
       s += face;
     }
   }
-  return finish(sums, CAcousticRoom::Untreated, showMessages);
+  return finish(sums, CAcousticRoom::Untreated, messages);
 }
 
-int CRoomReverberation::countTreatedRT(int showMessages) {
+int CRoomReverberation::countTreatedRT(CUserMessages* messages) {
   if (!m_room.hasTreatment()) {
-    if (showMessages) acousticstrings::Show(acousticstrings::NoTreatment);
+    Tell(messages, acousticstrings::NoTreatment);
     return 0;
   }
-  if (!checkMaterials(showMessages)) return 0;
+  if (!checkMaterials(messages)) return 0;
   const CAcousticRoom& r = m_room;
   Sums sums;
   for (int b = 0; b < CAcousticRoom::kColumns; ++b) {
@@ -159,7 +165,7 @@ int CRoomReverberation::countTreatedRT(int showMessages) {
     }
     for (const auto& c : r.columns) addList(c->materials);
   }
-  return finish(sums, CAcousticRoom::Treated, showMessages);
+  return finish(sums, CAcousticRoom::Treated, messages);
 }
 
 void CRoomReverberation::countRtChange() {

@@ -6,13 +6,16 @@
 //
 // No infinite or undefined number is written into the room: a room that
 // absorbs nothing in a band, or whose volume is not above 0, gives no result
-// and, when asked to, a message.
+// and, when asked to, a message. Messages are returned, never shown: the
+// caller that faces the user shows them.
 
 #include <vector>
 
 #include "acoustic/acousticexport.h"
 #include "acoustic/acousticroom.h"
 #include "acoustic/acousticroomtype.h"
+
+class CUserMessages;
 
 class ACOUSTIC_EXPORT CRoomReverberation {
  public:
@@ -25,11 +28,12 @@ class ACOUSTIC_EXPORT CRoomReverberation {
 
   // Time without treatment: sets 0 and 3 of all seven bands, then the
   // change in dB. 1 on success; 0 without writing anything when a surface has
-  // no material or no time can be computed (messages only when asked).
-  int countUntreatedRT(int showMessages);
+  // no material or no time can be computed, with the reason added to
+  // `messages` when given.
+  int countUntreatedRT(CUserMessages* messages = nullptr);
   // Time with treatment: sets 1 and 3, then the change in dB; as above, and
   // message 47 "No treatment selected." when no surface has a treatment.
-  int countTreatedRT(int showMessages);
+  int countTreatedRT(CUserMessages* messages = nullptr);
   // Set 2 = 10·log10(set 1 / set 0) for the bands where both times are
   // above 0; other bands keep their value.
   void countRtChange();
@@ -57,8 +61,8 @@ class ACOUSTIC_EXPORT CRoomReverberation {
     double absorption[CAcousticRoom::kColumns] = {};
     double surface[CAcousticRoom::kColumns] = {};
   };
-  int checkMaterials(int showMessages) const;
-  int finish(const Sums& sums, int set, int showMessages);
+  int checkMaterials(CUserMessages* messages) const;
+  int finish(const Sums& sums, int set, CUserMessages* messages);
 
   CAcousticRoom& m_room;
   const std::vector<AcousticRoomType>& m_types;

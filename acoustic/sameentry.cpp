@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "acoustic/acousticstrings.h"
-#include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace sameentry {
 
@@ -15,17 +15,17 @@ bool SameSurface(double a, double b) {
   return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
 }
 
-Answer Check(const CMaterialInfo& same, double surfaceMm2, bool editing, bool isEdited) {
+Finding Check(const CMaterialInfo& same, double surfaceMm2, bool editing, bool isEdited,
+              CUserMessages& messages) {
   const bool sameSize = SameSurface(same.surface, surfaceMm2);
-  if (sameSize && isEdited) return Answer::Keep;
+  if (sameSize && isEdited) return Finding::Keep;
   if (sameSize || (editing && !isEdited)) {
-    acousticstrings::Show(7);
-    return Answer::Refused;
+    messages.Add(acousticstrings::Message(7), IUserInterface::NoIcon);
+    return Finding::Refused;
   }
-  if (UserInterface().MessageBox(acousticstrings::Load(8), IUserInterface::YesNo,
-                                 IUserInterface::Question) != IUserInterface::IdYes)
-    return Answer::Refused;
-  return Answer::Replace;
+  return Finding::AskToReplace;
 }
+
+QString ReplaceQuestion() { return acousticstrings::Load(8); }
 
 }  // namespace sameentry

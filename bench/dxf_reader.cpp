@@ -16,6 +16,18 @@
 // turns), where the memory the import takes costs the kernel's time to
 // hand out: there the peak memory of our import must stay within twice
 // the outlines it keeps plus 8 MB, whatever the size of the file.
+//
+// The file streams through a small buffer twice, once for the layer list
+// (names, counts and where each layer's entities are) and once for the chosen
+// layer's entities alone, so memory follows the chosen layer, not the file.
+// Measured on 8 cores at a load of 40 to 45: a layer of 460,000 LINEs costs
+// 1.16 times as much per line as one of 7,000 (goal 1.5; 1.65 at a load of
+// 45, where the large layer's data contends for memory). Within one process
+// our import of one layer is 5.6 times as fast as dxflib's on a LINE layer,
+// 9.1 times on a polyline layer and 10 times on the mixed drawing; in a fresh
+// process each 4.6, 5.8 and 7.6 times (it was 5.4, 4.3 and 3.2 while the
+// layer list kept every layer's geometry), with a peak of 13, 8.5 and 8.7 MB
+// (goal 15 to 18 MB here; the mixed drawing took 27 MB before).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,6 +1,8 @@
-# Fails when code of the engine and the project shows a message itself.
-# Below the dialog models, code returns what went wrong (CUserMessages) and
-# the caller that faces the user shows it through the user-interface seam;
+# Fails when code of the engine and the project shows a message itself: the
+# model code of every folder of the layers from platform up to document
+# (cmake/QuantoraLayers.cmake), outside the ui/ folders. Below the dialog
+# models, code returns what went wrong (CUserMessages) and the caller that
+# faces the user shows it through the user-interface seam;
 # what arises where no caller could be handed it (the database layer, the
 # profile, the per-user data folder, the command router) is reported
 # (ReportUserMessages) to the handler the program installs.
@@ -10,12 +12,26 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-set(folders platform core geometry settings ceiling results document)
-# The seam itself, and the dialog models, which ask the user through it.
+# The folders of the layers up to the document's; the layers above it (the
+# drawing view's commands, the dialogs of the ceiling systems, the shell)
+# face the user themselves.
+include(${CMAKE_CURRENT_LIST_DIR}/QuantoraLayers.cmake)
+set(folders)
+foreach(layer ${QUANTORA_LAYERS})
+  separate_arguments(layer_folders UNIX_COMMAND "${layer}")
+  list(APPEND folders ${layer_folders})
+  if("document" IN_LIST layer_folders)
+    break()
+  endif()
+endforeach()
+# The seam itself, and the dialog and page models, which ask the user through it.
 set(allowed
   platform/uiseam.h platform/uiseam.cpp
   platform/usermessages.h platform/usermessages.cpp
-  settings/generalpropmodel.cpp settings/languagepropmodel.cpp)
+  settings/generalpropmodel.cpp settings/languagepropmodel.cpp
+  acoustic/acusticdlgmodel.cpp acoustic/basematdlgmodel.cpp
+  acoustic/dlgnewtreatceilingmodel.cpp acoustic/dlgnewtreatmentmodel.cpp
+  acoustic/reverberationpanelmodel.cpp)
 
 foreach(folder ${folders})
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}

@@ -1148,20 +1148,24 @@ North America: +1 800 000 0000</source>
             <translation>新建多边形</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>下一角点的水平偏移</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>下一角点，从上一角点量起：</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>下一角点的垂直偏移</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>下一角点相对上一角点的水平偏移</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>下一面墙的长度</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>下一角点相对上一角点的垂直偏移</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>下一面墙的方向，从右方起顺时针度数</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>从上一角点起下一面墙的长度</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>从上一角点起下一面墙的方向，从右方起顺时针度数</translation>
         </message>
         <message>
             <source>&amp;X:</source>

@@ -1148,20 +1148,24 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Nouvelle forme polygonale</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Décalage horizontal de l'angle suivant</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>L'angle suivant, mesuré depuis le dernier angle :</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Décalage vers le haut de l'angle suivant</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Décalage horizontal de l'angle suivant, depuis le dernier angle</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Longueur du mur suivant</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Décalage vers le haut de l'angle suivant, depuis le dernier angle</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Direction du mur suivant, en degrés dans le sens horaire depuis la droite</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Longueur du mur suivant, depuis le dernier angle</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Direction du mur suivant depuis le dernier angle, en degrés dans le sens horaire depuis la droite</translation>
         </message>
         <message>
             <source>&amp;X:</source>

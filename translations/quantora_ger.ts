@@ -1149,20 +1149,24 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Neue Polygonform</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Versatz der nächsten Ecke horizontal</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>Die nächste Ecke, gemessen von der letzten Ecke:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Versatz der nächsten Ecke nach oben</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Versatz der nächsten Ecke horizontal, von der letzten Ecke aus</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Länge der nächsten Wand</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Versatz der nächsten Ecke nach oben, von der letzten Ecke aus</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Richtung der nächsten Wand, Grad im Uhrzeigersinn von rechts</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Länge der nächsten Wand, von der letzten Ecke aus</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Richtung der nächsten Wand von der letzten Ecke aus, Grad im Uhrzeigersinn von rechts</translation>
         </message>
         <message>
             <source>&amp;X:</source>

@@ -1148,20 +1148,24 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Nieuwe veelhoekige vorm</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Verschuiving van de volgende hoek horizontaal</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>De volgende hoek, gemeten vanaf de laatste hoek:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Verschuiving van de volgende hoek verticaal</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Verschuiving van de volgende hoek horizontaal, vanaf de laatste hoek</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Lengte van de volgende wand</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Verschuiving van de volgende hoek verticaal, vanaf de laatste hoek</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Richting van de volgende wand, in graden met de klok mee vanaf rechts</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Lengte van de volgende wand, vanaf de laatste hoek</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Richting van de volgende wand vanaf de laatste hoek, in graden met de klok mee vanaf rechts</translation>
         </message>
         <message>
             <source>&amp;X:</source>

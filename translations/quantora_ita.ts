@@ -1148,20 +1148,24 @@ Nord America: +1 800 000 0000</translation>
             <translation>Nuova forma poligonale</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Spostamento orizzontale del vertice successivo</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>Il vertice successivo, misurato dall'ultimo vertice:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Spostamento verticale del vertice successivo</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Spostamento orizzontale del vertice successivo, dall'ultimo vertice</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Lunghezza della parete successiva</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Spostamento verticale del vertice successivo, dall'ultimo vertice</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Direzione della parete successiva, in gradi in senso orario da destra</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Lunghezza della parete successiva, dall'ultimo vertice</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Direzione della parete successiva dall'ultimo vertice, in gradi in senso orario da destra</translation>
         </message>
         <message>
             <source>&amp;X:</source>

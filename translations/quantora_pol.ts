@@ -1148,20 +1148,24 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nowy kształt wielokątny</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Przesunięcie następnego narożnika w poziomie</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>Następny narożnik, mierzony od ostatniego narożnika:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Przesunięcie następnego narożnika w pionie</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Przesunięcie następnego narożnika w poziomie, od ostatniego narożnika</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Długość następnej ściany</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Przesunięcie następnego narożnika w pionie, od ostatniego narożnika</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Kierunek następnej ściany, w stopniach zgodnie z ruchem wskazówek zegara od prawej</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Długość następnej ściany, od ostatniego narożnika</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Kierunek następnej ściany od ostatniego narożnika, w stopniach zgodnie z ruchem wskazówek zegara od prawej</translation>
         </message>
         <message>
             <source>&amp;X:</source>

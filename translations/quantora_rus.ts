@@ -1148,20 +1148,24 @@ North America: +1 800 000 0000</source>
             <translation>Новый многоугольник</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Смещение следующего угла по горизонтали</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>Следующий угол, отсчитанный от последнего угла:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Смещение следующего угла по вертикали</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Смещение следующего угла по горизонтали от последнего угла</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Длина следующей стены</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Смещение следующего угла по вертикали от последнего угла</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Направление следующей стены, градусы по часовой стрелке от направления вправо</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Длина следующей стены от последнего угла</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Направление следующей стены от последнего угла, градусы по часовой стрелке от направления вправо</translation>
         </message>
         <message>
             <source>&amp;X:</source>

@@ -1148,20 +1148,24 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Nueva forma poligonal</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Desplazamiento horizontal de la siguiente esquina</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>La siguiente esquina, medida desde la última esquina:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Desplazamiento vertical de la siguiente esquina</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Desplazamiento horizontal de la siguiente esquina, desde la última esquina</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Longitud de la siguiente pared</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Desplazamiento vertical de la siguiente esquina, desde la última esquina</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Dirección de la siguiente pared, en grados en sentido horario desde la derecha</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Longitud de la siguiente pared, desde la última esquina</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Dirección de la siguiente pared desde la última esquina, en grados en sentido horario desde la derecha</translation>
         </message>
         <message>
             <source>&amp;X:</source>

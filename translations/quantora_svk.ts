@@ -1148,20 +1148,24 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Nový mnohouholník</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Posun ďalšieho rohu vodorovne</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>Ďalší roh, meraný od posledného rohu:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Posun ďalšieho rohu zvisle</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Posun ďalšieho rohu vodorovne, od posledného rohu</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Dĺžka ďalšej steny</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Posun ďalšieho rohu zvisle, od posledného rohu</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Smer ďalšej steny, v stupňoch v smere hodinových ručičiek od pravej strany</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Dĺžka ďalšej steny, od posledného rohu</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Smer ďalšej steny od posledného rohu, v stupňoch v smere hodinových ručičiek od pravej strany</translation>
         </message>
         <message>
             <source>&amp;X:</source>

@@ -1148,20 +1148,24 @@ North America: +1 800 000 0000</translation>
             <translation>New Polygonal Shape</translation>
         </message>
         <message>
-            <source>Offset of the next corner across</source>
-            <translation>Offset of the next corner across</translation>
+            <source>The next corner, measured from the last corner:</source>
+            <translation>The next corner, measured from the last corner:</translation>
         </message>
         <message>
-            <source>Offset of the next corner up</source>
-            <translation>Offset of the next corner up</translation>
+            <source>Offset of the next corner across, from the last corner</source>
+            <translation>Offset of the next corner across, from the last corner</translation>
         </message>
         <message>
-            <source>Length of the next wall</source>
-            <translation>Length of the next wall</translation>
+            <source>Offset of the next corner up, from the last corner</source>
+            <translation>Offset of the next corner up, from the last corner</translation>
         </message>
         <message>
-            <source>Direction of the next wall, degrees clockwise from the right</source>
-            <translation>Direction of the next wall, degrees clockwise from the right</translation>
+            <source>Length of the next wall, from the last corner</source>
+            <translation>Length of the next wall, from the last corner</translation>
+        </message>
+        <message>
+            <source>Direction of the next wall from the last corner, degrees clockwise from the right</source>
+            <translation>Direction of the next wall from the last corner, degrees clockwise from the right</translation>
         </message>
         <message>
             <source>&amp;X:</source>

@@ -120,5 +120,5 @@ void CAcousticGraph::OnSave() {
   const QString chosen = UserInterface().ChooseSaveFile(tr("Save Chart"), QString(), filters);
   if (chosen.isEmpty()) return;
   if (!SaveChartImage(m_chart.LineChartImage(ChartSize()), chosen))
-    acousticstrings::Show(79, 0, QString(), IUserInterface::Stop);
+    ShowMessage(acousticstrings::Message(79), IUserInterface::Ok, IUserInterface::Stop);
 }

@@ -27,6 +27,7 @@
 #include "acoustic/ui/newtreatmentdlg.h"
 #include "acoustic/ui/reverberationpanel.h"
 #include "acoustic/ui/sxbutton.h"
+#include "platform/uiseam.h"
 
 using acousticstrings::Load;
 using Item = CAcusticDlgModel::ItemData;
@@ -429,7 +430,7 @@ void CAcusticDlg::OnAddBasicMaterial() {
 void CAcusticDlg::OnEditBasicList() {
   const int row = BasicRow();
   if (row < 0) {
-    acousticstrings::Show(acousticstrings::NoItemSelected);
+    ShowMessage(acousticstrings::Message(acousticstrings::NoItemSelected));
     return;
   }
   if (row == 0) {
@@ -472,7 +473,7 @@ void CAcusticDlg::OnAddTreatment() {
 void CAcusticDlg::OnEditTreatment() {
   const int row = TreatmentRow();
   if (row < 0) {
-    acousticstrings::Show(acousticstrings::NoItemSelected);
+    ShowMessage(acousticstrings::Message(acousticstrings::NoItemSelected));
     return;
   }
   if (m_window->IsCeiling()) {

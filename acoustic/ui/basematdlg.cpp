@@ -6,6 +6,7 @@
 
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/simplecombo.h"
+#include "platform/uiseam.h"
 
 CBaseMatDlg::CBaseMatDlg(CBaseMatDlgModel& choice, QWidget* parent)
     : QDialog(parent), m_choice(choice) {
@@ -38,7 +39,7 @@ void CBaseMatDlg::accept() {
 
 int CBaseMatDlg::Run(CBaseMatDlgModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
-    acousticstrings::Show(3);
+    ShowMessage(acousticstrings::Message(3));
     return QDialog::Rejected;
   }
   CBaseMatDlg dlg(choice, parent);

@@ -12,6 +12,7 @@
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/newtreatmentdlg.h"
 #include "acoustic/ui/tooltiplistctrl.h"
+#include "platform/uiseam.h"
 
 using acousticstrings::Load;
 
@@ -125,7 +126,7 @@ void CDlgNewTreatCeiling::accept() {
 
 int CDlgNewTreatCeiling::Run(CDlgNewTreatCeilingModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
-    acousticstrings::Show(3);
+    ShowMessage(acousticstrings::Message(3));
     return QDialog::Rejected;
   }
   CDlgNewTreatCeiling dlg(choice, parent);

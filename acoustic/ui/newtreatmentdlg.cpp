@@ -14,6 +14,7 @@
 
 #include "acoustic/acousticstrings.h"
 #include "acoustic/ui/simplecombo.h"
+#include "platform/uiseam.h"
 
 QWidget* MakeCoefficientGroup(QWidget* parent, QLabel* (&values)[7]) {
   auto* group = new QGroupBox(
@@ -124,7 +125,7 @@ void CDlgNewTreatment::accept() {
 
 int CDlgNewTreatment::Run(CDlgNewTreatmentModel& choice, QWidget* parent) {
   if (!choice.Usable()) {
-    acousticstrings::Show(3);
+    ShowMessage(acousticstrings::Message(3));
     return QDialog::Rejected;
   }
   CDlgNewTreatment dlg(choice, parent);

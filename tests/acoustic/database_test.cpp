@@ -239,8 +239,8 @@ TEST(AcousticDatabase, SampleDatabaseServesEveryList) {
   tile.percent = 75;
   editor.addTreatment(SurfaceRef::ceiling(), tile);
   CRoomReverberation rt(room, db.roomTypes());
-  ASSERT_EQ(rt.countUntreatedRT(1), 1);
-  ASSERT_EQ(rt.countTreatedRT(1), 1);
+  ASSERT_EQ(rt.countUntreatedRT(), 1);
+  ASSERT_EQ(rt.countTreatedRT(), 1);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_LT(room.results[CAcousticRoom::Treated][2], room.results[CAcousticRoom::Untreated][2]);
   EXPECT_NEAR(rt.getRecommendedTime(), 0.1 * std::log10(240.0) + 0.4, 1e-12);

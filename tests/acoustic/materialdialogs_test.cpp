@@ -10,9 +10,11 @@
 #include "acoustic/basematdlgmodel.h"
 #include "acoustic/dlgnewtreatceilingmodel.h"
 #include "acoustic/dlgnewtreatmentmodel.h"
+#include "acoustic/sameentry.h"
 #include "acoustictestrooms.h"
 #include "platform/database.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 using namespace acoustictest;
 using acousticstrings::Load;
@@ -241,6 +243,36 @@ QStringList Names(const std::vector<CDlgNewTreatCeilingModel::ListRow>& rows) {
   QStringList names;
   for (const auto& r : rows) names << r.name;
   return names;
+}
+
+// The same-entry check tells what it finds and shows nothing: the dialog
+// models show its refusal and ask its question.
+TEST(SameEntry, FindsWithoutShowing) {
+  struct Case {
+    const char* what;
+    double surface;
+    bool editing;
+    bool isEdited;
+    sameentry::Finding finding;
+    bool refused;  // message 7 returned
+  };
+  const Case cases[] = {
+      {"new, same size", 2e6, false, false, sameentry::Finding::Refused, true},
+      {"new, other size", 3e6, false, false, sameentry::Finding::AskToReplace, false},
+      {"edited entry, same size", 2e6, true, true, sameentry::Finding::Keep, false},
+      {"edited entry, other size", 3e6, true, true, sameentry::Finding::AskToReplace, false},
+      {"editing another entry", 3e6, true, false, sameentry::Finding::Refused, true},
+  };
+  const CMaterialInfo felt = Material("Felt", 0.5, 2e6);
+  for (const Case& c : cases) {
+    CScopedRecordingUserInterface ui;
+    CUserMessages messages;
+    EXPECT_EQ(sameentry::Check(felt, c.surface, c.editing, c.isEdited, messages), c.finding)
+        << c.what;
+    EXPECT_EQ(messages.Texts(), c.refused ? QStringList{Load(7)} : QStringList()) << c.what;
+    EXPECT_TRUE(ui.messages.empty()) << c.what;
+  }
+  EXPECT_EQ(sameentry::ReplaceQuestion(), Load(8));
 }
 
 }  // namespace

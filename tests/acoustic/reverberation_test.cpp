@@ -7,6 +7,7 @@
 #include "acoustic/roomreverberation.h"
 #include "acoustictestrooms.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 using namespace acoustictest;
 
@@ -59,7 +60,7 @@ TEST(Reverberation, UntreatedRoomFollowsSabine) {
   CAcousticRoom r = ClassRoom();
   const std::vector<AcousticRoomType> types;
   CRoomReverberation rt(r, types);
-  ASSERT_EQ(rt.countUntreatedRT(1), 1);
+  ASSERT_EQ(rt.countUntreatedRT(), 1);
   // S = 2.68e8 mm², A = 2.68e7 mm², V = 2.4e11 mm³.
   const double expected = 0.163 * (2.4e11 / 2.68e7) / 1000;
   for (int b = 0; b < 6; ++b) {
@@ -75,7 +76,7 @@ TEST(Reverberation, ObjectAddsItsAbsorptionInSquareMetres) {
   CAcousticRoom r = ClassRoom();
   CSurfaceEditor(r).addTreatment(SurfaceRef::objects(), Material("Sofa", 0.5, 2.0));
   const std::vector<AcousticRoomType> types;
-  ASSERT_EQ(CRoomReverberation(r, types).countUntreatedRT(1), 1);
+  ASSERT_EQ(CRoomReverberation(r, types).countUntreatedRT(), 1);
   const double a = 2.68e7 + 1e6;
   const double s = 2.68e8 + 2e6;
   EXPECT_NEAR(r.results[CAcousticRoom::Untreated][kBand500], 0.163 * (2.4e11 / a) / 1000, 1e-12);
@@ -88,8 +89,8 @@ TEST(Reverberation, TreatmentShortensTheTimeAndGivesTheChangeInDb) {
   CSurfaceEditor(r).addTreatment(SurfaceRef::ceiling(), Material("Panel", 0.9, 4e7, 50));
   const std::vector<AcousticRoomType> types;
   CRoomReverberation rt(r, types);
-  ASSERT_EQ(rt.countUntreatedRT(1), 1);
-  ASSERT_EQ(rt.countTreatedRT(1), 1);
+  ASSERT_EQ(rt.countUntreatedRT(), 1);
+  ASSERT_EQ(rt.countTreatedRT(), 1);
   const double treated = 0.163 * (2.4e11 / (2.68e7 + 4e7 * 0.8)) / 1000;
   EXPECT_NEAR(r.results[CAcousticRoom::Treated][kBand500], treated, 1e-12);
   const double untreated = r.results[CAcousticRoom::Untreated][kBand500];
@@ -103,7 +104,7 @@ TEST(Reverberation, ChangeInDbNeedsBothTimes) {
   CSurfaceEditor(r).addTreatment(SurfaceRef::ceiling(), Material("Panel", 0.9, 4e7, 50));
   const std::vector<AcousticRoomType> types;
   // With treatment first: there is no time without treatment yet.
-  ASSERT_EQ(CRoomReverberation(r, types).countTreatedRT(0), 1);
+  ASSERT_EQ(CRoomReverberation(r, types).countTreatedRT(), 1);
   for (double v : r.results[CAcousticRoom::Change]) EXPECT_EQ(v, 0.0);
   EXPECT_TRUE(AllFinite(r));
 }
@@ -146,20 +147,15 @@ TEST(Reverberation, MissingMaterialStopsWithItsMessageAndWritesNothing) {
     r.results[CAcousticRoom::Treated].fill(7.0);
     const auto before = r.results;
     CRoomReverberation rt(r, types);
-    {
-      CScopedRecordingUserInterface ui;
-      EXPECT_EQ(rt.countUntreatedRT(1), 0) << c.what;
-      EXPECT_EQ(rt.countTreatedRT(1), 0) << c.what;
-      ASSERT_EQ(ui.messages.size(), 2u) << c.what;
-      EXPECT_EQ(ui.messages[0].text, c.untreatedMessage) << c.what;
-      EXPECT_EQ(ui.messages[1].text, c.treatedMessage) << c.what;
-    }
-    {
-      CScopedRecordingUserInterface ui;
-      EXPECT_EQ(rt.countUntreatedRT(0), 0);
-      EXPECT_EQ(rt.countTreatedRT(0), 0);
-      EXPECT_TRUE(ui.messages.empty()) << c.what;
-    }
+    // The calculation returns its messages and shows none itself.
+    CScopedRecordingUserInterface ui;
+    CUserMessages messages;
+    EXPECT_EQ(rt.countUntreatedRT(&messages), 0) << c.what;
+    EXPECT_EQ(rt.countTreatedRT(&messages), 0) << c.what;
+    EXPECT_EQ(messages.Texts(), QStringList({c.untreatedMessage, c.treatedMessage})) << c.what;
+    EXPECT_EQ(rt.countUntreatedRT(), 0);
+    EXPECT_EQ(rt.countTreatedRT(), 0);
+    EXPECT_TRUE(ui.messages.empty()) << c.what;
     EXPECT_EQ(r.results, before) << c.what;
   }
 }
@@ -186,9 +182,11 @@ TEST(Reverberation, NoAbsorptionOrNoVolumeGivesNoResultAndAMessage) {
     c.damage(r);
     CScopedRecordingUserInterface ui;
     CRoomReverberation rt(r, types);
-    EXPECT_EQ(rt.countUntreatedRT(1), 0) << c.what;
-    EXPECT_EQ(rt.countTreatedRT(1), 0) << c.what;
-    EXPECT_EQ(ui.messages.size(), 2u) << c.what;
+    CUserMessages messages;
+    EXPECT_EQ(rt.countUntreatedRT(&messages), 0) << c.what;
+    EXPECT_EQ(rt.countTreatedRT(&messages), 0) << c.what;
+    EXPECT_EQ(messages.Size(), 2u) << c.what;
+    EXPECT_TRUE(ui.messages.empty()) << c.what;
     EXPECT_TRUE(AllFinite(r)) << c.what;
     for (double v : r.results[CAcousticRoom::Untreated]) EXPECT_EQ(v, 0.0) << c.what;
   }
@@ -204,7 +202,7 @@ TEST(Reverberation, ColumnReducesVolumeAndFloorAndCeilingWhicheverWayItsCornersR
     EXPECT_DOUBLE_EQ(rt.getColumnsVolume(), 4.8e8);
     EXPECT_DOUBLE_EQ(r.netVolume(), 2.4e11 - 4.8e8);
     EXPECT_DOUBLE_EQ(r.floor[0].front().surface, 8e7 - 1.6e5);
-    ASSERT_EQ(rt.countUntreatedRT(1), 1);
+    ASSERT_EQ(rt.countUntreatedRT(), 1);
     // Walls 1.08e8, floor and ceiling less the footprint, the column's faces 1600 × 3000.
     const double s = 1.08e8 + 2 * (8e7 - 1.6e5) + 4.8e6;
     EXPECT_NEAR(r.results[CAcousticRoom::Untreated][kBand500],

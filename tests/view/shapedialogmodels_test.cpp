@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <vector>
+
 TEST(ShapeDialogModels, TextsRoundToTheUnitsPrecisionOnly) {
   struct Case {
     double mm;
@@ -80,4 +85,44 @@ TEST(ShapeDialogModels, PointEditDisplacement) {
   EXPECT_EQ(f.Target(), CFPoint(1304.8f, 1000));
   ASSERT_TRUE(f.SetYText("-1"));
   EXPECT_NEAR(f.Target().y, 1000 - 304.8, 1e-3);
+}
+
+// The user manual of every language explains the new-shape dialog with an
+// L-shaped room of 8 m by 6 m with a 3 m by 2 m notch: its table of offsets
+// (corner, x, y, distance, angle in mm), typed into the dialog's model in
+// both ways, gives the room's corners.
+TEST(ShapeDialogModels, TheManualsLShapedRoomTypedFromCornerToCorner) {
+  const QDir manuals(QStringLiteral(QUANTORA_SOURCE_DIR "/docs/manual"));
+  const QStringList languages = manuals.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  ASSERT_GE(languages.size(), 9);
+  const std::vector<CFPoint> room = {{0, 0},        {8000, 0},     {8000, -4000},
+                                     {5000, -4000}, {5000, -6000}, {0, -6000}};
+  static const QRegularExpression row(QStringLiteral(
+      R"(^\|\s*(\d+)\s*\|\s*(-?\d+)\s*\|\s*(-?\d+)\s*\|\s*(\d*)\s*\|\s*(\d*)\s*\|$)"));
+  for (const QString& language : languages) {
+    QFile page(manuals.filePath(language + "/03-drawing-a-room.md"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text)) << qPrintable(language);
+    std::vector<CFPoint> byOffset;
+    std::vector<CFPoint> byPolar;
+    for (const QString& line : QString::fromUtf8(page.readAll()).split('\n')) {
+      const QRegularExpressionMatch m = row.match(line.trimmed());
+      if (!m.hasMatch()) continue;
+      const CFPoint last = byOffset.empty() ? CFPoint(0, 0) : byOffset.back();
+      CDlgNewShapeModel dialog(0);
+      ASSERT_TRUE(dialog.SetOffsetText(m.captured(2), m.captured(3))) << qPrintable(line);
+      byOffset.push_back(dialog.NextCorner(last));
+      if (m.captured(4).isEmpty()) {  // the first corner, from the origin
+        byPolar.push_back(byOffset.back());
+        continue;
+      }
+      // The distance and angle the table gives are those the dialog shows.
+      EXPECT_EQ(dialog.DistanceText(), m.captured(4)) << qPrintable(language + ": " + line);
+      EXPECT_EQ(dialog.AngleText(), m.captured(5)) << qPrintable(language + ": " + line);
+      CDlgNewShapeModel polar(0);
+      ASSERT_TRUE(polar.SetPolarText(m.captured(4), m.captured(5))) << qPrintable(line);
+      byPolar.push_back(polar.NextCorner(byPolar.back()));
+    }
+    EXPECT_EQ(byOffset, room) << qPrintable(language);
+    EXPECT_EQ(byPolar, room) << qPrintable(language);
+  }
 }

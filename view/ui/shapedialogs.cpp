@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -97,10 +98,17 @@ CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, Q
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  m_x = LengthEdit(this, tr("Offset of the next corner across"));
-  m_y = LengthEdit(this, tr("Offset of the next corner up"));
-  m_distance = LengthEdit(this, tr("Length of the next wall"));
-  m_angle = LengthEdit(this, tr("Direction of the next wall, degrees clockwise from the right"));
+  // Every field measures the next corner from the last one (the first corner
+  // from the origin), as offsets or as the wall's length and direction.
+  auto* from = new QLabel(tr("The next corner, measured from the last corner:"), this);
+  from->setObjectName(QStringLiteral("fromLastCorner"));
+  layout->addWidget(from);
+  m_x = LengthEdit(this, tr("Offset of the next corner across, from the last corner"));
+  m_y = LengthEdit(this, tr("Offset of the next corner up, from the last corner"));
+  m_distance = LengthEdit(this, tr("Length of the next wall, from the last corner"));
+  m_angle = LengthEdit(
+      this,
+      tr("Direction of the next wall from the last corner, degrees clockwise from the right"));
   form->addRow(tr("&X:"), m_x);
   form->addRow(tr("&Y:"), m_y);
   form->addRow(tr("&Distance:"), m_distance);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -315,6 +316,34 @@ TEST_F(RoomJourney, TypedNumbersReplaceTheShownOnesAndTypedCornersMakeARoom) {
                                                                 {3000, -3000},
                                                                 {5000, -3000},
                                                                 {5000, -1000}}));
+}
+
+// The L-shaped room of the manual, typed into the new-shape dialog as offsets
+// from the last corner, which its label and fields say they are.
+TEST_F(RoomJourney, TheManualsLShapedRoomTypedAsOffsetsFromTheLastCorner) {
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::ShapePolygonal));
+  CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(dialog, nullptr);
+  auto* label = dialog->findChild<QLabel*>("fromLastCorner");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_TRUE(label->text().contains("from the last corner"));
+  for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+    EXPECT_TRUE(field->toolTip().contains("from the last corner"))
+        << field->toolTip().toStdString();
+  const std::pair<const char*, const char*> offsets[] = {
+      {"0", "0"}, {"8000", "0"}, {"0", "-4000"}, {"-3000", "0"}, {"0", "-2000"}, {"-5000", "0"}};
+  for (auto [x, y] : offsets) {
+    Type(dialog->XEdit(), x);
+    Type(dialog->YEdit(), y);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+  }
+  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
+            (std::vector<std::pair<float, float>>{
+                {0, -6000}, {0, 0}, {5000, -6000}, {5000, -4000}, {8000, -4000}, {8000, 0}}));
 }
 
 TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
