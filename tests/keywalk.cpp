@@ -169,12 +169,12 @@ QString TextRecorder::ChooseOpenFile(const QString& caption, const QString& fold
   return CRecordingUserInterface::ChooseOpenFile(caption, folder, filter);
 }
 
-QString TextRecorder::ChooseSaveFile(const QString& caption, const QString& suggested,
-                                     const QString& filter, QString* chosenFilter) {
+QString TextRecorder::AskSaveFile(const QString& caption, const QString& suggested,
+                                  const QString& filter, QString* chosenFilter) {
   fileDialogs.push_back({caption, filter});
   m_saving = true;
   const QString chosen =
-      CRecordingUserInterface::ChooseSaveFile(caption, suggested, filter, chosenFilter);
+      CRecordingUserInterface::AskSaveFile(caption, suggested, filter, chosenFilter);
   m_saving = false;
   return chosen;
 }

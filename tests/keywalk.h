@@ -88,8 +88,10 @@ class TextRecorder : public CRecordingUserInterface {
 
   QString ChooseOpenFile(const QString& caption, const QString& folder,
                          const QString& filter) override;
-  QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
-                         QString* chosenFilter = nullptr) override;
+
+ protected:
+  QString AskSaveFile(const QString& caption, const QString& suggested, const QString& filter,
+                      QString* chosenFilter) override;
 
  private:
   IUserInterface* m_previous;
