@@ -28,11 +28,11 @@ void SplitRoom(CPolyShape& shape, int corners) {
     const double* a = real[i];
     const double* b = real[(i + 1) % 4];
     const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
-    const int pieces = i == 3 ? corners - placed
-                              : static_cast<int>(std::lround(corners * length / (2 * (w + h))));
+    const int pieces =
+        i == 3 ? corners - placed : static_cast<int>(std::lround(corners * length / (2 * (w + h))));
     for (int k = 0; k < pieces; ++k)
-      shape.InsertAfter(shape.GetPointList().end(),
-                        CFPoint(a[0] + (b[0] - a[0]) * k / pieces, a[1] + (b[1] - a[1]) * k / pieces));
+      shape.InsertAfter(shape.GetPointList().end(), CFPoint(a[0] + (b[0] - a[0]) * k / pieces,
+                                                            a[1] + (b[1] - a[1]) * k / pieces));
     placed += pieces;
   }
 }

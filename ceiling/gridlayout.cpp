@@ -204,8 +204,8 @@ class LineLoop {
  public:
   // The lines run across `outline` and `columns`, the system's own with
   // their straight walls made whole.
-  LineLoop(CGridSystem& system, const CPolyShape& outline, const CColumns& columns,
-           bool fullLayout, const EdgeDetail& edge, CGridLayout::Report& report)
+  LineLoop(CGridSystem& system, const CPolyShape& outline, const CColumns& columns, bool fullLayout,
+           const EdgeDetail& edge, CGridLayout::Report& report)
       : m_settings(system.GetSettings()),
         m_cellPoints(system.GetCells().GetScratch().cellPoints),
         m_source{m_settings, outline, &columns, &m_cellPoints},

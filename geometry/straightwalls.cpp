@@ -173,8 +173,7 @@ void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::Poi
     xy.push_back(c->y);
   }
   std::vector<CDPoint> kept;
-  for (size_t i : CornersOffStraightWalls(xy, kStraightWallTolerance))
-    kept.push_back(*source[i]);
+  for (size_t i : CornersOffStraightWalls(xy, kStraightWallTolerance)) kept.push_back(*source[i]);
   // Neighbours a hair apart in x or y are taken as level or plumb.
   const size_t m = kept.size();
   if (m >= 3) {

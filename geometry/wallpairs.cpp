@@ -99,8 +99,8 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
       y0 = std::min(y0, static_cast<double>(p->y));
       x1 = std::max(x1, static_cast<double>(p->x));
       y1 = std::max(y1, static_cast<double>(p->y));
-      scale = std::max({scale, std::fabs(static_cast<double>(p->x)),
-                        std::fabs(static_cast<double>(p->y))});
+      scale = std::max(
+          {scale, std::fabs(static_cast<double>(p->x)), std::fabs(static_cast<double>(p->y))});
     }
   }
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
@@ -116,8 +116,9 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
     lengths[i] = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
     margins[i] = 1e-4 * lengths[i] + 1e-7 * scale + 1e-9;
     widest = std::max(widest, margins[i]);
-    boxes[i] = Box{std::min<double>(a.x, b.x) - margins[i], std::min<double>(a.y, b.y) - margins[i],
-                   std::max<double>(a.x, b.x) + margins[i], std::max<double>(a.y, b.y) + margins[i]};
+    boxes[i] =
+        Box{std::min<double>(a.x, b.x) - margins[i], std::min<double>(a.y, b.y) - margins[i],
+            std::max<double>(a.x, b.x) + margins[i], std::max<double>(a.y, b.y) + margins[i]};
   }
   // Cells of twice the typical wall: a cell holds a few walls of an outline
   // however many it has. Larger where the long walls would reach too many.

@@ -45,8 +45,7 @@ std::vector<double> Flat(const Corners& corners) {
 
 CPolyShape Shape(const Corners& corners) {
   CPolyShape shape;
-  for (const auto& [x, y] : corners)
-    shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
+  for (const auto& [x, y] : corners) shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
   return shape;
 }
 
@@ -90,8 +89,12 @@ TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
       {"a rectangle", SplitRectangle(7300, 5100, 0), {0, 1, 2, 3}},
       {"walls of 1 mm pieces", SplitRectangle(20, 10, 1), {0, 10, 30, 40}},
       {"starting halfway up a wall", midWall, {5, 25, 35, 55}},
-      {"0.5 micrometre off the line", {{0, 0}, {0, 10}, {5, 10.0005}, {10, 10}, {10, 0}}, {0, 1, 3, 4}},
-      {"2 micrometres off the line", {{0, 0}, {0, 10}, {5, 10.002}, {10, 10}, {10, 0}}, {0, 1, 2, 3, 4}},
+      {"0.5 micrometre off the line",
+       {{0, 0}, {0, 10}, {5, 10.0005}, {10, 10}, {10, 0}},
+       {0, 1, 3, 4}},
+      {"2 micrometres off the line",
+       {{0, 0}, {0, 10}, {5, 10.002}, {10, 10}, {10, 0}},
+       {0, 1, 2, 3, 4}},
       {"a corner repeated", {{0, 0}, {0, 10}, {0, 10}, {10, 10}, {10, 0}}, {}},
       {"on one line only", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 1, 2, 3}},
       {"a triangle", {{0, 0}, {0, 10}, {10, 0}}, {0, 1, 2}},
@@ -196,7 +199,7 @@ TEST(StraightWalls, CrossingsOfLargeOutlines) {
   comb.emplace_back(4000, -10);
   comb.emplace_back(0, -10);
   Corners combTouching = comb;
-  combTouching[6] = {4, 500};  // a tooth's corner on the next tooth's wall
+  combTouching[6] = {4, 500};               // a tooth's corner on the next tooth's wall
   const size_t bottom = room.size() - 100;  // a corner of the bottom wall
   const struct {
     const char* name;

@@ -108,8 +108,8 @@ class SplitWallsTest : public TakeoffTest {
     Run(false);
     t.area = results.GetTotalArea();
     const std::pair<const char*, CResults::RowList*> lists[] = {
-        {"panels", &results.GetPanelList()},         {"main", &results.GetMainRunnerList()},
-        {"cross", &results.GetCrossSectionList()},   {"hangers", &results.GetHangerList()},
+        {"panels", &results.GetPanelList()},          {"main", &results.GetMainRunnerList()},
+        {"cross", &results.GetCrossSectionList()},    {"hangers", &results.GetHangerList()},
         {"accessories", &results.GetAccessoryList()}, {"trim", &results.GetPerimeterList()},
         {"cut", &results.GetCutPieceList()}};
     for (const auto& [name, list] : lists)
