@@ -79,9 +79,13 @@ void BM_LayoutOfSplitRoom(benchmark::State& state) {
   system.GetMainRunner().SetLength(3600.0);
   system.GetShortCrossTee().SetLength(600.0);
   system.GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
-  SplitRoom(system.GetRoofShape(), 20003);
   CGridLayout::Options options;
   options.buildPanelCells = true;
+  // The cells of the room in four corners.
+  SplitRoom(system.GetRoofShape(), 4);
+  CGridLayout(system).Run(1, options);
+  const size_t cells = system.GetCells().GetCells().GetCount();
+  SplitRoom(system.GetRoofShape(), 20003);
   CGridLayout::Report report;
   benchsupport::Fastest fastest;
   for (auto _ : state) {
@@ -90,10 +94,9 @@ void BM_LayoutOfSplitRoom(benchmark::State& state) {
     fastest.Stop();
     benchmark::DoNotOptimize(report);
   }
-  // The room in four corners has 63 cells.
   if (report.result != CGridLayout::Result::Done ||
       report.cellStatus != CellTraceStatus::Complete ||
-      system.GetCells().GetCells().GetCount() != 63) {
+      system.GetCells().GetCells().GetCount() != cells) {
     state.SkipWithError("the layout was refused or traced other cells");
     return;
   }

@@ -1,6 +1,7 @@
 #include "geometry/wallpairs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,16 @@ struct Box {
   double x0, y0, x1, y1;
   bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
+
+// A cell's key spread over the bits (and cut to those the wall numbers
+// leave free, by the caller's shift).
+uint64_t Mix(uint64_t v) {
+  v ^= v >> 30;
+  v *= 0xBF58476D1CE4E5B9ULL;
+  v ^= v >> 27;
+  v *= 0x94D049BB133111EBULL;
+  return v ^ (v >> 31);
+}
 
 // Every pair, for walls the grid cannot place.
 bool EveryPair(std::span<const CWallRef> walls, bool acrossGroups,
@@ -138,41 +149,38 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
   }
 
   const CellGrid grid(x0, y0, side);
-  struct Entry {
-    uint64_t cell;
-    uint32_t wall;
-    bool operator<(const Entry& o) const { return cell != o.cell ? cell < o.cell : wall < o.wall; }
-  };
-  std::vector<Entry> entries;
+  // Each cell a wall reaches, as the cell's key over the wall's number in
+  // one word: sorting them puts the walls of a cell together.
+  const int wallBits = std::max(1, static_cast<int>(std::bit_width(n)));
+  std::vector<uint64_t> entries;
   entries.reserve(static_cast<size_t>(budget));
   for (size_t i = 0; i < n; ++i) {
     const CDPoint& a = *walls[i].start;
     const CDPoint& b = *walls[i].end;
     grid.ForCells(a.x, a.y, b.x, b.y, margins[i], [&](uint64_t cell) {
-      entries.push_back(Entry{cell, static_cast<uint32_t>(i)});
+      // Cells whose keys share their low bits share a group: more pairs are
+      // tried, none is lost.
+      entries.push_back((Mix(cell) << wallBits) | i);
     });
   }
   std::sort(entries.begin(), entries.end());
+  const uint64_t wallMask = (uint64_t{1} << wallBits) - 1;
 
-  // A pair sharing several cells is visited once.
-  std::vector<uint64_t> pairs;
+  // A pair sharing several cells is tried in each: trying it again gives
+  // the same answer, and costs less than sorting the pairs out.
   for (size_t k = 0; k < entries.size();) {
+    const uint64_t cell = entries[k] >> wallBits;
     size_t end = k + 1;
-    while (end < entries.size() && entries[end].cell == entries[k].cell) ++end;
+    while (end < entries.size() && (entries[end] >> wallBits) == cell) ++end;
     for (size_t p = k; p < end; ++p)
       for (size_t q = p + 1; q < end; ++q) {
-        const uint32_t i = entries[p].wall;
-        const uint32_t j = entries[q].wall;
+        const auto i = static_cast<uint32_t>(entries[p] & wallMask);
+        const auto j = static_cast<uint32_t>(entries[q] & wallMask);
         if (i == j || (acrossGroups && walls[i].group == walls[j].group)) continue;
         if (!boxes[i].Meets(boxes[j])) continue;
-        pairs.push_back((static_cast<uint64_t>(std::min(i, j)) << 32) | std::max(i, j));
+        if (!visit(std::min(i, j), std::max(i, j))) return false;
       }
     k = end;
   }
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  for (uint64_t pair : pairs)
-    if (!visit(static_cast<size_t>(pair >> 32), static_cast<size_t>(pair & 0xFFFFFFFFu)))
-      return false;
   return true;
 }

@@ -18,10 +18,11 @@ struct CWallRef {
   int group = 0;
 };
 
-// Calls visit(i, j), i < j, once for every pair of `walls` that come within
+// Calls visit(i, j), i < j, for every pair of `walls` that come within
 // a margin of each other: a ten-thousandth of their lengths and a hair for
 // the numbers' rounding, well beyond the end snapping of IntersectSegments,
-// so that every pair that crosses or touches is among them. With
+// so that every pair that crosses or touches is among them (a pair may
+// be visited more than once). With
 // `acrossGroups` only pairs of different groups. Stops at the first visit
 // that returns false and returns false; true otherwise. Walls with
 // coordinates that are not finite are paired with every other.

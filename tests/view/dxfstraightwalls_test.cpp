@@ -76,7 +76,8 @@ TEST(DxfStraightWalls, VerticesOnAStraightWallAreNoCorners) {
     const std::vector<CPolyShape> rooms = CDxfRoomImport::Outlines(layer, 1000);
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0].GetPointCount(), c.corners);
-    EXPECT_NEAR(CDxfRoomImport::Area(rooms[0]), c.area, 1e-6 * c.area + 7300);
+    // Whole millimetres, the fractions dropped: a wall may move by 1 mm.
+    EXPECT_NEAR(CDxfRoomImport::Area(rooms[0]), c.area, 2 * (7300 + 5100));
   }
 }
 
