@@ -11,6 +11,7 @@
 
 #include "ceiling/gridnet.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/straightwalls.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -358,7 +359,17 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   // cells of whole outlines.
   if (!cells.IsGridReady()) return CellTraceStatus::NoNet;
   Step(progress);
-  BuildOutlineNodes(cells, outline, columns);
+  // The rings follow the walls as the layout laid the lines across them:
+  // pieces of one straight wall made whole (see CGridLayout::Run).
+  CPolyShape::PointList straightOutline;
+  CopyWithStraightWalls(outline, straightOutline);
+  CColumns::ColumnList straightColumns;
+  for (const auto& column : columns) {
+    auto straight = std::make_unique<CColumn>();
+    CopyWithStraightWalls(column->GetPointList(), straight->GetPointList());
+    straightColumns.AddTail(std::move(straight));
+  }
+  BuildOutlineNodes(cells, straightOutline, straightColumns);
 
   Step(progress);
   MergeNets(cells);

@@ -16,6 +16,7 @@
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/straightwalls.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -201,11 +202,13 @@ void SetBandGridFromMainRunner(CGridSystem& system, const CGridLayout::Options& 
 // end meets a cross end, the grid is shifted by 1 mm and generated again.
 class LineLoop {
  public:
-  LineLoop(CGridSystem& system, bool fullLayout, const EdgeDetail& edge,
-           CGridLayout::Report& report)
+  // The lines run across `outline` and `columns`, the system's own with
+  // their straight walls made whole.
+  LineLoop(CGridSystem& system, const CPolyShape& outline, const CColumns& columns, bool fullLayout,
+           const EdgeDetail& edge, CGridLayout::Report& report)
       : m_settings(system.GetSettings()),
         m_cellPoints(system.GetCells().GetScratch().cellPoints),
-        m_source{m_settings, system.GetRoofShape(), &system.GetColumns(), &m_cellPoints},
+        m_source{m_settings, outline, &columns, &m_cellPoints},
         m_full(fullLayout),
         m_edge(edge),
         m_report(report) {}
@@ -465,7 +468,20 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     progress.Step();
   }
 
-  if (const QString refusal = LineLoop(system, fullLayout, edge, report).Run();
+  // The lines are laid across the outline and the columns with every wall
+  // split into pieces on one line made whole again, and noise of a hair
+  // taken out: a line through the corner between two pieces would
+  // otherwise be moved as at a real corner, and the cells would depend on
+  // how the walls were drawn. The outline kept keeps its corners.
+  CRoofShape straightOutline;
+  CopyWithStraightWalls(outline, straightOutline);
+  CColumns straightColumns;
+  for (const auto& column : system.GetColumns().GetList())
+    CopyWithStraightWalls(*column, *straightColumns.AddColumn(column->GetKind()));
+  straightColumns.SetSelected(nullptr);
+
+  if (const QString refusal =
+          LineLoop(system, straightOutline, straightColumns, fullLayout, edge, report).Run();
       !refusal.isEmpty()) {
     system.SetLayoutRefusal(refusal);
     report.result = Result::Refused;
@@ -477,7 +493,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
 
   progress.Step();
   if (fullLayout) {
-    if (options.borders) UpdateBorderSizes(settings, outline, *options.borders);
+    if (options.borders) UpdateBorderSizes(settings, straightOutline, *options.borders);
     progress.Step();
     BuildNetAndCells(system, options, report, progress);
     CutLines(system, edge, report.messages, progress);

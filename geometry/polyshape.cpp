@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "geometry/geomfunctions.h"
+#include "geometry/straightwalls.h"
 #include "geometry/transfer.h"
+#include "geometry/wallpairs.h"
 #include "platform/stringtable.h"
 #include "platform/usermessages.h"
 
@@ -263,24 +265,45 @@ bool IsTouch(double paramB, double paramA) {
 
 bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   if (m_points.GetCount() < 2) return true;
+  if (other == this) other = nullptr;
   const PointList& otherList = other ? other->m_points : m_points;
   if (otherList.IsEmpty()) return true;
-  auto a1 = std::prev(m_points.end());
-  for (auto a2 = m_points.begin(); a2 != m_points.end(); a1 = a2, ++a2) {
-    auto b1 = std::prev(otherList.end());
-    for (auto b2 = otherList.begin(); b2 != otherList.end(); b1 = b2, ++b2) {
-      const CDPoint* pa1 = a1->get();
-      const CDPoint* pa2 = a2->get();
-      const CDPoint* pb1 = b1->get();
-      const CDPoint* pb2 = b2->get();
-      if (pa1 == pb1 && pa2 == pb2) continue;  // the very same wall
-      double paramB = 0.0, paramA = 0.0;
-      if (IntersectSegments(*pa1, *pa2, *pb1, *pb2, &paramB, &paramA) != 0) return false;
-      const bool shareCorner = pa2 == pb1 || pa1 == pb2 || pa2 == pb2 || pa1 == pb1;
-      if (IsTouch(paramB, paramA) && !shareCorner) return false;
+  // Whether wall A may stand as it does beside wall B.
+  auto apart = [](const CDPoint* pa1, const CDPoint* pa2, const CDPoint* pb1, const CDPoint* pb2) {
+    if (pa1 == pb1 && pa2 == pb2) return true;  // the very same wall
+    double paramB = 0.0, paramA = 0.0;
+    if (IntersectSegments(*pa1, *pa2, *pb1, *pb2, &paramB, &paramA) != 0) return false;
+    const bool shareCorner = pa2 == pb1 || pa1 == pb2 || pa2 == pb2 || pa1 == pb1;
+    return !(IsTouch(paramB, paramA) && !shareCorner);
+  };
+  auto wallsOf = [](const PointList& list, int group, std::vector<CWallRef>& out) {
+    const CDPoint* start = list.GetTail();
+    for (const auto& end : list) {
+      out.push_back(CWallRef{start, end.get(), group});
+      start = end.get();
     }
+  };
+  std::vector<CWallRef> walls;
+  walls.reserve(m_points.GetCount() + (other ? otherList.GetCount() : 0));
+  wallsOf(m_points, 0, walls);
+  const size_t own = walls.size();
+  if (other) wallsOf(otherList, 1, walls);
+  // Few walls are simply tried against each other; many only against those
+  // near them.
+  if (own * otherList.GetCount() <= 4096) {
+    const size_t first = other ? own : 0;
+    for (size_t a = 0; a < own; ++a)
+      for (size_t b = first; b < walls.size(); ++b)
+        if (!apart(walls[a].start, walls[a].end, walls[b].start, walls[b].end)) return false;
+    return true;
   }
-  return true;
+  return ForEachNearWallPair(walls, other != nullptr, [&](size_t i, size_t j) {
+    const CWallRef& a = walls[i];
+    const CWallRef& b = walls[j];
+    // Between two outlines the walls of this one come first, as A.
+    if (other) return apart(a.start, a.end, b.start, b.end);
+    return apart(a.start, a.end, b.start, b.end) && apart(b.start, b.end, a.start, a.end);
+  });
 }
 
 int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
@@ -335,12 +358,30 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
   if (!(stockLength > 0.0)) return 0;
   int64_t pieces = 0;
   if (!m_points.IsEmpty()) {
+    // A straight wall split into pieces of one flag takes its trim as one
+    // wall: cut from stock lengths as a whole, not piece by piece.
+    std::vector<const CDPoint*> corners;
+    std::vector<double> xy;
+    std::vector<char> flagChanges;
+    const CDPoint* before = m_points.GetTail();
+    for (const auto& c : m_points) {
+      corners.push_back(c.get());
+      xy.push_back(c->x);
+      xy.push_back(c->y);
+      flagChanges.push_back(c->flag != before->flag ? 1 : 0);
+      before = c.get();
+    }
+    std::vector<const CDPoint*> walls;
+    for (size_t i : CornersOffStraightWalls(xy, kStraightWallTolerance, flagChanges))
+      walls.push_back(corners[i]);
     // The closing wall first, then from the first corner on.
-    auto a = std::prev(m_points.end());
-    for (auto b = m_points.begin(); b != m_points.end(); a = b, ++b) {
-      if ((*a)->flag == 0) continue;
+    const CDPoint* a = walls.back();
+    for (const CDPoint* b : walls) {
+      const CDPoint* start = a;
+      a = b;
+      if (start->flag == 0) continue;
       double length = 0.0;
-      pieces += WholeStockLengths(Distance(**a, **b), stockLength, &length);
+      pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
       if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));

@@ -11,6 +11,7 @@
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
+#include "geometry/straightwalls.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "view/editcontroller.h"
@@ -99,16 +100,29 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       if (tooFar) ++*tooFar;
       continue;
     }
-    const CFPoint first = mm(0);
+    // Vertices on the line between their neighbours (a wall drawn in
+    // pieces) are no corners of the room; so are those that lie on it once
+    // they are whole millimetres.
+    std::vector<double> exact;
+    exact.reserve(2 * static_cast<size_t>(polygon.vertexCount()));
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+      exact.push_back(scale * (polygon.x(i) - minX));
+      exact.push_back(scale * (polygon.y(i) - minY));
+    }
+    const std::vector<size_t> corners = CornersOffStraightWalls(exact, kJoinTolerance);
+    const CFPoint first = mm(static_cast<int>(corners.front()));
     shape.AddHead(first);
-    for (int i = 1; i < polygon.vertexCount(); ++i) {
-      const CFPoint p = mm(i);
+    for (size_t k = 1; k < corners.size(); ++k) {
+      const CFPoint p = mm(static_cast<int>(corners[k]));
       // Neither the first vertex repeated nor a vertex that the rounding
       // merged with the one before.
       if (p == first || p == CFPoint(*shape.GetPointList().GetHead())) continue;
       shape.AddHead(p);
     }
     if (shape.GetPointCount() < 3) continue;
+    CPolyShape rounded;
+    CopyWithStraightWalls(shape, rounded);
+    shape = rounded;
     shape.Normalize();
     shape.SetKind(1);
     out.push_back(shape);

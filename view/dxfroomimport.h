@@ -24,6 +24,9 @@ class CDxfRoomImport {
   static constexpr int kMessageNothingInLayer = 32899;
   // Outlines below this area (0.3 m x 0.3 m) are asked about, mm².
   static constexpr double kSmallArea = 90000.0;
+  // A vertex this close to the line between its neighbours is no corner,
+  // mm: the distance within which the import joins the ends of lines.
+  static constexpr double kJoinTolerance = 0.01;
 
   // The whole command for the active space of the document `c` edits; TRUE
   // when rooms were added: the last room is then the edited outline and the
@@ -33,7 +36,8 @@ class CDxfRoomImport {
 
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
   // per drawing unit), moved so that the extent starts at (0, 0); corners
-  // in whole millimetres, a repeated first vertex dropped. The extent is
+  // in whole millimetres, a repeated first vertex and the vertices on a
+  // straight wall (within kJoinTolerance) dropped. The extent is
   // that of the outlines near most of them: an outline that would reach
   // beyond kMaxReach from its start (far from the others, or too large) is
   // left out and counted in `tooFar`.

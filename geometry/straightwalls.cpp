@@ -1,0 +1,195 @@
+#include "geometry/straightwalls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "geometry/polyshape.h"
+
+namespace {
+
+struct Vec {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Vec At(std::span<const double> xy, size_t i) { return Vec{xy[2 * i], xy[2 * i + 1]}; }
+
+// The directions of a wall from a kept corner (the origin) that pass within
+// the tolerance of every corner added since, as angles from the direction
+// to the first of them that constrains anything.
+class Wedge {
+ public:
+  Wedge(Vec origin, double tolerance) : m_origin(origin), m_tolerance(tolerance) {}
+
+  // Whether the wall from the origin to `p` passes within the tolerance of
+  // every corner added, and reaches at least as far as the farthest.
+  bool Admits(Vec p) const {
+    const double dx = p.x - m_origin.x;
+    const double dy = p.y - m_origin.y;
+    if (!(std::hypot(dx, dy) >= m_far)) return false;
+    if (!m_constrained) return true;
+    const double a = Angle(dx, dy);
+    return a >= m_low && a <= m_high;
+  }
+
+  void Add(Vec p) {
+    const double dx = p.x - m_origin.x;
+    const double dy = p.y - m_origin.y;
+    const double d = std::hypot(dx, dy);
+    m_far = std::max(m_far, d);
+    // A corner this close to the origin lies near any wall from it.
+    if (!(d > m_tolerance)) return;
+    if (!m_constrained) {
+      m_rx = dx / d;
+      m_ry = dy / d;
+      m_constrained = true;
+    }
+    const double a = Angle(dx, dy);
+    const double half = std::asin(m_tolerance / d);
+    m_low = std::max(m_low, a - half);
+    m_high = std::min(m_high, a + half);
+  }
+
+ private:
+  double Angle(double dx, double dy) const {
+    return std::atan2(m_rx * dy - m_ry * dx, m_rx * dx + m_ry * dy);
+  }
+
+  Vec m_origin;
+  double m_tolerance;
+  double m_far = 0.0;
+  bool m_constrained = false;
+  double m_rx = 1.0;
+  double m_ry = 0.0;
+  double m_low = -std::numeric_limits<double>::infinity();
+  double m_high = std::numeric_limits<double>::infinity();
+};
+
+// One walk round the ring from `start`, which is kept: each corner goes
+// when the wall from the last kept corner to the corner after it passes
+// near it and near every corner dropped since.
+std::vector<char> WalkFrom(std::span<const double> xy, size_t start, double tolerance,
+                           std::span<const char> fixed) {
+  const size_t n = xy.size() / 2;
+  std::vector<char> keep(n, 0);
+  keep[start] = 1;
+  Wedge wedge(At(xy, start), tolerance);
+  for (size_t k = 1; k < n; ++k) {
+    const size_t i = (start + k) % n;
+    bool drop = fixed.empty() || !fixed[i];
+    if (drop) {
+      Wedge trial = wedge;
+      trial.Add(At(xy, i));
+      drop = trial.Admits(At(xy, (i + 1) % n));
+      if (drop) wedge = trial;
+    }
+    if (!drop) {
+      keep[i] = 1;
+      wedge = Wedge(At(xy, i), tolerance);
+    }
+  }
+  return keep;
+}
+
+// Of two values taken as one, the one nearer a whole number; then the one
+// nearer 0; then the first.
+float Rounder(float a, float b) {
+  const double da = std::fabs(a - std::nearbyint(static_cast<double>(a)));
+  const double db = std::fabs(b - std::nearbyint(static_cast<double>(b)));
+  if (da != db) return da < db ? a : b;
+  if (std::fabs(a) != std::fabs(b)) return std::fabs(a) < std::fabs(b) ? a : b;
+  return a;
+}
+
+double TwiceArea(const std::vector<CDPoint>& corners) {
+  double sum = 0.0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const CDPoint& a = corners[i];
+    const CDPoint& b = corners[(i + 1) % corners.size()];
+    sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return sum;
+}
+
+double Perimeter(const std::vector<CDPoint>& corners) {
+  double sum = 0.0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const CDPoint& a = corners[i];
+    const CDPoint& b = corners[(i + 1) % corners.size()];
+    sum += std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
+                                            std::span<const char> fixed) {
+  const size_t n = xy.size() / 2;
+  std::vector<size_t> all(n);
+  for (size_t i = 0; i < n; ++i) all[i] = i;
+  if (n < 4) return all;
+  for (double v : xy)
+    if (!std::isfinite(v)) return all;
+  if (!fixed.empty() && fixed.size() != n) fixed = {};
+
+  std::vector<char> keep;
+  const auto firstFixed = std::find(fixed.begin(), fixed.end(), char(1));
+  if (firstFixed != fixed.end()) {
+    keep = WalkFrom(xy, static_cast<size_t>(firstFixed - fixed.begin()), tolerance, fixed);
+  } else {
+    // The first corner may itself lie on a straight wall: the walk is done
+    // again from the first corner the walk from it kept after it.
+    keep = WalkFrom(xy, 0, tolerance, fixed);
+    const auto second = std::find(keep.begin() + 1, keep.end(), char(1));
+    if (second == keep.end()) return all;
+    keep = WalkFrom(xy, static_cast<size_t>(second - keep.begin()), tolerance, fixed);
+  }
+  std::vector<size_t> kept;
+  for (size_t i = 0; i < n; ++i)
+    if (keep[i]) kept.push_back(i);
+  if (kept.size() < 3) return all;
+  return kept;
+}
+
+void CopyWithStraightWalls(const CPolyShape& outline, CPolyShape& out) {
+  out.RemoveAllPoints();
+  out.SetWindingFlag(outline.GetWindingFlag());
+  out.SetKind(outline.GetKind());
+  CopyWithStraightWalls(outline.GetPointList(), out.GetPointList());
+}
+
+void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::PointList& out) {
+  out.RemoveAll();
+  std::vector<const CDPoint*> source;
+  std::vector<double> xy;
+  source.reserve(corners.GetCount());
+  xy.reserve(2 * corners.GetCount());
+  for (const auto& c : corners) {
+    source.push_back(c.get());
+    xy.push_back(c->x);
+    xy.push_back(c->y);
+  }
+  std::vector<CDPoint> kept;
+  for (size_t i : CornersOffStraightWalls(xy, kStraightWallTolerance)) kept.push_back(*source[i]);
+  // Neighbours a hair apart in x or y are taken as level or plumb.
+  const size_t m = kept.size();
+  if (m >= 3) {
+    for (size_t i = 0; i < m; ++i) {
+      CDPoint& a = kept[i];
+      CDPoint& b = kept[(i + 1) % m];
+      if (a.x != b.x && std::fabs(static_cast<double>(a.x) - b.x) <= kStraightWallTolerance)
+        a.x = b.x = Rounder(a.x, b.x);
+      if (a.y != b.y && std::fabs(static_cast<double>(a.y) - b.y) <= kStraightWallTolerance)
+        a.y = b.y = Rounder(a.y, b.y);
+    }
+  }
+  // A sliver that the snapping would flatten stays as it was given.
+  if (!(std::fabs(TwiceArea(kept)) > kStraightWallTolerance * Perimeter(kept))) {
+    kept.clear();
+    for (const CDPoint* c : source) kept.push_back(*c);
+  }
+  for (const CDPoint& c : kept) out.AddTail(std::make_unique<CDPoint>(c));
+}

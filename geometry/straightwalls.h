@@ -1,0 +1,40 @@
+#pragma once
+// Straight walls split into pieces, as drawings often hold them (a wall cut
+// at doors, windows and columns, a polyline with extra vertices), and
+// corners a hair off the line of their walls (the noise of a rotation or a
+// change of units). The layout works on a copy of an outline without such
+// corners, so that its lines and cells do not depend on how a wall is
+// split; the outline kept in the project keeps every corner it was given.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "geometry/polyshape.h"
+
+// How far a corner may stand off the line of its walls for the layout to
+// take the walls as one straight wall, and how close two coordinates of
+// neighbouring corners must be to be taken as one: a micrometre, far below
+// what anyone draws or builds, far above the noise of the numbers.
+constexpr double kStraightWallTolerance = 0.001;
+
+// The corners of the closed ring `xy` (x0, y0, x1, y1, ...) that are not on
+// a straight wall: a corner goes when it, and every corner dropped since the
+// last one kept, lies within `tolerance` of the line from that kept corner to
+// the next one kept, and between the two. Corners marked in `fixed` (one
+// entry a corner, or empty) stay whatever their place. The indices are
+// ascending. Every corner is kept for a ring of fewer than 4 corners and
+// for one whose corners all lie within `tolerance` of their neighbours'
+// line (no area to speak of). Takes time in proportion to the corners.
+std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
+                                            std::span<const char> fixed = {});
+
+// `out` becomes `corners` without the corners on straight walls (within
+// kStraightWallTolerance) and with the noise taken out: where neighbouring
+// corners differ by no more than the tolerance in x (or in y), both take
+// the rounder of the two values, the one nearer a whole millimetre. A kept
+// corner keeps its flag. All of `corners` is copied when fewer than 3 would
+// be left.
+void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::PointList& out);
+// The same for a whole outline, with its winding flag and kind.
+void CopyWithStraightWalls(const CPolyShape& outline, CPolyShape& out);

@@ -1,0 +1,242 @@
+// Straight walls drawn in pieces, noise of a hair, and the crossing check of
+// outlines of many corners.
+#include "geometry/straightwalls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/polyshape.h"
+
+namespace {
+
+using Corners = std::vector<std::pair<double, double>>;
+
+// The corners of a w x h rectangle from (0, 0), every wall cut into pieces
+// of about `piece` mm (none when 0), clockwise from the lower left corner.
+Corners SplitRectangle(double w, double h, double piece) {
+  const Corners real = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+  Corners out;
+  for (size_t i = 0; i < 4; ++i) {
+    const auto [x0, y0] = real[i];
+    const auto [x1, y1] = real[(i + 1) % 4];
+    const int pieces =
+        piece > 0 ? std::max(1, static_cast<int>(std::hypot(x1 - x0, y1 - y0) / piece)) : 1;
+    for (int k = 0; k < pieces; ++k)
+      out.emplace_back(x0 + (x1 - x0) * k / pieces, y0 + (y1 - y0) * k / pieces);
+  }
+  return out;
+}
+
+std::vector<double> Flat(const Corners& corners) {
+  std::vector<double> xy;
+  for (const auto& [x, y] : corners) {
+    xy.push_back(x);
+    xy.push_back(y);
+  }
+  return xy;
+}
+
+CPolyShape Shape(const Corners& corners) {
+  CPolyShape shape;
+  for (const auto& [x, y] : corners) shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
+  return shape;
+}
+
+Corners CornersOf(const CPolyShape& shape) {
+  Corners out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  return out;
+}
+
+// Every corner dropped lies within the tolerance of the wall kept across it.
+void ExpectDroppedNearTheirWalls(const Corners& corners, const std::vector<size_t>& kept,
+                                 double tolerance) {
+  for (size_t k = 0; k < kept.size(); ++k) {
+    const size_t a = kept[k];
+    const size_t b = kept[(k + 1) % kept.size()];
+    const auto [ax, ay] = corners[a];
+    const auto [bx, by] = corners[b];
+    const double length = std::hypot(bx - ax, by - ay);
+    for (size_t i = (a + 1) % corners.size(); i != b; i = (i + 1) % corners.size()) {
+      const auto [px, py] = corners[i];
+      const double off = std::fabs((bx - ax) * (py - ay) - (by - ay) * (px - ax)) / length;
+      EXPECT_LE(off, tolerance * (1 + 1e-9)) << "corner " << i;
+    }
+  }
+}
+
+TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
+  Corners arc;  // a quarter circle of 4 m in steps of 0.05 mm, then back
+  for (int i = 0; i <= 31416; ++i) {
+    const double a = std::numbers::pi / 2 * i / 31416;
+    arc.emplace_back(4000 * std::cos(a), 4000 * std::sin(a));
+  }
+  arc.emplace_back(0, 0);
+  Corners midWall = SplitRectangle(20, 10, 1);
+  std::rotate(midWall.begin(), midWall.begin() + 5, midWall.end());
+  const struct {
+    const char* name;
+    Corners corners;
+    std::vector<size_t> kept;  // empty: only checked against the tolerance
+  } cases[] = {
+      {"a rectangle", SplitRectangle(7300, 5100, 0), {0, 1, 2, 3}},
+      {"walls of 1 mm pieces", SplitRectangle(20, 10, 1), {0, 10, 30, 40}},
+      {"starting halfway up a wall", midWall, {5, 25, 35, 55}},
+      {"0.5 micrometre off the line",
+       {{0, 0}, {0, 10}, {5, 10.0005}, {10, 10}, {10, 0}},
+       {0, 1, 3, 4}},
+      {"2 micrometres off the line",
+       {{0, 0}, {0, 10}, {5, 10.002}, {10, 10}, {10, 0}},
+       {0, 1, 2, 3, 4}},
+      {"a corner repeated", {{0, 0}, {0, 10}, {0, 10}, {10, 10}, {10, 0}}, {}},
+      {"on one line only", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 1, 2, 3}},
+      {"a triangle", {{0, 0}, {0, 10}, {10, 0}}, {0, 1, 2}},
+      {"an arc in fine steps", arc, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> xy = Flat(c.corners);
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kStraightWallTolerance);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(kept, c.kept);
+    }
+    ASSERT_GE(kept.size(), 3u);
+    ExpectDroppedNearTheirWalls(c.corners, kept, kStraightWallTolerance);
+  }
+}
+
+TEST(StraightWalls, FixedCornersStay) {
+  const Corners corners = SplitRectangle(20, 10, 1);
+  std::vector<char> fixed(corners.size(), 0);
+  fixed[4] = 1;
+  fixed[20] = 1;
+  EXPECT_EQ(CornersOffStraightWalls(Flat(corners), kStraightWallTolerance, fixed),
+            (std::vector<size_t>{0, 4, 10, 20, 30, 40}));
+}
+
+TEST(StraightWalls, TheLayoutsCopyHasNeitherPiecesNorNoise) {
+  const struct {
+    const char* name;
+    Corners corners;
+    Corners expected;
+  } cases[] = {
+      {"pieces", SplitRectangle(20, 10, 1), {{0, 0}, {0, 10}, {20, 10}, {20, 0}}},
+      {"1e-11 off in x",
+       {{0, 0}, {7300, 0}, {7300, 5100}, {1e-11, 5100}},
+       {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}}},
+      {"0.4 micrometre off in y",
+       {{0, 0}, {7300, 0.0004}, {7300, 5100}, {0, 5100}},
+       {{0, 0}, {7300, 0}, {7300, 5100}, {0, 5100}}},
+      {"a real slope kept",
+       {{0, 0}, {7300, 0.01}, {7300, 5100}, {0, 5100}},
+       {{0, 0}, {7300, 0.01}, {7300, 5100}, {0, 5100}}},
+      {"a sliver of no area stays as it is",
+       {{0, 0}, {1000, 0}, {500, 0.0005}},
+       {{0, 0}, {1000, 0}, {500, 0.0005}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPolyShape shape = Shape(c.corners);
+    shape.SetWindingFlag(0);
+    shape.GetPointList().GetHead()->flag = 0;
+    CPolyShape copy;
+    CopyWithStraightWalls(shape, copy);
+    Corners expected;
+    for (const auto& [x, y] : c.expected)
+      expected.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    EXPECT_EQ(CornersOf(copy), expected);
+    EXPECT_EQ(copy.GetWindingFlag(), 0);
+    EXPECT_EQ(copy.GetPointList().GetHead()->flag, 0);
+    // The outline itself keeps its corners.
+    EXPECT_EQ(shape.GetPointCount(), static_cast<int>(c.corners.size()));
+  }
+}
+
+TEST(StraightWalls, TrimIsCutForAStraightWallAsAWhole) {
+  // 3000 mm stock: a 7300 x 5100 room takes 9 lengths however its walls are
+  // split; a wall whose pieces differ in their trim flag keeps its split.
+  const auto count = [](const CPolyShape& shape) {
+    COffcutList offcuts;
+    return shape.CountPerimeterPieces(nullptr, 3000, offcuts);
+  };
+  const int64_t whole = count(Shape(SplitRectangle(7300, 5100, 0)));
+  EXPECT_EQ(count(Shape(SplitRectangle(7300, 5100, 1))), whole);
+  EXPECT_EQ(count(Shape(SplitRectangle(7300, 5100, 100))), whole);
+  CPolyShape door = Shape(SplitRectangle(7300, 5100, 1));
+  // No trim across a door of 900 mm in the left wall.
+  auto it = door.GetPointList().begin();
+  std::advance(it, 1000);
+  for (int i = 0; i < 900; ++i, ++it) (*it)->flag = 0;
+  CPolyShape doorWhole = Shape({{0, 0}, {0, 1000}, {0, 1900}, {0, 5100}, {7300, 5100}, {7300, 0}});
+  doorWhole.GetPointList().GetAt(1)->flag = 0;
+  EXPECT_EQ(count(door), count(doorWhole));
+}
+
+// Outlines of many corners: the crossing check finds what trying every wall
+// against every other finds.
+TEST(StraightWalls, CrossingsOfLargeOutlines) {
+  const Corners room = SplitRectangle(7300, 5100, 24800.0 / 20003);
+  ASSERT_GE(room.size(), 20000u);
+  auto moved = [&](size_t i, double x, double y) {
+    Corners c = room;
+    c[i] = {x, y};
+    return c;
+  };
+  Corners comb;  // 2,000 teeth of 1 mm between slots of 1 mm
+  for (int t = 0; t < 2000; ++t) {
+    comb.emplace_back(2.0 * t, 0);
+    comb.emplace_back(2.0 * t, 1000);
+    comb.emplace_back(2.0 * t + 1, 1000);
+    comb.emplace_back(2.0 * t + 1, 0);
+  }
+  comb.emplace_back(4000, -10);
+  comb.emplace_back(0, -10);
+  Corners combTouching = comb;
+  combTouching[6] = {4, 500};               // a tooth's corner on the next tooth's wall
+  const size_t bottom = room.size() - 100;  // a corner of the bottom wall
+  const struct {
+    const char* name;
+    Corners corners;
+    bool apart;
+  } cases[] = {
+      {"a room of 20,000 corners", room, true},
+      {"a piece pulled across the far wall", moved(bottom, room[bottom].first, 6000), false},
+      {"a piece's corner on the far wall", moved(bottom, room[bottom].first, 5100), false},
+      {"a piece's corner 1 mm short of it", moved(bottom, room[bottom].first, 5099), true},
+      {"a comb of 8,002 corners", comb, true},
+      {"a comb whose tooth touches the next", combTouching, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Shape(c.corners).NoEdgeCrossings(), c.apart);
+  }
+
+  const CPolyShape large = Shape(room);
+  const struct {
+    const char* name;
+    Corners column;
+    bool apart;
+  } columns[] = {
+      {"a column inside", {{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}}, true},
+      {"a column across the wall", {{-100, 1000}, {400, 1000}, {400, 1400}, {-100, 1400}}, false},
+      {"a column touching the wall", {{0, 1000}, {400, 1000}, {400, 1400}, {0, 1400}}, false},
+      {"a large column inside", SplitRectangle(4000, 4000, 1), true},
+  };
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.name);
+    Corners column = c.column;
+    if (column.size() > 100)
+      for (auto& [x, y] : column) x += 1000, y += 500;
+    const CPolyShape shape = Shape(column);
+    EXPECT_EQ(large.NoEdgeCrossings(&shape), c.apart);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Rooms imported from a drawing whose walls are drawn in pieces: the
+// vertices on a straight wall are no corners of the room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "dxfimport/dxfoutlines.h"
+#include "view/dxfroomimport.h"
+
+namespace {
+
+using Vertices = std::vector<std::pair<double, double>>;
+
+// The corners of a w x h rectangle from (x0, y0), every wall cut into
+// pieces of `piece` units.
+Vertices Pieces(double x0, double y0, double w, double h, double piece) {
+  const Vertices real = {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+  Vertices out;
+  for (size_t i = 0; i < 4; ++i) {
+    const auto [ax, ay] = real[i];
+    const auto [bx, by] = real[(i + 1) % 4];
+    const int n = static_cast<int>(std::lround(std::hypot(bx - ax, by - ay) / piece));
+    for (int k = 0; k < n; ++k) out.emplace_back(ax + (bx - ax) * k / n, ay + (by - ay) * k / n);
+  }
+  return out;
+}
+
+DxfPolygon Polygon(const Vertices& vertices) {
+  DxfPolygon p;
+  for (const auto& [x, y] : vertices) p.append(x, y);
+  return p;
+}
+
+// The same outline as LINE entities, one a piece.
+DxfPolygon Joined(const Vertices& vertices) {
+  std::vector<DxfLine> lines;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const auto [x1, y1] = vertices[i];
+    const auto [x2, y2] = vertices[(i + 1) % vertices.size()];
+    lines.push_back(DxfLine{x1, y1, x2, y2});
+  }
+  std::vector<DxfPolygon> out;
+  CDxfOutlines::JoinLines(lines, &out, 0.01 / 1000);
+  return out.size() == 1 ? out[0] : DxfPolygon();
+}
+
+TEST(DxfStraightWalls, VerticesOnAStraightWallAreNoCorners) {
+  Vertices slope = {{0, 0}, {7.3, 0}, {7.3, 5.1}, {0, 5.1}};
+  // The top wall rises 1 m over its length, in 7 pieces that end between
+  // whole millimetres.
+  Vertices sloped = {{0, 0}, {7.3, 0}};
+  for (int k = 0; k <= 7; ++k) sloped.emplace_back(7.3 - 7.3 * k / 7, 5.1 + 1.0 * k / 7);
+  Vertices bent = slope;
+  bent.insert(bent.begin() + 1, {3.65, 0.002});  // 2 mm off: a corner
+  Vertices hair = slope;
+  hair.insert(hair.begin() + 1, {3.65, 0.000005});  // 0.005 mm off: none
+  const struct {
+    const char* name;
+    DxfPolygon polygon;
+    int corners;
+    double area;  // mm²
+  } cases[] = {
+      {"a polyline of 1 mm pieces", Polygon(Pieces(0, 0, 7.3, 5.1, 0.001)), 4, 7300.0 * 5100},
+      {"lines of 1 mm pieces", Joined(Pieces(0, 0, 7.3, 5.1, 0.001)), 4, 7300.0 * 5100},
+      {"far from the origin", Polygon(Pieces(3.5e5, 5.8e6, 7.3, 5.1, 0.01)), 4, 7300.0 * 5100},
+      {"a sloped wall in pieces", Polygon(sloped), 4, 7300.0 * 5100 + 7300.0 * 1000 / 2},
+      {"a vertex 2 mm off the wall", Polygon(bent), 5, 7300.0 * 5100 + 7300.0 * 2 / 2},
+      {"a vertex 0.005 mm off the wall", Polygon(hair), 4, 7300.0 * 5100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDxfImport::DxfLayer layer;
+    layer.polygons.push_back(c.polygon);
+    const std::vector<CPolyShape> rooms = CDxfRoomImport::Outlines(layer, 1000);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0].GetPointCount(), c.corners);
+    // Whole millimetres, the fractions dropped: a wall may move by 1 mm.
+    EXPECT_NEAR(CDxfRoomImport::Area(rooms[0]), c.area, 2 * (7300 + 5100));
+  }
+}
+
+}  // namespace
