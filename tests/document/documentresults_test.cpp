@@ -298,7 +298,7 @@ TEST_F(DocumentResultsTest, LargestValuesOfTheRangesGiveFiniteMoney) {
     for (CResults::Total t : kAllTotals) {
       EXPECT_TRUE(std::isfinite(r.GetTotal(t)) && r.GetTotal(t) >= 0) << "total " << t;
     }
-    // The pages show those numbers, never "inf", "nan" or a minus sign.
+    // The pages show those numbers, never "inf", "nan" or a negative one.
     CResultsPageContext context;
     context.results = &r;
     context.costs = CDocumentResults(doc).GetProjectCosts();
@@ -309,8 +309,10 @@ TEST_F(DocumentResultsTest, LargestValuesOfTheRangesGiveFiniteMoney) {
       for (int row = 0; row < grid.GetRowCount(); ++row) {
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
           if (!(grid.GetItemFormat(row, column) & CResultsGrid::FormatRight)) continue;
+          // ("--" stands for no value on the Waste page.)
           const QString text = grid.GetItemText(row, column).toLower();
-          EXPECT_FALSE(text.contains(u"inf") || text.contains(u"nan") || text.startsWith(u'-'))
+          const bool negative = text.size() > 1 && text[0] == u'-' && text[1].isDigit();
+          EXPECT_FALSE(text.contains(u"inf") || text.contains(u"nan") || negative)
               << "page " << page << " row " << row << " column " << column << ": "
               << text.toStdString();
         }

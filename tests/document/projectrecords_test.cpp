@@ -218,7 +218,8 @@ TEST(GeneralSettingsRecord, CostValueOutOfRangeIsRefused) {
       {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax},
       {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax},
   };
-  const QByteArray before = Store(FilledSettings());
+  CGeneralSettings filled = FilledSettings();
+  const QByteArray before = Store(filled);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CGeneralSettings bad = FilledSettings();
