@@ -194,8 +194,9 @@ TEST_F(ItemsSheetJourney, DiscountAboveAHundredPercentKeepsTheSheetOpen) {
     ChooseAnother(runners);
     Type(runners, "price", "10");
     Type(runners, "discount", "150");
-    // The cost shown stays that of the discount taken before.
-    EXPECT_EQ(runners->findChild<QLabel*>("materialCost")->text(), "9.50");
+    // The cost shown is that of the last discount the field took while it
+    // was typed (15 %); 150 % itself is not taken.
+    EXPECT_EQ(runners->findChild<QLabel*>("materialCost")->text(), "8.50");
     QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.GetActivePage(), runners);
