@@ -1,5 +1,6 @@
 #include "ceiling/element.h"
 
+#include "core/costranges.h"
 #include "platform/stringtable.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CElement)
@@ -63,9 +64,27 @@ void CElement::SerializeElement(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_name << m_itemNumber << m_unitPrice << m_discount << m_installationTime;
   } else {
-    ar >> m_name >> m_itemNumber >> m_unitPrice >> m_discount;
+    QString name;
+    QString itemNumber;
+    double price = 0.0;
+    double discount = 0.0;
+    ar >> name >> itemNumber >> price >> discount;
     // Older files have no installation time; the value stays.
-    if (ar.GetFileVersion() >= 6) ar >> m_installationTime;
+    double time = m_installationTime;
+    if (ar.GetFileVersion() >= 6) ar >> time;
+    // No release wrote a price, discount or time outside its range (one that
+    // is not a number, a discount above 100 %, ...): one here is damage,
+    // which would price the item at nothing or below.
+    if (!costranges::kUnitPrice.Contains(price) || !costranges::kDiscount.Contains(discount) ||
+        !costranges::kInstallationTime.Contains(time)) {
+      throw CArchiveException(CArchiveException::BadValue,
+                              "an item price, discount or installation time out of range");
+    }
+    m_name = name;
+    m_itemNumber = itemNumber;
+    m_unitPrice = price;
+    m_discount = discount;
+    m_installationTime = time;
   }
   m_carton.Serialize(ar);
 }

@@ -6,6 +6,7 @@
 
 #include "ceiling/combolist.h"
 #include "ceiling/listserialize.h"
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
@@ -132,7 +133,7 @@ double CGridSystem::GetArea() const {
 }
 
 bool CGridSystem::SetManualArea(double area) {
-  if (!std::isfinite(area) || area < 0.0) return false;
+  if (!costranges::kManualArea.Contains(area)) return false;
   m_manualArea = area;
   return true;
 }
@@ -287,8 +288,9 @@ void CGridSystem::Serialize(CArchive& ar) {
 
   const uint16_t version = ar.GetFileVersion();
   const double manualArea = ar.ReadDouble();
-  if (!std::isfinite(manualArea)) {
-    throw CArchiveException(CArchiveException::BadValue, "a ceiling area that is not a number");
+  if (!std::isfinite(manualArea) || manualArea > costranges::kManualArea.high) {
+    throw CArchiveException(CArchiveException::BadValue,
+                            "a ceiling area that is not a number or out of range");
   }
   m_manualArea = manualArea < 0.0 ? 0.0 : manualArea;
   if (manualArea < 0.0) NoteNegativeAreaRead();

@@ -150,7 +150,8 @@ class CGridSystem : public CObject {
   const CColumns& GetColumns() const { return m_columns; }
 
   // The ceiling area entered for a project without a drawn outline, mm²;
-  // 0 means the area is computed. A negative or non-finite area is refused
+  // 0 means the area is computed. An area outside its range
+  // (costranges::kManualArea: negative, not a number, too large) is refused
   // (FALSE, the value stays).
   double GetManualArea() const { return m_manualArea; }
   bool SetManualArea(double area);

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "ceiling/placeditems.h"
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "document/documentview.h"
 #include "document/opendocuments.h"
@@ -30,6 +31,16 @@ double ProfileReal(const ProfileStringKey& key) {
 }
 double ProfileReal(const ProfileStringKey& key, const QString& def) {
   return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(key, def));
+}
+
+// A cost value of the profile read as ProfileReal reads it; outside `range`
+// the key's default (or `def`) instead, logged.
+double CostValue(const CCostRange& range, const ProfileStringKey& key,
+                 const QString& def = QString()) {
+  const QString fallback = def.isNull() ? QString(key.def) : def;
+  const double value = def.isNull() ? ProfileReal(key) : ProfileReal(key, def);
+  return costranges::FromProfile(range, value, numbers::ParseLeadingDouble(fallback),
+                                 QString(key.name));
 }
 
 // Truncated toward zero and kept inside the range of int; not a number is 0.
@@ -81,23 +92,25 @@ void CQuantoraDoc::TakeProfileDefaults() {
   // Compared exactly: "yes" is not "YES".
   m_userAdress.SetShow(app.GetProfileString(kUserShow) == QLatin1String("YES") ? 1 : 0);
 
-  // Cost settings.
+  // Cost settings. A value outside its range gives way to the key's default.
+  namespace r = costranges;
   CCostBlock& costs = m_settings.GetCosts();
   // The project takes a missing discount as 1, the options page as 0.
-  m_settings.SetDiscount(ProfileReal(kDiscount, QStringLiteral("1")));
-  m_settings.SetDiscount2(ProfileReal(kDiscount2, QStringLiteral("1")));
+  const QString one = QStringLiteral("1");
+  m_settings.SetDiscount(CostValue(r::kDiscount, kDiscount, one));
+  m_settings.SetDiscount2(CostValue(r::kDiscount, kDiscount2, one));
   m_settings.SetCurrency(app.GetProfileString(kCurrency));
-  costs.waste = TruncToInt(ProfileReal(kWaste));
-  costs.taxOther = ProfileReal(kTaxOther);
-  costs.taxOnPanels = ProfileReal(kTaxOnPanels);
-  costs.overheadOnLabour = TruncToInt(ProfileReal(kOverheadOnLabour));
-  costs.overheadOnMaterial = TruncToInt(ProfileReal(kOverheadOnMaterial));
-  costs.profit = TruncToInt(ProfileReal(kProfit));
-  costs.taxOnLabour = TruncToInt(ProfileReal(kTaxOnLabour));
-  costs.foremanRate = ProfileReal(kLabourCostForeman);
-  costs.carpenterRate = ProfileReal(kLabourCostCarpenter);
-  costs.nonSkilledRate = ProfileReal(kLabourCostNonSkilled);
-  costs.atticStock = TruncToInt(ProfileReal(kAtticStock));
+  costs.waste = TruncToInt(CostValue(r::kWaste, kWaste));
+  costs.taxOther = CostValue(r::kTax, kTaxOther);
+  costs.taxOnPanels = CostValue(r::kTax, kTaxOnPanels);
+  costs.overheadOnLabour = TruncToInt(CostValue(r::kOverhead, kOverheadOnLabour));
+  costs.overheadOnMaterial = TruncToInt(CostValue(r::kOverhead, kOverheadOnMaterial));
+  costs.profit = TruncToInt(CostValue(r::kProfit, kProfit));
+  costs.taxOnLabour = TruncToInt(CostValue(r::kTax, kTaxOnLabour));
+  costs.foremanRate = CostValue(r::kLabourRate, kLabourCostForeman);
+  costs.carpenterRate = CostValue(r::kLabourRate, kLabourCostCarpenter);
+  costs.nonSkilledRate = CostValue(r::kLabourRate, kLabourCostNonSkilled);
+  costs.atticStock = TruncToInt(CostValue(r::kAtticStock, kAtticStock));
   m_settings.SetDefaultCurrency(app.GetProfileString(kDefaultCurrency));
   m_settings.SetFlag(1);
   m_settings.SetAutoDimension(app.GetProfileString(kAutoDimLines) == QLatin1String("Yes") ? 1 : 0);

@@ -13,6 +13,7 @@
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridsnapping.h"
 #include "ceiling/placeditems.h"
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "document/documentview.h"
 #include "document/legend.h"
@@ -372,17 +373,21 @@ double CQuantoraDoc::GetCeilingArea() const {
 bool CQuantoraDoc::SetCeilingArea(double area, CUserMessages& messages,
                                   const std::function<bool()>& confirmZero) {
   if (!m_areaOnly) return true;
+  const int unit = AreaUnit(CQuantoraApp::Instance().GetUnits());
+  // The largest area the ceiling may have, in whole square metres or feet.
+  const double most = std::floor(AreaFromMm2(costranges::kManualArea.high, unit));
   const QString refused =
-      QCoreApplication::translate("CQuantoraDoc", "The area must be a number of 0 or more.");
-  // The area is kept as a 4-byte float; what does not fit is refused too.
+      QCoreApplication::translate("CQuantoraDoc", "The area must be a number from 0 to %1.")
+          .arg(localnumbers::Format(most, 0));
+  // The area is kept as a 4-byte float, which holds every area up to that.
   const float value = static_cast<float>(area);
-  if (!std::isfinite(area) || !std::isfinite(value) || area < 0.0) {
+  if (!std::isfinite(area) || area < 0.0 || area > most) {
     messages.Add(refused);
     return false;
   }
   if (area == 0.0 && confirmZero && !confirmZero()) return false;
   if (m_activeGridSystem) {
-    const double mm2 = AreaToMm2(value, AreaUnit(CQuantoraApp::Instance().GetUnits()));
+    const double mm2 = AreaToMm2(value, unit);
     if (!m_activeGridSystem->SetManualArea(mm2)) {
       messages.Add(refused);
       return false;

@@ -59,22 +59,27 @@ void CDetailedPage::FillDetailedEditValues(CResultsGrid& grid, const CResultsPag
   for (int row = CResultsPage::FindLabel(grid, 1, kStrWastePercent); row >= 0;
        row = CResultsPage::FindLabel(grid, 1, kStrWastePercent, row + 1)) {
     grid.SetItemText(row, 2, panenumbers::FormatWhole(context.costs.waste));
-    CResultsPage::ReleaseCell(grid, row, 2, CResultsGrid::EditRole::Number);
+    CResultsPage::ReleaseNumber(grid, row, 2, costranges::kWaste);
   }
   for (int row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour); row >= 0;
        row = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour, row + 1)) {
     grid.SetItemText(row, 2, CResultsPage::Money(context.costs.carpenterRate));
-    CResultsPage::ReleaseCell(grid, row, 2, CResultsGrid::EditRole::Number);
+    CResultsPage::ReleaseNumber(grid, row, 2, costranges::kLabourRate);
   }
 }
 
 void CDetailedPage::ApplyDetailedEdits(const CResultsGrid& grid, bool globalResults,
                                        CProjectCosts& costs) {
   if (globalResults) return;
+  // A value outside its range is not taken; the cell refused it already.
   const int waste = CResultsPage::FindLabel(grid, 1, kStrWastePercent);
-  if (waste >= 0) costs.waste = CResultsPage::ReadInt(grid.GetItemText(waste, 2));
+  if (waste >= 0) {
+    const int value = CResultsPage::ReadInt(grid.GetItemText(waste, 2));
+    if (costranges::kWaste.Contains(value)) costs.waste = value;
+  }
   const int carpenter = CResultsPage::FindLabel(grid, 1, kStrCarpenterLabour);
   if (carpenter >= 0) {
-    costs.carpenterRate = CResultsPage::ReadNumber(grid.GetItemText(carpenter, 2));
+    const double value = CResultsPage::ReadNumber(grid.GetItemText(carpenter, 2));
+    if (costranges::kLabourRate.Contains(value)) costs.carpenterRate = value;
   }
 }

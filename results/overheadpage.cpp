@@ -9,6 +9,14 @@
 
 namespace {
 
+using costranges::kAtticStock;
+using costranges::kExtraCost;
+using costranges::kHours;
+using costranges::kLabourRate;
+using costranges::kOverhead;
+using costranges::kProfit;
+using costranges::kTax;
+
 // How a cell of a row looks before the values are filled in.
 enum Look { kPlain, kGrey, kEdit, kEditOwn };  // kEditOwn: editable outside global mode only
 
@@ -51,9 +59,10 @@ void Put(CResultsGrid& grid, int row, std::initializer_list<int> columns, const 
   for (int c : columns) grid.SetItemText(row, c, text);
 }
 
-void PutReleased(CResultsGrid& grid, int row, int column, const QString& text) {
+void PutReleased(CResultsGrid& grid, int row, int column, const QString& text,
+                 const CCostRange& range) {
   grid.SetItemText(row, column, text);
-  CResultsPage::ReleaseCell(grid, row, column, CResultsGrid::EditRole::Number);
+  CResultsPage::ReleaseNumber(grid, row, column, range);
 }
 
 // A percentage typed on the page, fraction dropped, clamped to int.
@@ -141,15 +150,17 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
 
     switch (label) {
       case kStrAtticStock:
-        if (own) PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.atticStock));
+        if (own) PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.atticStock), kAtticStock);
         Put(grid, row, {3, 5}, Fixed(total(CResults::kAtticStock)));
         break;
       case kStrNonSkilled:
       case kStrForeman: {
         const bool nonSkilled = label == kStrNonSkilled;
         if (own) {
-          PutReleased(grid, row, 1, Fixed(nonSkilled ? costs.nonSkilledRate : costs.foremanRate));
-          PutReleased(grid, row, 2, Fixed(nonSkilled ? costs.nonSkilledHours : costs.foremanHours));
+          PutReleased(grid, row, 1, Fixed(nonSkilled ? costs.nonSkilledRate : costs.foremanRate),
+                      kLabourRate);
+          PutReleased(grid, row, 2, Fixed(nonSkilled ? costs.nonSkilledHours : costs.foremanHours),
+                      kHours);
         }
         Put(grid, row, {4, 5},
             Fixed(total(nonSkilled ? CResults::kNonSkilledLabour : CResults::kForeman)));
@@ -159,15 +170,15 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         grid.SetItemText(row, 3, Fixed(total(CResults::kExtraCost1)));
         grid.SetItemText(row, 4, Fixed(total(CResults::kExtraCost2)));
         if (own) {
-          CResultsPage::ReleaseCell(grid, row, 3, CResultsGrid::EditRole::Number);
-          CResultsPage::ReleaseCell(grid, row, 4, CResultsGrid::EditRole::Number);
+          CResultsPage::ReleaseNumber(grid, row, 3, kExtraCost);
+          CResultsPage::ReleaseNumber(grid, row, 4, kExtraCost);
         }
         grid.SetItemText(row, 5,
                          Fixed(total(CResults::kExtraCost1) + total(CResults::kExtraCost2)));
         break;
       case kStrOverheadLabour:
         if (own) {
-          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnLabour));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnLabour), kOverhead);
         } else {
           grid.SetItemText(row, 2, Percent(total(CResults::kOverheadOnLabour), labour));
         }
@@ -175,7 +186,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         break;
       case kStrOverheadMaterial:
         if (own) {
-          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnMaterial));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.overheadOnMaterial), kOverhead);
         } else {
           grid.SetItemText(row, 2, Percent(total(CResults::kOverheadOnMaterial), material));
         }
@@ -192,7 +203,7 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         const double onMaterial = total(CResults::kProfitOnMaterial);
         const double onLabour = total(CResults::kProfitOnLabour);
         if (own) {
-          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.profit));
+          PutReleased(grid, row, 2, panenumbers::FormatWhole(costs.profit), kProfit);
         } else {
           // The profit is taken on material and labour together, so that is
           // the sum that must not be 0.
@@ -204,15 +215,15 @@ void COverheadPage::FillOverheadValues(CResultsGrid& grid, const CResultsPageCon
         break;
       }
       case kStrOnPanels:
-        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOnPanels));
+        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOnPanels), kTax);
         Put(grid, row, {3, 5}, Fixed(total(CResults::kVatOnPanels)));
         break;
       case kStrOther:
-        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOther));
+        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOther), kTax);
         Put(grid, row, {3, 5}, Fixed(total(CResults::kVatOnOther)));
         break;
       case kStrOnLabour:
-        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOnLabour));
+        if (own) PutReleased(grid, row, 2, Fixed(costs.taxOnLabour), kTax);
         Put(grid, row, {4, 5}, Fixed(total(CResults::kTaxOnLabour)));
         break;
       case kStrTotalInstallationCost: {
@@ -239,19 +250,24 @@ void COverheadPage::ApplyOverheadEdits(const CResultsGrid& grid, bool globalResu
     *text = grid.GetItemText(row, column);
     return true;
   };
+  // A value outside its range is not taken; the cell refused it already.
+  const auto take = [](const CCostRange& range, auto value, auto* target) {
+    if (range.Contains(value)) *target = value;
+  };
   const auto number = [](const QString& t) { return CResultsPage::ReadNumber(t); };
   QString t;
-  if (cell(kStrAtticStock, 2, &t)) costs.atticStock = CResultsPage::ReadInt(t);
-  if (cell(kStrNonSkilled, 1, &t)) costs.nonSkilledRate = number(t);
-  if (cell(kStrNonSkilled, 2, &t) && number(t) >= 0.0) costs.nonSkilledHours = number(t);
-  if (cell(kStrForeman, 1, &t)) costs.foremanRate = number(t);
-  if (cell(kStrForeman, 2, &t) && number(t) >= 0.0) costs.foremanHours = number(t);
-  if (cell(kStrExtraordinaryCost, 3, &t)) costs.extraCost1 = number(t);
-  if (cell(kStrExtraordinaryCost, 4, &t)) costs.extraCost2 = number(t);
-  if (cell(kStrOverheadLabour, 2, &t)) costs.overheadOnLabour = WholePercent(t);
-  if (cell(kStrOverheadMaterial, 2, &t)) costs.overheadOnMaterial = WholePercent(t);
-  if (cell(kStrProfitPercent, 2, &t)) costs.profit = WholePercent(t);
-  if (cell(kStrOnPanels, 2, &t)) costs.taxOnPanels = number(t);
-  if (cell(kStrOther, 2, &t)) costs.taxOther = number(t);
-  if (cell(kStrOnLabour, 2, &t)) costs.taxOnLabour = number(t);
+  if (cell(kStrAtticStock, 2, &t)) take(kAtticStock, CResultsPage::ReadInt(t), &costs.atticStock);
+  if (cell(kStrNonSkilled, 1, &t)) take(kLabourRate, number(t), &costs.nonSkilledRate);
+  if (cell(kStrNonSkilled, 2, &t)) take(kHours, number(t), &costs.nonSkilledHours);
+  if (cell(kStrForeman, 1, &t)) take(kLabourRate, number(t), &costs.foremanRate);
+  if (cell(kStrForeman, 2, &t)) take(kHours, number(t), &costs.foremanHours);
+  if (cell(kStrExtraordinaryCost, 3, &t)) take(kExtraCost, number(t), &costs.extraCost1);
+  if (cell(kStrExtraordinaryCost, 4, &t)) take(kExtraCost, number(t), &costs.extraCost2);
+  if (cell(kStrOverheadLabour, 2, &t)) take(kOverhead, WholePercent(t), &costs.overheadOnLabour);
+  if (cell(kStrOverheadMaterial, 2, &t))
+    take(kOverhead, WholePercent(t), &costs.overheadOnMaterial);
+  if (cell(kStrProfitPercent, 2, &t)) take(kProfit, WholePercent(t), &costs.profit);
+  if (cell(kStrOnPanels, 2, &t)) take(kTax, number(t), &costs.taxOnPanels);
+  if (cell(kStrOther, 2, &t)) take(kTax, number(t), &costs.taxOther);
+  if (cell(kStrOnLabour, 2, &t)) take(kTax, number(t), &costs.taxOnLabour);
 }

@@ -182,6 +182,18 @@ CResultsGrid::EditRole CResultsGrid::GetItemEditRole(int row, int column) const 
   return Get(row, column, &Cell::role);
 }
 
+bool CResultsGrid::SetItemRange(int row, int column, const CCostRange& range) {
+  return Set(row, column, &Cell::range, std::optional<CCostRange>(range));
+}
+std::optional<CCostRange> CResultsGrid::GetItemRange(int row, int column) const {
+  return Get(row, column, &Cell::range);
+}
+
+QString CResultsGrid::RefusalMessage(int row, int column) const {
+  const std::optional<CCostRange> range = GetItemRange(row, column);
+  return range ? costranges::RangeMessage(*range) : QString();
+}
+
 bool CResultsGrid::IsNumberText(const QString& text) {
   return panenumbers::Parse(text).has_value();
 }
@@ -189,7 +201,10 @@ bool CResultsGrid::IsNumberText(const QString& text) {
 bool CResultsGrid::ApplyEdit(int row, int column, const QString& text) {
   if (!IsCellEditable(row, column)) return false;
   Cell* cell = At(row, column);
-  if (cell->role == EditRole::Number && !IsNumberText(text)) return false;
+  if (cell->role == EditRole::Number) {
+    const std::optional<double> value = panenumbers::Parse(text);
+    if (!value || (cell->range && !cell->range->Contains(*value))) return false;
+  }
   cell->text = text;
   return true;
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/costranges.h"
+
 class CUserMessages;
 class CResultsGrid {
  public:
@@ -100,6 +102,13 @@ class CResultsGrid {
   bool HasItemFont(int row, int column) const;
   bool SetItemEditRole(int row, int column, EditRole role);
   EditRole GetItemEditRole(int row, int column) const;
+  // The values a number cell takes; a cell without a range takes any
+  // finite number.
+  bool SetItemRange(int row, int column, const CCostRange& range);
+  std::optional<CCostRange> GetItemRange(int row, int column) const;
+  // What the user is told when `row`, `column` refused a text: the range of
+  // a cell that has one, else empty.
+  QString RefusalMessage(int row, int column) const;
   bool SetItemMargin(int row, int column, int margin);
   int GetItemMargin(int row, int column) const;
   // Every existing cell gets `margin`.
@@ -113,7 +122,7 @@ class CResultsGrid {
   // The end of an in-place edit: the text is stored when the cell is
   // editable and the text suits the cell's role. FALSE, nothing stored, for
   // a fixed, read-only or missing cell, or a number cell given text that is
-  // not a number.
+  // not a number or a number outside the cell's range.
   bool ApplyEdit(int row, int column, const QString& text);
   // TRUE when `text` is one finite number, in the pane's regional format or
   // the C locale's, blanks around it and between digit groups allowed.
@@ -146,6 +155,7 @@ class CResultsGrid {
     std::optional<QFont> font;
     int margin = kDefaultMargin;
     EditRole role = EditRole::Text;
+    std::optional<CCostRange> range;
   };
 
   Cell* At(int row, int column);

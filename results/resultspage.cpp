@@ -60,6 +60,11 @@ void CResultsPage::ReleaseCell(CResultsGrid& grid, int row, int column,
   grid.SetItemEditRole(row, column, role);
 }
 
+void CResultsPage::ReleaseNumber(CResultsGrid& grid, int row, int column, const CCostRange& range) {
+  ReleaseCell(grid, row, column, CResultsGrid::EditRole::Number);
+  grid.SetItemRange(row, column, range);
+}
+
 CResults* CResultsPage::StartPage(CResultsGrid& grid, const CResultsPageContext& context,
                                   int columns) {
   grid.DeleteAllItems();

@@ -43,6 +43,8 @@ class CResultsPage {
   static void SetAllCellsReadOnly(CResultsGrid& grid);
   // `role`: what the released cell takes (text, or a number).
   static void ReleaseCell(CResultsGrid& grid, int row, int column, CResultsGrid::EditRole role);
+  // A released number cell that takes the numbers of `range` only.
+  static void ReleaseNumber(CResultsGrid& grid, int row, int column, const CCostRange& range);
   // Empties the grid; when there are results, sizes it as a page of
   // `columns` columns under one heading row and returns them, else null.
   static CResults* StartPage(CResultsGrid& grid, const CResultsPageContext& context, int columns);

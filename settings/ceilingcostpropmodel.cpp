@@ -7,8 +7,6 @@ using namespace profilekeys;
 
 namespace {
 
-QString Read(const ProfileStringKey& key) { return CQuantoraApp::Instance().GetProfileString(key); }
-
 void Write(const ProfileStringKey& key, const QString& value) {
   CQuantoraApp::Instance().WriteProfileString(key, value);
 }
@@ -16,14 +14,19 @@ void Write(const ProfileStringKey& key, const QString& value) {
 }  // namespace
 
 void CCeilingCostPropModel::OnInitDialog() {
-  m_waste = COptionField::ProfileInt(Read(kWaste));
-  m_atticStock = COptionField::ProfileInt(Read(kAtticStock));
-  m_overheadOnLabour = COptionField::ProfileInt(Read(kOverheadOnLabour));
-  m_overheadOnMaterial = COptionField::ProfileInt(Read(kOverheadOnMaterial));
-  m_profit = COptionField::ProfileInt(Read(kProfit));
-  m_carpenterRate = COptionField::ProfileReal(Read(kLabourCostCarpenter));
-  m_foremanRate = COptionField::ProfileReal(Read(kLabourCostForeman));
-  m_nonSkilledRate = COptionField::ProfileReal(Read(kLabourCostNonSkilled));
+  // A value outside its range shows the key's default.
+  namespace r = costranges;
+  const auto whole = [](const ProfileStringKey& key, const CCostRange& range) {
+    return static_cast<int>(COptionField::ProfileCost(key, range));  // toward zero, as atoi
+  };
+  m_waste = whole(kWaste, r::kWaste);
+  m_atticStock = whole(kAtticStock, r::kAtticStock);
+  m_overheadOnLabour = whole(kOverheadOnLabour, r::kOverhead);
+  m_overheadOnMaterial = whole(kOverheadOnMaterial, r::kOverhead);
+  m_profit = whole(kProfit, r::kProfit);
+  m_carpenterRate = COptionField::ProfileCost(kLabourCostCarpenter, r::kLabourRate);
+  m_foremanRate = COptionField::ProfileCost(kLabourCostForeman, r::kLabourRate);
+  m_nonSkilledRate = COptionField::ProfileCost(kLabourCostNonSkilled, r::kLabourRate);
 }
 
 void CCeilingCostPropModel::OnOK() {

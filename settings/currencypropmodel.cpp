@@ -7,8 +7,9 @@ using namespace profilekeys;
 
 namespace {
 
+// A value outside the range of taxes shows the key's default.
 double Read(const ProfileStringKey& key) {
-  return COptionField::ProfileReal(CQuantoraApp::Instance().GetProfileString(key));
+  return COptionField::ProfileCost(key, costranges::kTax);
 }
 
 void Write(const ProfileStringKey& key, double value) {

@@ -3,9 +3,31 @@
 #include <cmath>
 #include <utility>
 
+#include "core/costranges.h"
 #include "settings/extensionblock.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
+
+bool CGeneralSettings::CostsInRange(const CCostBlock& c) {
+  using namespace costranges;
+  const std::pair<const CCostRange&, double> values[] = {{kDiscount, c.discount},
+                                                         {kDiscount, c.discount2},
+                                                         {kTax, c.taxOther},
+                                                         {kTax, c.taxOnPanels},
+                                                         {kTax, c.taxOnLabour},
+                                                         {kWaste, double(c.waste)},
+                                                         {kAtticStock, double(c.atticStock)},
+                                                         {kLabourRate, c.foremanRate},
+                                                         {kLabourRate, c.carpenterRate},
+                                                         {kLabourRate, c.nonSkilledRate},
+                                                         {kOverhead, double(c.overheadOnMaterial)},
+                                                         {kOverhead, double(c.overheadOnLabour)},
+                                                         {kProfit, double(c.profit)}};
+  for (const auto& [range, value] : values) {
+    if (!range.Contains(value)) return false;
+  }
+  return true;
+}
 
 void CGeneralSettings::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -63,15 +85,16 @@ void CGeneralSettings::Serialize(CArchive& ar) {
     in.m_costs.atticStock = ar.ReadInt();
     in.m_defaultCurrency = ar.ReadString();
   }
-  // No release wrote a value that is not a number; one here is damage, and
-  // it would spread through every cost of the project.
-  const CCostBlock& c = in.m_costs;
-  for (double value : {in.m_stepX, in.m_stepY, c.discount, c.discount2, c.taxOther, c.taxOnPanels,
-                       c.taxOnLabour, c.foremanRate, c.carpenterRate, c.nonSkilledRate}) {
-    if (!std::isfinite(value)) {
-      throw CArchiveException(CArchiveException::BadValue,
-                              "damaged project settings: a value that is not a number");
-    }
+  // No release wrote a value that is not a number, nor a cost value outside
+  // its range; one here is damage, and it would spread through every cost
+  // of the project.
+  if (!std::isfinite(in.m_stepX) || !std::isfinite(in.m_stepY)) {
+    throw CArchiveException(CArchiveException::BadValue,
+                            "damaged project settings: a value that is not a number");
+  }
+  if (!CostsInRange(in.m_costs)) {
+    throw CArchiveException(CArchiveException::BadValue,
+                            "damaged project settings: a cost value out of range");
   }
   // Hours and extraordinary costs are not in the record and keep their
   // values; the file's extension block carries them.
@@ -95,12 +118,12 @@ void CGeneralSettings::WriteExtension(CExtensionBlock& block) const {
 
 namespace {
 
-// Hours are never negative; costs may be (a credit), but must be numbers.
-void ReadValue(const CExtensionBlock& block, uint16_t tag, bool mayBeNegative, double* target,
+// Hours are never negative; costs may be (a credit); each within its range.
+void ReadValue(const CExtensionBlock& block, uint16_t tag, const CCostRange& range, double* target,
                const char* what) {
   double value = 0.0;
   if (!block.GetDouble(tag, &value)) return;
-  if (!std::isfinite(value) || (!mayBeNegative && value < 0.0))
+  if (!range.Contains(value))
     throw CExtensionBlock::Damaged(std::string("damaged project settings: ") + what);
   *target = value;
 }
@@ -109,9 +132,11 @@ void ReadValue(const CExtensionBlock& block, uint16_t tag, bool mayBeNegative, d
 
 void CGeneralSettings::ReadExtension(const CExtensionBlock& block) {
   CCostBlock costs = m_costs;
-  ReadValue(block, kTagForemanHours, false, &costs.foremanHours, "foreman hours");
-  ReadValue(block, kTagNonSkilledHours, false, &costs.nonSkilledHours, "non-skilled hours");
-  ReadValue(block, kTagExtraCost1, true, &costs.extraCost1, "extraordinary cost");
-  ReadValue(block, kTagExtraCost2, true, &costs.extraCost2, "extraordinary cost");
+  using costranges::kExtraCost;
+  using costranges::kHours;
+  ReadValue(block, kTagForemanHours, kHours, &costs.foremanHours, "foreman hours");
+  ReadValue(block, kTagNonSkilledHours, kHours, &costs.nonSkilledHours, "non-skilled hours");
+  ReadValue(block, kTagExtraCost1, kExtraCost, &costs.extraCost1, "extraordinary cost");
+  ReadValue(block, kTagExtraCost2, kExtraCost, &costs.extraCost2, "extraordinary cost");
   m_costs = costs;
 }

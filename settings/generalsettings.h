@@ -63,6 +63,9 @@ class CGeneralSettings : public CObject {
   double GetNonSkilledCost() const { return m_costs.nonSkilledRate * m_costs.nonSkilledHours; }
 
   CCostBlock& GetCosts() { return m_costs; }
+  // Every value of `costs` that the record holds (not the hours and the
+  // extraordinary costs) lies in its range (core/costranges.h).
+  static bool CostsInRange(const CCostBlock& costs);
   const CCostBlock& GetCosts() const { return m_costs; }
 
   const QString& GetFaxText() const { return m_faxText; }

@@ -199,9 +199,10 @@ void CLanguagePropModel::UpdateRateField() {
 
 void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   using namespace profilekeys;
-  m_discount = COptionField::ProfileReal(App().GetProfileString(kDiscount));
-  m_discount2 = COptionField::ProfileReal(App().GetProfileString(kDiscount2));
-  m_rate = COptionField::ProfileReal(App().GetProfileString(kExchangeRate));
+  // A value outside its range shows the key's default.
+  m_discount = COptionField::ProfileCost(kDiscount, costranges::kDiscount);
+  m_discount2 = COptionField::ProfileCost(kDiscount2, costranges::kDiscount);
+  m_rate = COptionField::ProfileCost(kExchangeRate, costranges::kExchangeRate);
   m_currency = App().GetProfileString(kCurrency);
   m_template = App().GetProfileString(kTemplateName);
 

@@ -3,12 +3,19 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/quantoraapp.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 
 std::optional<double> COptionField::ParseReal(const QString& text) {
   std::optional<double> v = localnumbers::Parse(text);
   if (!v || !std::isfinite(*v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> COptionField::ParseReal(const QString& text, const CCostRange& range) {
+  std::optional<double> v = localnumbers::Parse(text);
+  if (!v || !range.Contains(*v)) return std::nullopt;
   return v;
 }
 
@@ -36,6 +43,11 @@ int COptionField::ProfileInt(const QString& text) {
   if (v >= 2147483647.0) return 2147483647;
   if (v <= -2147483648.0) return -2147483647 - 1;
   return static_cast<int>(v);  // toward zero, as atoi reads "7.5"
+}
+
+double COptionField::ProfileCost(const ProfileStringKey& key, const CCostRange& range) {
+  const double value = ProfileReal(CQuantoraApp::Instance().GetProfileString(key));
+  return costranges::FromProfile(range, value, ProfileReal(QString(key.def)), QString(key.name));
 }
 
 QString COptionField::Decimal(double value) { return numbers::FormatFixed(value, 10); }

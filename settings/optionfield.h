@@ -7,12 +7,18 @@
 #include <QString>
 #include <optional>
 
+#include "core/costranges.h"
+#include "core/profilekeys.h"
+
 class COptionField {
  public:
   // A number typed in a field; nothing when the whole text is not one.
   static std::optional<double> ParseReal(const QString& text);
   // A non-negative whole number typed in a field; nothing otherwise.
   static std::optional<int> ParseUnsigned(const QString& text);
+  // A number typed in a field of a cost value: nothing when the whole text
+  // is not one or it lies outside `range`.
+  static std::optional<double> ParseReal(const QString& text, const CCostRange& range);
   // The messages shown when a field holds no number of its kind.
   static QString RealMessage();
   static QString UnsignedMessage();
@@ -21,6 +27,9 @@ class COptionField {
   // locale, 0 when there is none ("7.5" as a whole number is 7).
   static double ProfileReal(const QString& text);
   static int ProfileInt(const QString& text);
+  // The cost value of the profile under `key`, read as ProfileReal reads
+  // it; outside `range` the key's default instead, logged.
+  static double ProfileCost(const ProfileStringKey& key, const CCostRange& range);
 
   // "%.10f" and "%d".
   static QString Decimal(double value);

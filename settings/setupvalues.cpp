@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -109,7 +110,12 @@ double ToLocalCurrency(double value) {
   // every price.
   int used = 0;
   const double rate = numbers::ParseLeadingDouble(text, &used);
-  return used > 0 ? value * rate : value;
+  if (used == 0) return value;
+  // A rate of 0 or below, or one so large that prices overflow, is no rate:
+  // the key's default takes its place.
+  const double fallback = numbers::ParseLeadingDouble(QString(profilekeys::kExchangeRate.def));
+  return value * costranges::FromProfile(costranges::kExchangeRate, rate, fallback,
+                                         QString(profilekeys::kExchangeRate.name));
 }
 
 QString PreferredDatabasePath(const QString& sharedFolder, const QString& name) {

@@ -42,6 +42,7 @@ void CElementPriceModel::SetValues(double price, double discount, double instTim
   m_price = price;
   m_discount = discount;
   m_instTime = instTime;
+  m_refused.fill(false);
 }
 
 void CElementPriceModel::LoadFrom(const CElement& element) {
@@ -80,28 +81,46 @@ QString CElementPriceModel::TimeText() const {
 
 QString CElementPriceModel::ItemNrText() const { return IsChoiceMade() ? m_itemNr : QString(); }
 
-bool CElementPriceModel::EditPrice(const QString& text) {
+CCostRange CElementPriceModel::ShownRange(Field field) const {
+  switch (field) {
+    case Field::Discount:
+      return costranges::kDiscount;
+    case Field::Price:
+      return {costranges::kUnitPrice.low, costranges::kUnitPrice.high / Factor()};
+    case Field::Time:
+      break;
+  }
+  return {costranges::kInstallationTime.low, costranges::kInstallationTime.high / Factor()};
+}
+
+bool CElementPriceModel::Edit(Field field, const QString& text, double* target, double factor) {
+  bool& refused = m_refused[static_cast<size_t>(field)];
+  refused = false;
   if (text.trimmed().isEmpty()) return true;
   double v = 0;
-  if (!ParseNumber(text, &v)) return false;
-  m_price = v * Factor();
+  refused = !ParseNumber(text, &v) || !ShownRange(field).Contains(v);
+  if (refused) return false;
+  *target = v * factor;
   return true;
+}
+
+bool CElementPriceModel::EditPrice(const QString& text) {
+  return Edit(Field::Price, text, &m_price, Factor());
 }
 
 bool CElementPriceModel::EditDiscount(const QString& text) {
-  if (text.trimmed().isEmpty()) return true;
-  double v = 0;
-  if (!ParseNumber(text, &v)) return false;
-  m_discount = v;
-  return true;
+  return Edit(Field::Discount, text, &m_discount, 1.0);
 }
 
 bool CElementPriceModel::EditTime(const QString& text) {
-  if (text.trimmed().isEmpty()) return true;
-  double v = 0;
-  if (!ParseNumber(text, &v)) return false;
-  m_instTime = v * Factor();
-  return true;
+  return Edit(Field::Time, text, &m_instTime, Factor());
+}
+
+QString CElementPriceModel::EntryProblem() const {
+  for (const Field field : {Field::Price, Field::Discount, Field::Time}) {
+    if (m_refused[static_cast<size_t>(field)]) return costranges::RangeMessage(ShownRange(field));
+  }
+  return {};
 }
 
 void CElementPriceModel::TakeShownPrice() {

@@ -6,6 +6,9 @@
 // catalogue less the global discount).
 
 #include <QString>
+#include <array>
+
+#include "core/costranges.h"
 
 class CElement;
 class CLocalPrices;
@@ -50,10 +53,16 @@ class CElementPriceModel {
   QString ItemNrText() const;
   // The user typed into one edit: only that value is taken over, converted
   // back to the stored unit at full precision. An empty text changes
-  // nothing (true); a text that is no number changes nothing (false).
+  // nothing (true); a text that is no number, or a number outside the
+  // field's range (core/costranges.h, per display unit), changes nothing
+  // (false) and is remembered as refused until the field takes a text.
   bool EditPrice(const QString& text);
   bool EditDiscount(const QString& text);
   bool EditTime(const QString& text);
+  // The range message of the first field (price, discount, time) whose last
+  // typed text was refused; empty when every field holds what was typed.
+  // SetValues and LoadFrom forget the refusals: the page shows the values.
+  QString EntryProblem() const;
 
   // Takes the price as its edit shows it: on an imperial display the price
   // per foot (square foot) to the cent, converted back and rounded to two
@@ -103,6 +112,10 @@ class CElementPriceModel {
   static bool SameItemNr(const QString& a, const QString& b);
 
  private:
+  enum class Field { Price, Discount, Time };
+  // What the field takes, per display unit.
+  CCostRange ShownRange(Field field) const;
+  bool Edit(Field field, const QString& text, double* target, double factor);
   static QString Format2(double value);
   double ToDisplay(double stored) const;
 
@@ -115,6 +128,7 @@ class CElementPriceModel {
   double m_price = 0.0;
   double m_discount = 0.0;
   double m_instTime = 0.0;
+  std::array<bool, 3> m_refused{};
 };
 
 // Data-sheet links are opened only when they are http or https addresses.

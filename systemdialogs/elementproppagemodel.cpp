@@ -70,6 +70,8 @@ bool CElementPropPageModel::ReloadIfStale() {
   // The chosen row is kept by value: a choice missing from the new list
   // stays what the page writes.
   m_rows = m_reload();
+  // The page shows its values anew: what it refused before is gone.
+  m_fields.SetValues(m_fields.GetPrice(), m_fields.GetDiscount(), m_fields.GetInstTime());
   return true;
 }
 

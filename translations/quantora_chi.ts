@@ -594,6 +594,17 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>请输入大于 %1 且不超过 %2 的数字。</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>请输入 %1 至 %2 之间的数字。</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2151,8 +2162,8 @@ North America: +1 800 000 0000</source>
             <translation>无标题</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>面积必须是大于或等于 0 的数字。</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>面积必须是 0 至 %1 之间的数字。</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

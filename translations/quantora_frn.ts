@@ -594,6 +594,17 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Veuillez saisir un nombre supérieur à %1 et au plus égal à %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2153,8 +2164,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Sans titre</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>La surface doit être un nombre supérieur ou égal à 0.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>La surface doit être un nombre entre 0 et %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

@@ -595,6 +595,17 @@ werden konnte.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Bitte eine Zahl größer als %1 und höchstens %2 eingeben.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2154,8 +2165,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Unbenannt</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>Die Fläche muss eine Zahl größer oder gleich 0 sein.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>Die Fläche muss eine Zahl zwischen 0 und %1 sein.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

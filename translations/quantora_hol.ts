@@ -594,6 +594,17 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Voer een getal groter dan %1 en hoogstens %2 in.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Voer een getal tussen %1 en %2 in.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2153,8 +2164,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Naamloos</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>De oppervlakte moet een getal van 0 of meer zijn.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>De oppervlakte moet een getal tussen 0 en %1 zijn.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

@@ -594,6 +594,17 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Inserire un numero maggiore di %1 e non superiore a %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Inserire un numero tra %1 e %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2153,8 +2164,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Senza titolo</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>La superficie deve essere un numero maggiore o uguale a 0.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>La superficie deve essere un numero tra 0 e %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

@@ -594,6 +594,17 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Wprowadź liczbę większą od %1 i nie większą niż %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Wprowadź liczbę od %1 do %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2155,8 +2166,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Bez nazwy</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>Powierzchnia musi być liczbą równą 0 lub większą.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>Powierzchnia musi być liczbą od 0 do %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

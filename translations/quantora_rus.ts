@@ -594,6 +594,17 @@ printed, with status 0, or 1 when it could not be printed.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Введите число больше %1 и не больше %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Введите число от %1 до %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2155,8 +2166,8 @@ North America: +1 800 000 0000</source>
             <translation>Без имени</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>Площадь должна быть числом не меньше 0.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>Площадь должна быть числом от 0 до %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

@@ -594,6 +594,17 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Introduzca un número mayor que %1 y no mayor que %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Introduzca un número entre %1 y %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2153,8 +2164,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Sin título</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>La superficie debe ser un número igual o mayor que 0.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>La superficie debe ser un número entre 0 y %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

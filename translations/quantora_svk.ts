@@ -594,6 +594,17 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
         </message>
     </context>
     <context>
+        <name>CCostRange</name>
+        <message>
+            <source>Please enter a number above %1 and up to %2.</source>
+            <translation>Zadajte číslo väčšie ako %1 a najviac %2.</translation>
+        </message>
+        <message>
+            <source>Please enter a number from %1 to %2.</source>
+            <translation>Zadajte číslo od %1 do %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCurrencyProp</name>
         <message>
             <source>Tax Settings</source>
@@ -2155,8 +2166,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Bez názvu</translation>
         </message>
         <message>
-            <source>The area must be a number of 0 or more.</source>
-            <translation>Plocha musí byť číslo 0 alebo väčšie.</translation>
+            <source>The area must be a number from 0 to %1.</source>
+            <translation>Plocha musí byť číslo od 0 do %1.</translation>
         </message>
         <message>
             <source>Quantora Files (*.quantora)</source>

@@ -191,7 +191,8 @@ void CResultsView::BuildWidgets() {
   setTabOrder(m_grid, m_tabs);
 
   connect(m_grid, &CQuantoraGridCtrl::cellEdited, this, [this] { OnCellEdited(); });
-  connect(m_grid, &CQuantoraGridCtrl::editRefused, this, [this] { OnEditRefused(); });
+  connect(m_grid, &CQuantoraGridCtrl::editRefused, this,
+          [this](int row, int column) { OnEditRefused(row, column); });
   connect(m_grid, &CQuantoraGridCtrl::cellDoubleClicked, this,
           [this](int row, int) { OnRowDoubleClicked(row); });
 }
@@ -373,9 +374,11 @@ void CResultsView::OnCellEdited() {
   });
 }
 
-void CResultsView::OnEditRefused() {
+void CResultsView::OnEditRefused(int row, int column) {
   QApplication::beep();
-  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(0, tr("Please enter a number."));
+  QString text = m_grid->Grid().RefusalMessage(row, column);
+  if (text.isEmpty()) text = tr("Please enter a number.");
+  if (IMainFrame* frame = IMainFrame::Get()) frame->SetPaneText(0, text);
 }
 
 void CResultsView::OnRowDoubleClicked(int row) {

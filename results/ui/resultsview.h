@@ -97,7 +97,7 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   void Rebuild();
   void ArrangeRows();
   void OnCellEdited();
-  void OnEditRefused();
+  void OnEditRefused(int row, int column);
   void OnPrint(bool preview, bool direct);
   void OnPrintPage();
   void OnPrintDirect();

@@ -70,14 +70,15 @@ bool CCeilingCostProp::OnSetActive() {
 
 bool CCeilingCostProp::OnKillActive() {
   // In the order of the fields on the page.
-  return ReadReal(m_carpenter, m_model.m_carpenterRate) &&
-         ReadReal(m_foreman, m_model.m_foremanRate) &&
-         ReadReal(m_nonSkilled, m_model.m_nonSkilledRate) &&
-         ReadUnsigned(m_waste, m_model.m_waste) &&
-         ReadUnsigned(m_atticStock, m_model.m_atticStock) &&
-         ReadUnsigned(m_overheadLabour, m_model.m_overheadOnLabour) &&
-         ReadUnsigned(m_overheadMaterial, m_model.m_overheadOnMaterial) &&
-         ReadUnsigned(m_profit, m_model.m_profit);
+  using namespace costranges;
+  return ReadReal(m_carpenter, m_model.m_carpenterRate, kLabourRate) &&
+         ReadReal(m_foreman, m_model.m_foremanRate, kLabourRate) &&
+         ReadReal(m_nonSkilled, m_model.m_nonSkilledRate, kLabourRate) &&
+         ReadUnsigned(m_waste, m_model.m_waste, kWaste) &&
+         ReadUnsigned(m_atticStock, m_model.m_atticStock, kAtticStock) &&
+         ReadUnsigned(m_overheadLabour, m_model.m_overheadOnLabour, kOverhead) &&
+         ReadUnsigned(m_overheadMaterial, m_model.m_overheadOnMaterial, kOverhead) &&
+         ReadUnsigned(m_profit, m_model.m_profit, kProfit);
 }
 
 void CCeilingCostProp::OnOK() { m_model.OnOK(); }

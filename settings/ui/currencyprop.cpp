@@ -30,6 +30,8 @@ void CCurrencyProp::OnInitPage() {
 }
 
 bool CCurrencyProp::OnKillActive() {
-  return ReadReal(m_labour, m_model.m_taxOnLabour) && ReadReal(m_other, m_model.m_taxOther) &&
-         ReadReal(m_panels, m_model.m_taxPanels);
+  using costranges::kTax;
+  return ReadReal(m_labour, m_model.m_taxOnLabour, kTax) &&
+         ReadReal(m_other, m_model.m_taxOther, kTax) &&
+         ReadReal(m_panels, m_model.m_taxPanels, kTax);
 }

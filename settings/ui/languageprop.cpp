@@ -159,8 +159,9 @@ bool CLanguageProp::OnSetActive() {
 
 bool CLanguageProp::OnKillActive() {
   m_model.m_currency = m_currency->text();
-  return ReadReal(m_rate, m_model.m_rate) && ReadReal(m_discount2, m_model.m_discount2) &&
-         ReadReal(m_discount, m_model.m_discount);
+  return ReadReal(m_rate, m_model.m_rate, costranges::kExchangeRate) &&
+         ReadReal(m_discount2, m_model.m_discount2, costranges::kDiscount) &&
+         ReadReal(m_discount, m_model.m_discount, costranges::kDiscount);
 }
 
 void CLanguageProp::OnOK() { m_model.OnOK(); }

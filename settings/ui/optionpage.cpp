@@ -46,6 +46,27 @@ bool COptionPage::ReadUnsigned(QLineEdit* edit, int& value) {
   return true;
 }
 
+bool COptionPage::ReadReal(QLineEdit* edit, double& value, const CCostRange& range) {
+  const std::optional<double> v = COptionField::ParseReal(edit->text(), range);
+  if (!v) {
+    Refuse(edit, costranges::RangeMessage(range));
+    return false;
+  }
+  value = *v;
+  return true;
+}
+
+bool COptionPage::ReadUnsigned(QLineEdit* edit, int& value, const CCostRange& range) {
+  int v = 0;
+  if (!ReadUnsigned(edit, v)) return false;
+  if (!range.Contains(v)) {
+    Refuse(edit, costranges::RangeMessage(range));
+    return false;
+  }
+  value = v;
+  return true;
+}
+
 void COptionPage::Show(QLineEdit* edit, double value) { edit->setText(COptionField::Show(value)); }
 
 void COptionPage::Show(QLineEdit* edit, int value) { edit->setText(COptionField::Whole(value)); }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/costranges.h"
 #include "platform/ui/propertypage.h"
 
 class QLineEdit;
@@ -21,6 +22,10 @@ class COptionPage : public CPropertyPage {
   // when it holds none of its kind.
   bool ReadReal(QLineEdit* edit, double& value);
   bool ReadUnsigned(QLineEdit* edit, int& value);
+  // The same for a cost value: a number inside `range`, else the range's
+  // message.
+  bool ReadReal(QLineEdit* edit, double& value, const CCostRange& range);
+  bool ReadUnsigned(QLineEdit* edit, int& value, const CCostRange& range);
   static void Show(QLineEdit* edit, double value);
   static void Show(QLineEdit* edit, int value);
   static void ShowFloat(QLineEdit* edit, float value);

@@ -258,6 +258,12 @@ void CElementPropPage::OnRestoreDefaults() {
 }
 
 bool CElementPropPage::AsksToReturn() {
+  // A price, discount or time the page refused keeps the sheet open.
+  const QString problem = m_model->Fields().EntryProblem();
+  if (!problem.isEmpty()) {
+    ShowMessage(problem, IUserInterface::Ok, IUserInterface::Exclamation);
+    return true;
+  }
   const QString question = m_model->ConfirmQuestion();
   return !question.isEmpty() && ShowMessage(question, IUserInterface::YesNo,
                                             IUserInterface::Exclamation) == IUserInterface::IdYes;

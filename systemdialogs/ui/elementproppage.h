@@ -53,7 +53,7 @@ class CElementPropPage : public CPropertyPage {
   void OnRestoreDefaults();
   void OnColourChosen(int index);
   // Asks the page's question before confirming; true when the user wants to
-  // return to the page.
+  // return to the page, or after the message of a value the page refused.
   bool AsksToReturn();
   void FillColourList();
   void ShowCosts();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "ceiling/accessories.h"
 #include "ceiling/gridelement.h"
@@ -42,9 +43,9 @@ class Record {
     return *this;
   }
   // The element part and its packaging as files of the version hold them.
-  Record& ElementPart() {
-    Text("Name").Text("ITEM-1").Double(2.5).Double(10);
-    if (m_version >= 6) Double(0.25);
+  Record& ElementPart(double price = 2.5, double discount = 10, double time = 0.25) {
+    Text("Name").Text("ITEM-1").Double(price).Double(discount);
+    if (m_version >= 6) Double(time);
     Int(16);
     if (m_version >= 3)
       Double(5.76);
@@ -224,6 +225,42 @@ TEST(ElementRecord, LightIsTheElementPartAlone) {
       EXPECT_EQ(Store(l), r.Data());
     }
   }
+}
+
+// A price, discount or installation time outside its range is damage, as a
+// panel size that is not a number is: the element keeps what it had.
+TEST(ElementRecord, PriceDiscountOrTimeOutOfRangeIsDamage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double price, discount, time;
+  } cases[] = {
+      {"price NaN", nan, 10, 0.25},     {"price 1e308", 1e308, 10, 0.25},
+      {"price -1", -1, 10, 0.25},       {"price inf", inf, 10, 0.25},
+      {"discount NaN", 2.5, nan, 0.25}, {"discount 150 %", 2.5, 150, 0.25},
+      {"discount -5 %", 2.5, -5, 0.25}, {"time NaN", 2.5, 10, nan},
+      {"time 1e308", 2.5, 10, 1e308},   {"time -0.5", 2.5, 10, -0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record r(9, true);
+    r.ElementPart(c.price, c.discount, c.time);
+    CLight l;
+    l.SetUnitPrice(7.0);
+    l.SetDiscount(3.0);
+    EXPECT_THROW(Load(l, r.Data(), 9), CArchiveException);
+    EXPECT_EQ(l.GetUnitPrice(), 7.0);
+    EXPECT_EQ(l.GetDiscount(), 3.0);
+  }
+  // The bounds themselves are values.
+  Record r(9, true);
+  r.ElementPart(1e9, 100, 1e4);
+  CLight l;
+  ASSERT_TRUE(Load(l, r.Data(), 9));
+  EXPECT_EQ(l.GetUnitPrice(), 1e9);
+  EXPECT_EQ(l.GetDiscount(), 100.0);
+  EXPECT_EQ(l.GetInstallationTime(), 1e4);
 }
 
 // A record cut short raises the archive's exception for the caller to

@@ -275,7 +275,12 @@ TEST(GridSystem, AreaAndPerimeter) {
   // A negative or undefined area is refused and the previous one stays.
   EXPECT_FALSE(s.SetManualArea(-5.0));
   EXPECT_FALSE(s.SetManualArea(std::nan("")));
+  // So is one whose costs would overflow (above a square kilometre).
+  EXPECT_FALSE(s.SetManualArea(1e308));
+  EXPECT_FALSE(s.SetManualArea(1.000001e12));
   EXPECT_EQ(s.GetManualArea(), 5.5);
+  EXPECT_TRUE(s.SetManualArea(1e12));
+  EXPECT_TRUE(s.SetManualArea(5.5));
   EXPECT_TRUE(s.SetManualArea(0.0));
   EXPECT_EQ(s.GetArea(), 12000000.0 - 40000.0);
 }

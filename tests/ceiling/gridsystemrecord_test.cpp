@@ -85,18 +85,21 @@ TEST(GridSystemRecord, BadInputRaisesArchiveErrors) {
     EXPECT_THROW(Load(loaded, good.left(n), 9), CArchiveException) << n;
   }
 
-  // An area that is not a number is damage.
-  QByteArray notANumber = good;
-  const double nan = std::nan("");
-  memcpy(notANumber.data(), &nan, sizeof nan);
-  CGridSystem loaded;
-  try {
-    Load(loaded, notANumber, 9);
-    FAIL() << "an area that is not a number accepted";
-  } catch (const CArchiveException& e) {
-    EXPECT_EQ(e.kind(), CArchiveException::BadValue);
+  // An area that is not a number, or one above a square kilometre (whose
+  // costs would overflow), is damage.
+  for (const double bad : {std::nan(""), 1e308, 1.000001e12}) {
+    SCOPED_TRACE(bad);
+    QByteArray damaged = good;
+    memcpy(damaged.data(), &bad, sizeof bad);
+    CGridSystem loaded;
+    try {
+      Load(loaded, damaged, 9);
+      ADD_FAILURE() << "an area out of range accepted";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.kind(), CArchiveException::BadValue);
+    }
+    EXPECT_EQ(loaded.GetManualArea(), 0.0);
   }
-  EXPECT_EQ(loaded.GetManualArea(), 0.0);
 
   // A negative area (stored once without a check) reads as 0, noted once.
   QByteArray negative = good;

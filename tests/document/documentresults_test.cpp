@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "results/projecttotals.h"
+#include "results/resultsgrid.h"
+#include "results/resultspane.h"
 #include "testsupport.h"
 
 namespace {
@@ -244,6 +248,77 @@ TEST_F(DocumentResultsTest, CostValuesGoBackAndForthButTheDiscountsStay) {
   EXPECT_EQ(project.GetSpaceCount(), 1);
   CResults r;
   EXPECT_TRUE(project.CalculateSpace(5, r).empty());
+}
+
+// The largest values the ranges take give large but finite money, never a
+// negative amount: a ceiling of a square kilometre at the highest prices,
+// times and rates with every percentage at its top, laid out and by area.
+TEST_F(DocumentResultsTest, LargestValuesOfTheRangesGiveFiniteMoney) {
+  using namespace costranges;
+  for (const bool areaOnly : {false, true}) {
+    SCOPED_TRACE(areaOnly ? "area only" : "drawn");
+    CQuantoraDoc doc;
+    CCostBlock& c = doc.GetSettings().GetCosts();
+    c.waste = int(kWaste.high);
+    c.atticStock = int(kAtticStock.high);
+    c.carpenterRate = c.foremanRate = c.nonSkilledRate = kLabourRate.high;
+    c.foremanHours = c.nonSkilledHours = kHours.high;
+    c.extraCost1 = c.extraCost2 = kExtraCost.high;
+    c.overheadOnLabour = c.overheadOnMaterial = int(kOverhead.high);
+    c.profit = int(kProfit.high);
+    c.taxOther = c.taxOnPanels = c.taxOnLabour = kTax.high;
+    CGridSystem* system = AddSystem(*doc.GetActiveSpace(), 10000, 6000, kUnitPrice.high);
+    for (CElement* e : std::initializer_list<CElement*>{
+             &system->GetPanels(), &system->GetPerimeter(), &system->GetMainRunner(),
+             &system->GetLongCrossTee(), &system->GetShortCrossTee(), &system->GetHanger()}) {
+      e->SetUnitPrice(kUnitPrice.high);
+      e->SetInstallationTime(kInstallationTime.high);
+    }
+    if (areaOnly) {
+      doc.SetAreaOnly(true);
+      ASSERT_TRUE(system->SetManualArea(kManualArea.high));
+    }
+    Recalculate(doc, 1);
+
+    CResults& r = doc.GetResults();
+    EXPECT_GT(r.SumColumn(CElementResults::MaterialCost), 0.0);
+    for (CResults::RowList* list :
+         {&r.GetPanelList(), &r.GetMainRunnerList(), &r.GetCrossSectionList(), &r.GetHangerList(),
+          &r.GetAccessoryList(), &r.GetPerimeterList(), &r.GetLightList(), &r.GetCutPieceList()}) {
+      for (const auto& row : *list) {
+        EXPECT_TRUE(std::isfinite(row->quantity) && row->quantity >= 0)
+            << row->itemNumber.toStdString();
+        for (int column = 0; column < CElementResults::kColumnCount; ++column) {
+          const double v = row->GetValue(column);
+          EXPECT_TRUE(std::isfinite(v) && v >= 0)
+              << row->itemNumber.toStdString() << " column " << column << ": " << v;
+        }
+      }
+    }
+    for (CResults::Total t : kAllTotals) {
+      EXPECT_TRUE(std::isfinite(r.GetTotal(t)) && r.GetTotal(t) >= 0) << "total " << t;
+    }
+    // The pages show those numbers, never "inf", "nan" or a negative one.
+    CResultsPageContext context;
+    context.results = &r;
+    context.costs = CDocumentResults(doc).GetProjectCosts();
+    for (const int page : {CResults::kPageDetailed, CResults::kPageOverheadProfit,
+                           CResults::kPageWaste, CResults::kPageOrderForm}) {
+      CResultsGrid grid;
+      ASSERT_TRUE(CResultsPane::FillPage(grid, page, context));
+      for (int row = 0; row < grid.GetRowCount(); ++row) {
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+          if (!(grid.GetItemFormat(row, column) & CResultsGrid::FormatRight)) continue;
+          // ("--" stands for no value on the Waste page.)
+          const QString text = grid.GetItemText(row, column).toLower();
+          const bool negative = text.size() > 1 && text[0] == u'-' && text[1].isDigit();
+          EXPECT_FALSE(text.contains(u"inf") || text.contains(u"nan") || negative)
+              << "page " << page << " row " << row << " column " << column << ": "
+              << text.toStdString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

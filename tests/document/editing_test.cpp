@@ -214,15 +214,18 @@ TEST_F(EditingTest, AZeroAreaAsksAndNegativeOrNonFiniteAreasAreRefused) {
   EXPECT_EQ(asked, 2);
 
   for (double bad : {-1.0, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(), 1e300}) {
+                     std::numeric_limits<double>::infinity(), 1e300, 1e308, 1e38, 1000001.0}) {
     SCOPED_TRACE(bad);
     CUserMessages refused;
     EXPECT_FALSE(SetArea(m_doc, bad, &refused, true, &asked));
     EXPECT_EQ(room->GetManualArea(), 0.0);
     ASSERT_EQ(refused.Size(), 1u);
-    EXPECT_EQ(refused[0].Text(), "The area must be a number of 0 or more.");
+    EXPECT_EQ(refused[0].Text(), "The area must be a number from 0 to 1000000.");
   }
   EXPECT_EQ(asked, 2);
+  // A square kilometre is the largest ceiling.
+  EXPECT_TRUE(SetArea(m_doc, 1e6, nullptr, true, &asked));
+  EXPECT_EQ(room->GetManualArea(), 1e12);
   // The document shows nothing itself.
   EXPECT_TRUE(m_ui.messages.empty());
 }

@@ -191,6 +191,61 @@ TEST(GeneralSettingsRecord, ValueThatIsNotANumberIsRefused) {
   }
 }
 
+// A cost value outside its range makes the record damaged: a negative or
+// huge value would give negative money or overflow the totals.
+TEST(GeneralSettingsRecord, CostValueOutOfRangeIsRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const int intMax = std::numeric_limits<int>::max();
+  const struct {
+    const char* what;
+    double CCostBlock::*number;
+    int32_t CCostBlock::*whole;
+    double value;
+  } cases[] = {
+      {"carpenter rate 1e308", &CCostBlock::carpenterRate, nullptr, 1e308},
+      {"foreman rate NaN", &CCostBlock::foremanRate, nullptr, nan},
+      {"non-skilled rate -5", &CCostBlock::nonSkilledRate, nullptr, -5},
+      {"waste -50 %", nullptr, &CCostBlock::waste, -50},
+      {"waste INT_MAX", nullptr, &CCostBlock::waste, intMax},
+      {"discount 150 %", &CCostBlock::discount, nullptr, 150},
+      {"panel discount -1 %", &CCostBlock::discount2, nullptr, -1},
+      {"tax other -20 %", &CCostBlock::taxOther, nullptr, -20},
+      {"tax other 1e308", &CCostBlock::taxOther, nullptr, 1e308},
+      {"tax on panels 1001 %", &CCostBlock::taxOnPanels, nullptr, 1001},
+      {"tax on labour -0.5 %", &CCostBlock::taxOnLabour, nullptr, -0.5},
+      {"attic stock -100 %", nullptr, &CCostBlock::atticStock, -100},
+      {"overhead on labour -1 %", nullptr, &CCostBlock::overheadOnLabour, -1},
+      {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax},
+      {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax},
+  };
+  CGeneralSettings filled = FilledSettings();
+  const QByteArray before = Store(filled);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGeneralSettings bad = FilledSettings();
+    if (c.number) {
+      bad.GetCosts().*c.number = c.value;
+    } else {
+      bad.GetCosts().*c.whole = static_cast<int32_t>(c.value);
+    }
+    CGeneralSettings s = FilledSettings();
+    EXPECT_THROW(Load(s, Store(bad), 9), CArchiveException);
+    EXPECT_EQ(Store(s), before);
+  }
+  // The bounds are values.
+  CGeneralSettings edge = FilledSettings();
+  CCostBlock& e = edge.GetCosts();
+  e.discount = 100;
+  e.waste = 100;
+  e.atticStock = 0;
+  e.taxOther = 1000;
+  e.profit = 1000;
+  e.carpenterRate = 1e9;
+  CGeneralSettings s;
+  ASSERT_TRUE(Load(s, Store(edge), 9));
+  EXPECT_EQ(Store(s), Store(edge));
+}
+
 TEST(GeneralSettingsCosts, ForemanAndNonSkilledCostAreRateTimesHours) {
   CGeneralSettings s;
   s.GetCosts().foremanRate = 30.0;
@@ -242,10 +297,11 @@ TEST(GeneralSettingsExtension, RefusesValuesThatAreNoHoursOrCosts) {
     uint16_t tag;
     double value;
   };
-  const Case cases[] = {{CGeneralSettings::kTagForemanHours, -1.0},
-                        {CGeneralSettings::kTagNonSkilledHours, nan},
-                        {CGeneralSettings::kTagExtraCost1, inf},
-                        {CGeneralSettings::kTagExtraCost2, -inf}};
+  const Case cases[] = {
+      {CGeneralSettings::kTagForemanHours, -1.0},     {CGeneralSettings::kTagNonSkilledHours, nan},
+      {CGeneralSettings::kTagNonSkilledHours, 1e308}, {CGeneralSettings::kTagExtraCost1, inf},
+      {CGeneralSettings::kTagExtraCost1, 1e308},      {CGeneralSettings::kTagExtraCost2, -1e308},
+      {CGeneralSettings::kTagExtraCost2, -inf}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     CGeneralSettings s = FilledSettings();

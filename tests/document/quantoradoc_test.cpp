@@ -110,6 +110,37 @@ TEST(QuantoraDoc, TakesItsSettingsFromTheProfile) {
   EXPECT_EQ(s.GetStepY(), 2.5);
 }
 
+// A cost value of the profile outside its range would give the new project
+// negative or overflowing money: the key's default takes its place.
+TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeTakeTheDefault) {
+  const struct {
+    const char* key;
+    const char* value;
+    double (*read)(const CCostBlock&);
+    double expected;
+  } cases[] = {
+      {"WASTE", "-50", [](const CCostBlock& c) { return double(c.waste); }, 5},
+      {"WASTE", "2147483647", [](const CCostBlock& c) { return double(c.waste); }, 5},
+      {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 1},
+      {"DISCOUNT2", "-3", [](const CCostBlock& c) { return c.discount2; }, 1},
+      {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0},
+      {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 0},
+      {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0},
+      {"PROFIT", "99999999999", [](const CCostBlock& c) { return double(c.profit); }, 0},
+      {"OVERHEAD_ON_LABOUR", "-1", [](const CCostBlock& c) { return double(c.overheadOnLabour); },
+       0},
+      {"LABOUR_COST_CARPENTER", "1e308", [](const CCostBlock& c) { return c.carpenterRate; }, 0},
+      {"LABOUR_COST_FOREMAN", "-8", [](const CCostBlock& c) { return c.foremanRate; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    ProfileValues profile;
+    profile.Set("GENERAL_OPTIONS", c.key, c.value);
+    CQuantoraDoc doc;
+    EXPECT_EQ(c.read(doc.GetSettings().GetCosts()), c.expected);
+  }
+}
+
 TEST(QuantoraDoc, TheDrawingStepOfInchesComesFromItsOwnValue) {
   ProfileValues profile;
   profile.Set("GENERAL_OPTIONS", "STEPXY", "1000,1000");

@@ -86,8 +86,10 @@ TEST_F(PanelTakeoffTest, ZeroPanelAreaGivesNoPanels) {
 }
 
 TEST_F(PanelTakeoffTest, CountsBeyondTheRangeOfAnIntDoNotWrap) {
-  // 10 000 km2 of 0.36 m2 panels.
-  ASSERT_TRUE(system.SetManualArea(1.0e16));
+  // A square kilometre, the largest ceiling, of panels of 6 x 6 mm.
+  system.GetPanels().SetWidth(6.0);
+  system.GetPanels().SetLength(6.0);
+  ASSERT_TRUE(system.SetManualArea(1.0e12));
   Run(true);
   const CElementResults* row = Row(results.GetPanelList(), "T1WH");
   ASSERT_NE(row, nullptr);

@@ -210,14 +210,18 @@ TEST_F(ResultsPagesTest, EditedValuesReachTheProjectByTheirLabelsOnly) {
     const char* label;
     int column;
     const char* text;
-  } edits[] = {{"Attic Stock (%)", 2, "4"}, {"Non-Skilled", 1, "20"},
-               {"Non-Skilled", 2, "-3"},    {"Overhead Labour %", 2, "15.9"},
-               {"Profit %", 2, "1 2"},      {"Extraordinary Cost", 4, "99.5"}};
+  } edits[] = {{"Attic Stock (%)", 2, "4"},
+               {"Non-Skilled", 1, "20"},
+               {"Overhead Labour %", 2, "15.9"},
+               {"Profit %", 2, "1 2"},
+               {"Extraordinary Cost", 4, "99.5"}};
   for (const auto& e : edits) {
     ASSERT_TRUE(overhead.ApplyEdit(FindRow(overhead, 0, e.label), e.column, e.text)) << e.label;
   }
-  // Text that is not a number is refused in a number cell.
+  // Text that is not a number, or negative hours, is refused in a number
+  // cell.
   EXPECT_FALSE(overhead.ApplyEdit(FindRow(overhead, 0, "On Labour"), 2, "abc"));
+  EXPECT_FALSE(overhead.ApplyEdit(FindRow(overhead, 0, "Non-Skilled"), 2, "-3"));
   costs = m_costs;
   COverheadPage::ApplyOverheadEdits(overhead, false, costs);
   EXPECT_EQ(costs.atticStock, 4);

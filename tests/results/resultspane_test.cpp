@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ceiling/gridsystem.h"
 #include "golden.h"
 #include "platform/stringtable.h"
@@ -15,6 +17,25 @@
 namespace {
 
 using sampleresults::UnitsScope;
+
+// Every value of `c`, to compare two sets of costs at once.
+std::vector<double> Values(const CProjectCosts& c) {
+  return {double(c.waste),
+          c.carpenterRate,
+          double(c.atticStock),
+          c.nonSkilledRate,
+          c.nonSkilledHours,
+          c.foremanRate,
+          c.foremanHours,
+          c.extraCost1,
+          c.extraCost2,
+          double(c.overheadOnLabour),
+          double(c.overheadOnMaterial),
+          double(c.profit),
+          c.taxOnPanels,
+          c.taxOther,
+          c.taxOnLabour};
+}
 
 class ResultsPaneTest : public ::testing::Test {
  protected:
@@ -140,6 +161,85 @@ TEST_F(ResultsPaneTest, EveryEditableCellWritesBackToItsValue) {
     CResultsPane::ApplyEdits(grid, c.page, false, costs, m_results);
     EXPECT_DOUBLE_EQ(c.number ? costs.*c.number : costs.*c.whole, c.expected);
   }
+}
+
+// Every cost cell takes the numbers of its range only: a value that would
+// make money negative or overflow it is refused with the range, and the
+// project keeps its value.
+TEST_F(ResultsPaneTest, CostCellsRefuseNumbersOutsideTheirRange) {
+  const struct {
+    int page;
+    int labelColumn;
+    int label;
+    int column;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "-50", "from 0 to 100"},
+      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "2147483647", "from 0 to 100"},
+      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "1e308", "from 0 to 1000000000"},
+      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "-1", "from 0 to 1000000000"},
+      {CResults::kPageOverheadProfit, 0, kStrAtticStock, 2, "-100", "from 0 to 100"},
+      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "-19.5", "from 0 to 1000000000"},
+      {CResults::kPageOverheadProfit, 0, kStrForeman, 2, "1e7", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 3, "1e13",
+       "from -1000000000000 to 1000000000000"},
+      {CResults::kPageOverheadProfit, 0, kStrOverheadLabour, 2, "-5", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99,999,999,999", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99999999999", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrOnPanels, 2, "-20", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "1e308", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "-20", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "1000.5", "from 0 to 1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStringTable::Load(c.label).toStdString() + " " + c.typed);
+    CResultsGrid grid = Page(c.page);
+    const int row = Row(grid, c.labelColumn, c.label);
+    ASSERT_GE(row, 0);
+    const QString shown = grid.GetItemText(row, c.column);
+    EXPECT_FALSE(grid.ApplyEdit(row, c.column, QString::fromLatin1(c.typed)));
+    EXPECT_EQ(grid.GetItemText(row, c.column), shown);
+    EXPECT_EQ(grid.RefusalMessage(row, c.column),
+              QStringLiteral("Please enter a number %1.").arg(QLatin1String(c.message)));
+    CProjectCosts costs = m_costs;
+    CResultsPane::ApplyEdits(grid, c.page, false, costs, m_results);
+    EXPECT_EQ(Values(costs), Values(m_costs));
+  }
+  // A cell that takes any text has no range to tell.
+  CResultsGrid form = Page(CResults::kPageOrderForm);
+  EXPECT_TRUE(form.RefusalMessage(1, 2).isEmpty());
+}
+
+// A page whose cells hold values out of range (typed before they had a
+// range) gives none of them to the project.
+TEST_F(ResultsPaneTest, EditsOutsideTheRangesAreNotTaken) {
+  CResultsGrid grid = Page(CResults::kPageOverheadProfit);
+  const struct {
+    int label;
+    int column;
+    const char* text;
+  } cells[] = {{kStrAtticStock, 2, "-100"}, {kStrProfitPercent, 2, "99999999999"},
+               {kStrOther, 2, "1e308"},     {kStrOnPanels, 2, "-20"},
+               {kStrForeman, 1, "-3"},      {kStrExtraordinaryCost, 4, "1e300"}};
+  for (const auto& cell : cells) {
+    grid.SetItemText(Row(grid, 0, cell.label), cell.column, QString::fromLatin1(cell.text));
+  }
+  CProjectCosts costs = m_costs;
+  CResultsPane::ApplyEdits(grid, CResults::kPageOverheadProfit, false, costs, m_results);
+  EXPECT_EQ(costs.atticStock, m_costs.atticStock);
+  EXPECT_EQ(costs.profit, m_costs.profit);
+  EXPECT_EQ(costs.taxOther, m_costs.taxOther);
+  EXPECT_EQ(costs.taxOnPanels, m_costs.taxOnPanels);
+  EXPECT_EQ(costs.foremanRate, m_costs.foremanRate);
+  EXPECT_EQ(costs.extraCost2, m_costs.extraCost2);
+
+  CResultsGrid detailed = Page(CResults::kPageDetailed);
+  detailed.SetItemText(Row(detailed, 1, kStrWastePercent), 2, "-50");
+  detailed.SetItemText(Row(detailed, 1, kStrCarpenterLabour), 2, "1e308");
+  CResultsPane::ApplyEdits(detailed, CResults::kPageDetailed, false, costs, m_results);
+  EXPECT_EQ(costs.waste, m_costs.waste);
+  EXPECT_EQ(costs.carpenterRate, m_costs.carpenterRate);
 }
 
 TEST_F(ResultsPaneTest, OrderFormCellsTakeAnyTextBack) {

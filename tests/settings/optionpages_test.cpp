@@ -179,6 +179,30 @@ TEST_F(CostPages, DefaultsOfAnEmptyProfile) {
   EXPECT_EQ(cost.m_atticStock, 0);
 }
 
+// The pages show a cost value of the profile outside its range as the key's
+// default, and their fields take only the numbers of the range.
+TEST_F(CostPages, ProfileValuesOutsideTheirRangeShowTheDefault) {
+  SetProfile(kGeneral, "WASTE", "-50");
+  SetProfile(kGeneral, "ATTIC_STOCK", "-100");
+  SetProfile(kGeneral, "PROFIT", "99999999999");
+  SetProfile(kGeneral, "LABOUR_COST_CARPENTER", "1e308");
+  SetProfile(kGeneral, "VAT", "-20");
+  CCeilingCostPropModel cost;
+  cost.OnInitDialog();
+  EXPECT_EQ(cost.m_waste, 5);
+  EXPECT_EQ(cost.m_atticStock, 0);
+  EXPECT_EQ(cost.m_profit, 0);
+  EXPECT_EQ(cost.m_carpenterRate, 0.0);
+  CCurrencyPropModel tax;
+  tax.OnInitDialog();
+  EXPECT_EQ(tax.m_taxOther, 0.0);
+
+  EXPECT_EQ(COptionField::ParseReal("20", costranges::kTax), 20.0);
+  for (const char* bad : {"-20", "1e308", "1000.5", "abc"}) {
+    EXPECT_FALSE(COptionField::ParseReal(bad, costranges::kTax)) << bad;
+  }
+}
+
 TEST(OptionField, FieldsAcceptOnlyWholeNumbersOfTheirKind) {
   EXPECT_EQ(COptionField::ParseUnsigned(" 12 "), 12);
   EXPECT_FALSE(COptionField::ParseUnsigned("-1"));
@@ -288,6 +312,13 @@ TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
   EXPECT_EQ(page.RateLabel(), "1 EUR =");
   EXPECT_DOUBLE_EQ(page.m_rate, 0.85);
   EXPECT_FALSE(page.m_rateEnabled);  // only after the code has been edited
+  // A rate of 0 or below, or a huge one, shows the default rate.
+  for (const char* bad : {"0", "-1", "1e308"}) {
+    SetProfile(kGeneral, "1DEMEQTO", bad);
+    CLanguagePropModel other;
+    other.OnInitDialog("0409");
+    EXPECT_DOUBLE_EQ(other.m_rate, 1.0) << bad;
+  }
 
   // The data file's own currency: rate 1, not editable; any other enables it.
   page.OnCurrencyChanged("EUR");

@@ -36,6 +36,52 @@ TEST(ElementPriceModel, CostsFollowPriceDiscountAndTime) {
   EXPECT_EQ(m.MaterialCostText(), "5.00");
 }
 
+// A price, discount or time outside its range is refused as text that is
+// no number is: the value stays, and the page learns the range to tell.
+TEST(ElementPriceModel, FieldsRefuseValuesOutsideTheirRange) {
+  const struct {
+    int units;
+    bool (CElementPriceModel::*edit)(const QString&);
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {0, &CElementPriceModel::EditDiscount, "150", "from 0 to 100"},
+      {0, &CElementPriceModel::EditDiscount, "1e308", "from 0 to 100"},
+      {0, &CElementPriceModel::EditDiscount, "-5", "from 0 to 100"},
+      {0, &CElementPriceModel::EditPrice, "-1", "from 0 to 1000000000"},
+      {0, &CElementPriceModel::EditPrice, "1e308", "from 0 to 1000000000"},
+      {0, &CElementPriceModel::EditTime, "-0.5", "from 0 to 10000"},
+      {0, &CElementPriceModel::EditTime, "1e308", "from 0 to 10000"},
+      // Per foot on an imperial display: a metre's worth must fit.
+      {3, &CElementPriceModel::EditPrice, "304800001", "from 0 to 304800000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CElementPriceModel m(Measure::Length, c.units, 20.0, "EUR");
+    m.SetValues(10.0, 10.0, 0.25);
+    EXPECT_TRUE(m.EntryProblem().isEmpty());
+    EXPECT_FALSE((m.*c.edit)(QString::fromLatin1(c.typed)));
+    EXPECT_EQ(m.GetPrice(), 10.0);
+    EXPECT_EQ(m.GetDiscount(), 10.0);
+    EXPECT_EQ(m.GetInstTime(), 0.25);
+    EXPECT_EQ(m.MaterialCostText(), c.units == 0 ? "9.00" : "2.74");
+    EXPECT_EQ(m.EntryProblem(),
+              QStringLiteral("Please enter a number %1.").arg(QLatin1String(c.message)));
+    // Typing a value of the range into the field ends the refusal.
+    ASSERT_TRUE((m.*c.edit)("1"));
+    EXPECT_TRUE(m.EntryProblem().isEmpty());
+  }
+  // The bounds themselves are taken; the page showing values again forgets
+  // a refusal.
+  CElementPriceModel m(Measure::Piece, 0, 20.0, "EUR");
+  EXPECT_TRUE(m.EditDiscount("100"));
+  EXPECT_EQ(m.MaterialCostText(), "0.00");
+  EXPECT_TRUE(m.EditPrice("1000000000"));
+  EXPECT_FALSE(m.EditTime("10000.5"));
+  m.SetValues(1, 2, 3);
+  EXPECT_TRUE(m.EntryProblem().isEmpty());
+}
+
 // The fields show numbers in the user's format and take them in it or in the
 // C locale's; the labels go through the language packs.
 TEST(ElementPriceModel, NumbersInTheUsersFormat) {

@@ -130,6 +130,15 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   Type(IndexOf(0, kStrForeman, 1), "61.5",
        [this] { return m_doc.GetSettings().GetCosts().foremanRate == 61.5; });
   EXPECT_DOUBLE_EQ(m_doc.GetSettings().GetCosts().foremanRate, 61.5);
+  // Values outside their range are refused as words are: a tax of 1e308
+  // would overflow every total, a profit of 99,999,999,999 % is none.
+  const CCostBlock before = m_doc.GetSettings().GetCosts();
+  Type(IndexOf(0, kStrOther, 2), "1e308");
+  Type(IndexOf(0, kStrProfitPercent, 2), "99999999999");
+  Type(IndexOf(0, kStrAtticStock, 2), "-100");
+  EXPECT_EQ(m_doc.GetSettings().GetCosts().taxOther, before.taxOther);
+  EXPECT_EQ(m_doc.GetSettings().GetCosts().profit, before.profit);
+  EXPECT_EQ(m_doc.GetSettings().GetCosts().atticStock, before.atticStock);
 
   // The Results menu sets the page in the document; the tab follows.
   LoadSample();

@@ -222,6 +222,10 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   Retype(waste, "-3");
   EXPECT_FALSE(wizard->PressFinish());
   EXPECT_EQ(m_ui.messages.back().text, "Please enter a positive integer.");
+  // More waste than there is ceiling is refused with the range.
+  Retype(waste, "2147483647");
+  EXPECT_FALSE(wizard->PressFinish());
+  EXPECT_EQ(m_ui.messages.back().text, "Please enter a number from 0 to 100.");
   Retype(waste, "8");
   QTest::mouseClick(Find<QPushButton>(wizard.get(), "finishButton"), Qt::LeftButton);
   EXPECT_EQ(wizard->result(), QDialog::Accepted);

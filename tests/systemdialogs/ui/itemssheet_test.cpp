@@ -182,6 +182,40 @@ TEST_F(ItemsSheetJourney, ChooseMainRunnerAndPanelWithTheirPrices) {
   EXPECT_TRUE(m_doc.IsModified());
 }
 
+// A discount above 100 % would price the item below nothing: OK tells the
+// range and keeps the sheet open, and the element keeps its discount until a
+// discount of the range is typed.
+TEST_F(ItemsSheetJourney, DiscountAboveAHundredPercentKeepsTheSheetOpen) {
+  LayOutGrid();
+  m_room->GetMainRunner().SetDiscount(5.0);
+  bool shown = false;
+  WhenSheetShown([&](CSelectPropertySheet& sheet) {
+    shown = true;
+    CElementPropPage* runners = PageNamed(sheet, "Main Runners");
+    ASSERT_TRUE(sheet.SetActivePage(runners));
+    ChooseAnother(runners);
+    Type(runners, "price", "10");
+    Type(runners, "discount", "150");
+    // The cost shown is that of the last discount the field took while it
+    // was typed (15 %); 150 % itself is not taken.
+    EXPECT_EQ(runners->findChild<QLabel*>("materialCost")->text(), "8.50");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.GetActivePage(), runners);
+    EXPECT_EQ(m_room->GetMainRunner().GetDiscount(), 5.0);
+    bool told = false;
+    for (const auto& m : m_ui.messages)
+      told = told || m.text == "Please enter a number from 0 to 100.";
+    EXPECT_TRUE(told);
+    Type(runners, "discount", "15");
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  CGridCommands::OnCeilingItems(m_doc);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_room->GetMainRunner().GetDiscount(), 15.0);
+  EXPECT_EQ(m_room->GetMainRunner().GetUnitPrice(), 10.0);
+}
+
 // Another main runner changes what the other pages offer while the sheet
 // runs: a non-corrosive runner leaves only trims that go with it, drops the
 // trim chosen before, and OK writes the trim page's new state.

@@ -1,0 +1,114 @@
+// The ranges of the money, percentage and time values: which numbers each
+// takes, the message of a field, and profile values that give way to their
+// default with a line in the log.
+#include "core/costranges.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <limits>
+
+#include "core/logfile.h"
+#include "core/quantoraapp.h"
+#include "platform/profile.h"
+
+namespace {
+
+TEST(CostRanges, RangesTakeFiniteNumbersBetweenTheirBounds) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    CCostRange range;
+    double value;
+    bool taken;
+  } cases[] = {
+      {"discount 100 %", costranges::kDiscount, 100, true},
+      {"discount 150 %", costranges::kDiscount, 150, false},
+      {"discount -0.01 %", costranges::kDiscount, -0.01, false},
+      {"waste -50 %", costranges::kWaste, -50, false},
+      {"waste INT_MAX", costranges::kWaste, std::numeric_limits<int>::max(), false},
+      {"tax -20 %", costranges::kTax, -20, false},
+      {"tax 1e308", costranges::kTax, 1e308, false},
+      {"profit 99,999,999,999 %", costranges::kProfit, 99999999999.0, false},
+      {"attic stock -100 %", costranges::kAtticStock, -100, false},
+      {"rate 1e308", costranges::kLabourRate, 1e308, false},
+      {"price NaN", costranges::kUnitPrice, nan, false},
+      {"price inf", costranges::kUnitPrice, inf, false},
+      {"price 0", costranges::kUnitPrice, 0, true},
+      {"credit", costranges::kExtraCost, -250, true},
+      {"exchange rate 0", costranges::kExchangeRate, 0, false},
+      {"exchange rate -1", costranges::kExchangeRate, -1, false},
+      {"exchange rate 1e308", costranges::kExchangeRate, 1e308, false},
+      {"exchange rate 0.0001", costranges::kExchangeRate, 0.0001, true},
+      {"area 1e308", costranges::kManualArea, 1e308, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.range.Contains(c.value), c.taken) << c.what;
+}
+
+// The largest values the ranges take, multiplied as a take-off multiplies
+// them, stay far from overflowing.
+TEST(CostRanges, ProductsOfTheLargestValuesStayFinite) {
+  using namespace costranges;
+  const double panels = kManualArea.high;  // panels of one square millimetre
+  const double material = panels * kUnitPrice.high * kExchangeRate.high;
+  const double labour = kManualArea.high / 1e6 * kInstallationTime.high * kLabourRate.high +
+                        2 * kHours.high * kLabourRate.high + kExtraCost.high;
+  const double percent =
+      1 + (kWaste.high + kAtticStock.high + kOverhead.high + kProfit.high + kTax.high) / 100.0;
+  const double total = (material + labour) * percent * percent * percent;
+  EXPECT_TRUE(std::isfinite(total));
+  EXPECT_LT(total, 1e60);
+}
+
+TEST(CostRanges, MessageNamesTheBounds) {
+  EXPECT_EQ(costranges::RangeMessage(costranges::kDiscount),
+            "Please enter a number from 0 to 100.");
+  EXPECT_EQ(costranges::RangeMessage(costranges::kExchangeRate),
+            "Please enter a number above 0 and up to 1000000.");
+  EXPECT_EQ(costranges::RangeMessage({0.5, 2.5}, 1), "Please enter a number from 0.5 to 2.5.");
+}
+
+class CostRangesLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CloseLogFile();
+    m_path = LogFilePath();
+    ASSERT_FALSE(m_path.isEmpty());
+    QFile::remove(m_path);
+    CQuantoraApp::Instance().WriteProfileInt(QStringLiteral("GENERAL_OPTIONS"),
+                                             QStringLiteral("LOGGING_ENABLED"), 1);
+    OpenLogFile();
+    ASSERT_TRUE(IsLogOpen());
+  }
+  void TearDown() override {
+    CloseLogFile();
+    QFile::remove(m_path);
+    CQuantoraApp::Instance().Profile().Remove(QStringLiteral("GENERAL_OPTIONS"),
+                                              QStringLiteral("LOGGING_ENABLED"));
+  }
+  QString Log() const {
+    QFile f(m_path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  QString m_path;
+};
+
+TEST_F(CostRangesLog, ProfileValueOutsideItsRangeGivesWayToTheDefaultAndIsLogged) {
+  using costranges::FromProfile;
+  EXPECT_EQ(FromProfile(costranges::kExchangeRate, 2.5, 1.0, "1DEMEQTO"), 2.5);
+  EXPECT_TRUE(Log().isEmpty());
+  for (const double bad : {0.0, -1.0, 1e308}) {
+    EXPECT_EQ(FromProfile(costranges::kExchangeRate, bad, 1.0, "1DEMEQTO"), 1.0) << bad;
+  }
+  EXPECT_EQ(FromProfile(costranges::kWaste, -50, 5, "WASTE"), 5.0);
+  const QString log = Log();
+  EXPECT_EQ(log.count(QStringLiteral("1DEMEQTO")), 3) << log.toStdString();
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("Profile value 1DEMEQTO = 1e+308 is out of range; 1 is used.")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("WASTE = -50"))) << log.toStdString();
+}
+
+}  // namespace
