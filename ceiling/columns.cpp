@@ -1,6 +1,7 @@
 #include "ceiling/columns.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -164,6 +165,31 @@ bool CColumns::AreValid(const CPolyShape& room) const {
     if (OverlapsOther(column.get())) return false;
   }
   return true;
+}
+
+QString CColumns::DescribeFault(const CPolyShape& room) const {
+  const int count = static_cast<int>(m_columns.GetCount());
+  int number = 0;
+  for (const auto& column : m_columns) {
+    ++number;
+    if (!LiesWithin(*column, room)) {
+      return QCoreApplication::translate(
+                 "CColumns", "Column %1 of %2 stands outside the room or crosses its walls.")
+          .arg(number)
+          .arg(count);
+    }
+    int other = 0;
+    for (const auto& candidate : m_columns) {
+      ++other;
+      if (candidate.get() != column.get() && candidate->HasCornerInside(*column)) {
+        return QCoreApplication::translate("CColumns", "Column %1 of %2 overlaps column %3.")
+            .arg(number)
+            .arg(count)
+            .arg(other);
+      }
+    }
+  }
+  return QString();
 }
 
 bool CColumns::CanMoveCornerPast(const CPolyShape& shape, const CFPoint& newPos,

@@ -2,6 +2,7 @@
 // The columns standing in the room of one ceiling system, with the selected
 // column and the state of a column being dragged.
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -60,6 +61,10 @@ class CColumns : public CObject {
   // walls and corners is fine, crossing them or standing outside is not) and
   // none overlaps another.
   bool AreValid(const CPolyShape& room) const;
+  // What AreValid() finds wrong, for the user: the first column that stands
+  // outside the room or crosses its walls, or that overlaps another, named
+  // by its place in the list. Empty when every column is valid.
+  QString DescribeFault(const CPolyShape& room) const;
   // Whether a corner of `shape` may move from `oldPos` to `newPos` without
   // crossing a column (asked only while a column is selected).
   bool CanMoveCornerPast(const CPolyShape& shape, const CFPoint& newPos,

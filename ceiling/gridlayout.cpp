@@ -438,9 +438,13 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   system.SetLayoutRefusal(QString());
   if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
   // The outline and the columns must be sound; nothing changes otherwise.
-  if (!outline.NoEdgeCrossings() || !system.GetColumns().AreValid(outline)) {
-    report.messages.Add(kMessageLinesIntersected);
-    system.SetLayoutRefusal(CStringTable::Load(kMessageLinesIntersected));
+  const bool outlineSound = outline.NoEdgeCrossings();
+  if (!outlineSound || !system.GetColumns().AreValid(outline)) {
+    // A column at fault is named after the message.
+    QString why = CStringTable::Load(kMessageLinesIntersected);
+    if (outlineSound) why += u' ' + system.GetColumns().DescribeFault(outline);
+    report.messages.Add(why);
+    system.SetLayoutRefusal(why);
     report.result = Result::InvalidOutline;
     return report;
   }

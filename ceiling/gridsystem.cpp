@@ -312,4 +312,22 @@ void CGridSystem::Serialize(CArchive& ar) {
     m_channel.Serialize(ar);
     ReadObjectList(ar, m_accessories);
   }
+  CheckSizesRead();
+}
+
+void CGridSystem::CheckSizesRead() const {
+  const auto damaged = [](const char* what) {
+    throw CArchiveException(CArchiveException::BadValue, what);
+  };
+  const double mainRunner = m_mainRunner.GetLength();
+  if (!(mainRunner > 0.0) || !std::isfinite(mainRunner))
+    damaged("a main-runner stock length of 0, below 0 or not a number");
+  if (m_perimeter.GetStockLength() <= 0) damaged("a trim stock length of 0 or below");
+  if (!m_panels.GetItemNumber().isEmpty() &&
+      (m_panels.GetWidth() == 0.0 || m_panels.GetLength() == 0.0))
+    damaged("a chosen panel of no width or length");
+  float distance = 0.0f, maxToWall = 0.0f;
+  m_settings.GetHangerDistances(&distance, &maxToWall);
+  if (!std::isfinite(distance) || !std::isfinite(maxToWall))
+    damaged("a hanger distance that is not a number");
 }

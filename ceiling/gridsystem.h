@@ -159,6 +159,13 @@ class CGridSystem : public CObject {
   // reading takes it as 0 and notes it here until the note is taken.
   void NoteNegativeAreaRead() { m_negativeAreaRead = true; }
   bool TakeNegativeAreaNote() { return std::exchange(m_negativeAreaRead, false); }
+  // Throws the archive's BadValue exception when a size just read would
+  // silently drop or zero items of the take-off: a main-runner or trim stock
+  // length of 0 or below, a chosen panel of no width or length, a hanger
+  // distance that is not a number. No release writes these; a new system
+  // has stock lengths, and a panel nothing was chosen for (no item number)
+  // keeps its size of 0.
+  void CheckSizesRead() const;
   // Stored and copied, read by nothing else.
   double GetReservedValue() const { return m_reserved; }
   void SetReservedValue(double value) { m_reserved = value; }

@@ -139,17 +139,21 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
   reader.polylines.clear();
   size_t linesLeftOut = 0;
-  CDxfOutlines::JoinLines(lines, &polygons, kMeetMm / scale, &linesLeftOut);
+  size_t linesWithoutLength = 0;
+  CDxfOutlines::JoinLines(lines, &polygons, kMeetMm / scale, &linesLeftOut, &linesWithoutLength);
 
   // Only one layer's outlines are kept at a time.
   for (DxfLayer& layer : layers_) {
     layer.polygons.clear();
     layer.polygons.shrink_to_fit();
     layer.linesLeftOut = 0;
+    layer.linesWithoutLength = 0;
   }
   layers_[layerIndex].polygons = std::move(polygons);
   layers_[layerIndex].linesLeftOut =
       static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
+  layers_[layerIndex].linesWithoutLength =
+      static_cast<int>(std::min<size_t>(linesWithoutLength, std::numeric_limits<int>::max()));
   selected_ = layerIndex;
   scale_ = scale;
   skippedPolylines_ = reader.tiltedPolylines;

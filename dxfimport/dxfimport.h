@@ -29,6 +29,10 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     // After readLayer() of this layer: its LINE entities of some length that
     // close no outline (stray lines, chains that do not close).
     int linesLeftOut = 0;
+    // After readLayer() of this layer: its LINE entities of no length, left
+    // out: shorter than 0.01 mm, or so far from the origin that their ends
+    // are one number.
+    int linesWithoutLength = 0;
     int lineCount = 0;      // model-space LINE entities on the layer
     int polylineCount = 0;  // model-space LWPOLYLINE entities on the layer
     std::string rawName;    // the name as the file writes it

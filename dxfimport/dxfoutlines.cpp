@@ -530,16 +530,20 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
 }
 
 void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,
-                             double meetTolerance, size_t* leftOut) {
+                             double meetTolerance, size_t* leftOut, size_t* noLength) {
   const size_t count = lines.size();
   if (!(meetTolerance >= 0) || !std::isfinite(meetTolerance)) meetTolerance = 0;
   LargeVector<char> used(count, 0);
+  size_t withoutLength = 0;
   for (size_t i = 0; i < count; ++i) {
     const DxfLine& line = lines[i];
     if (Near(line.x1, line.y1, line.x2, line.y2,
-             std::max(ToleranceAt(LineScale(line)), meetTolerance)))
+             std::max(ToleranceAt(LineScale(line)), meetTolerance))) {
       used[i] = 1;  // no length
+      ++withoutLength;
+    }
   }
+  if (noLength) *noLength = withoutLength;
   // What is neither of no length nor a dropped copy is counted as left out
   // unless a closed chain takes it.
   LargeVector<char> accounted(used.begin(), used.end());

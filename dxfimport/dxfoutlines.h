@@ -44,9 +44,13 @@ class QUANTORA_IMPORT_EXPORT CDxfOutlines {
   // dropped first, after a sort.
   //
   // `leftOut`, when given, receives the number of lines of some length that
-  // are in no closed outline (dropped copies aside).
+  // are in no closed outline (dropped copies aside); `noLength` the number
+  // of lines dropped as of no length: their ends meet (shorter than
+  // `meetTolerance`, or so far from the origin that their coordinates cannot
+  // tell the ends apart).
   static void JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,
-                        double meetTolerance = 0, size_t* leftOut = nullptr);
+                        double meetTolerance = 0, size_t* leftOut = nullptr,
+                        size_t* noLength = nullptr);
 
   // Drops repeated vertices (those the outline's own numbers cannot tell
   // apart), including a last vertex that repeats the first. False when fewer

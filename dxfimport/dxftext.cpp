@@ -78,7 +78,14 @@ QString CDxfText::decode(std::string_view raw) const {
   if (utf8_) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     text = utf8(QByteArrayView(raw.data(), qsizetype(raw.size())));
-    if (utf8.hasError()) text = FromWindows1252(raw);
+    if (utf8.hasError()) {
+      // Text that is not UTF-8 after all is most likely Windows-1252; the
+      // bytes that page leaves unassigned show as replacement characters,
+      // one each, rather than as invisible control characters.
+      text = FromWindows1252(raw);
+      for (QChar& c : text)
+        if (c.unicode() >= 0x80 && c.unicode() < 0xA0) c = QChar::ReplacementCharacter;
+    }
   } else if (!codec_.isEmpty()) {
     QStringDecoder decoder(codec_.constData());
     text = decoder(QByteArrayView(raw.data(), qsizetype(raw.size())));

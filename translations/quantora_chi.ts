@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>第 %1 根柱子（共 %2 根）位于房间之外或穿过房间的墙。</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>第 %1 根柱子（共 %2 根）与第 %3 根柱子重叠。</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1544,6 +1555,12 @@ North America: +1 800 000 0000</source>
             <source>%n line(s) of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</source>
             <translation>
                 <numerusform>该图层有 %n 条线未构成闭合轮廓，已被忽略：其端点在 0.01 mm 范围内未与任何其他线相接。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>该图层有 %n 条线没有长度，已被忽略：其两端相距不到 0.01 mm，或离原点太远，图纸中的数值无法区分两端。</numerusform>
             </translation>
         </message>
         <message numerus="yes">

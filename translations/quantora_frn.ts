@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Le poteau %1 sur %2 se trouve hors du local ou traverse ses murs.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Le poteau %1 sur %2 chevauche le poteau %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1545,6 +1556,13 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n ligne du calque ne ferme aucun contour et a été ignorée : ses extrémités ne rejoignent celles d'aucune autre ligne à moins de 0,01 mm.</numerusform>
                 <numerusform>%n lignes du calque ne ferment aucun contour et ont été ignorées : leurs extrémités ne rejoignent celles d'aucune autre ligne à moins de 0,01 mm.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n ligne du calque n'a aucune longueur et a été ignorée : ses extrémités sont à moins de 0,01 mm l'une de l'autre, ou si loin de l'origine que les nombres du dessin ne peuvent pas les distinguer.</numerusform>
+                <numerusform>%n lignes du calque n'ont aucune longueur et ont été ignorées : leurs extrémités sont à moins de 0,01 mm l'une de l'autre, ou si loin de l'origine que les nombres du dessin ne peuvent pas les distinguer.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

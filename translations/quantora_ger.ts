@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Stütze %1 von %2 steht außerhalb des Raums oder kreuzt seine Wände.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Stütze %1 von %2 überlappt Stütze %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1546,6 +1557,13 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n Linie der Ebene schließt keinen Umriss und wurde ausgelassen: Ihre Enden treffen innerhalb von 0,01 mm auf keine andere Linie.</numerusform>
                 <numerusform>%n Linien der Ebene schließen keinen Umriss und wurden ausgelassen: Ihre Enden treffen innerhalb von 0,01 mm auf keine andere Linie.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n Linie der Ebene hat keine Länge und wurde ausgelassen: Ihre Enden liegen innerhalb von 0,01 mm beieinander oder so weit vom Ursprung entfernt, dass die Zahlen der Zeichnung sie nicht unterscheiden können.</numerusform>
+                <numerusform>%n Linien der Ebene haben keine Länge und wurden ausgelassen: Ihre Enden liegen innerhalb von 0,01 mm beieinander oder so weit vom Ursprung entfernt, dass die Zahlen der Zeichnung sie nicht unterscheiden können.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Kolom %1 van %2 staat buiten de ruimte of kruist de wanden ervan.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Kolom %1 van %2 overlapt kolom %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1545,6 +1556,13 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n lijn van de laag sluit geen omtrek en is weggelaten: de uiteinden raken binnen 0,01 mm geen andere lijn.</numerusform>
                 <numerusform>%n lijnen van de laag sluiten geen omtrek en zijn weggelaten: hun uiteinden raken binnen 0,01 mm geen andere lijn.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n lijn van de laag heeft geen lengte en is weggelaten: de uiteinden liggen binnen 0,01 mm van elkaar, of zo ver van de oorsprong dat de getallen van de tekening ze niet kunnen onderscheiden.</numerusform>
+                <numerusform>%n lijnen van de laag hebben geen lengte en zijn weggelaten: hun uiteinden liggen binnen 0,01 mm van elkaar, of zo ver van de oorsprong dat de getallen van de tekening ze niet kunnen onderscheiden.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Il pilastro %1 di %2 si trova fuori dal locale o ne attraversa le pareti.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Il pilastro %1 di %2 si sovrappone al pilastro %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1545,6 +1556,13 @@ Nord America: +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n linea del layer non chiude alcun contorno ed è stata omessa: le sue estremità non incontrano quelle di nessun'altra linea entro 0,01 mm.</numerusform>
                 <numerusform>%n linee del layer non chiudono alcun contorno e sono state omesse: le loro estremità non incontrano quelle di nessun'altra linea entro 0,01 mm.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n linea del layer non ha lunghezza ed è stata omessa: le sue estremità distano meno di 0,01 mm l'una dall'altra, o sono così lontane dall'origine che i numeri del disegno non possono distinguerle.</numerusform>
+                <numerusform>%n linee del layer non hanno lunghezza e sono state omesse: le loro estremità distano meno di 0,01 mm l'una dall'altra, o sono così lontane dall'origine che i numeri del disegno non possono distinguerle.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

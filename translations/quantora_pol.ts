@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Słup %1 z %2 stoi poza pomieszczeniem lub przecina jego ściany.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Słup %1 z %2 zachodzi na słup %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1546,6 +1557,14 @@ Ameryka Północna: +1 800 000 0000</translation>
                 <numerusform>%n linia warstwy nie zamyka żadnego konturu i została pominięta: jej końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
                 <numerusform>%n linie warstwy nie zamykają żadnego konturu i zostały pominięte: ich końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
                 <numerusform>%n linii warstwy nie zamyka żadnego konturu i zostało pominiętych: ich końce nie stykają się z końcami innych linii w granicach 0,01 mm.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n linia warstwy nie ma długości i została pominięta: jej końce leżą w odległości do 0,01 mm od siebie albo tak daleko od początku układu, że liczby rysunku nie pozwalają ich rozróżnić.</numerusform>
+                <numerusform>%n linie warstwy nie mają długości i zostały pominięte: ich końce leżą w odległości do 0,01 mm od siebie albo tak daleko od początku układu, że liczby rysunku nie pozwalają ich rozróżnić.</numerusform>
+                <numerusform>%n linii warstwy nie ma długości i zostało pominiętych: ich końce leżą w odległości do 0,01 mm od siebie albo tak daleko od początku układu, że liczby rysunku nie pozwalają ich rozróżnić.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Колонна %1 из %2 стоит вне помещения или пересекает его стены.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Колонна %1 из %2 перекрывает колонну %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1546,6 +1557,14 @@ North America: +1 800 000 0000</source>
                 <numerusform>%n линия слоя не замыкает контур и пропущена: её концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
                 <numerusform>%n линии слоя не замыкают контур и пропущены: их концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
                 <numerusform>%n линий слоя не замыкают контур и пропущены: их концы не сходятся с концами других линий в пределах 0,01 мм.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n линия слоя не имеет длины и пропущена: её концы лежат в пределах 0,01 мм друг от друга или так далеко от начала координат, что числа чертежа не позволяют их различить.</numerusform>
+                <numerusform>%n линии слоя не имеют длины и пропущены: их концы лежат в пределах 0,01 мм друг от друга или так далеко от начала координат, что числа чертежа не позволяют их различить.</numerusform>
+                <numerusform>%n линий слоя не имеют длины и пропущены: их концы лежат в пределах 0,01 мм друг от друга или так далеко от начала координат, что числа чертежа не позволяют их различить.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>El pilar %1 de %2 está fuera del local o cruza sus paredes.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>El pilar %1 de %2 se solapa con el pilar %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1545,6 +1556,13 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n línea de la capa no cierra ningún contorno y se ha omitido: sus extremos no coinciden con los de ninguna otra línea a menos de 0,01 mm.</numerusform>
                 <numerusform>%n líneas de la capa no cierran ningún contorno y se han omitido: sus extremos no coinciden con los de ninguna otra línea a menos de 0,01 mm.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n línea de la capa no tiene longitud y se ha omitido: sus extremos están a menos de 0,01 mm entre sí, o tan lejos del origen que los números del dibujo no pueden distinguirlos.</numerusform>
+                <numerusform>%n líneas de la capa no tienen longitud y se han omitido: sus extremos están a menos de 0,01 mm entre sí, o tan lejos del origen que los números del dibujo no pueden distinguirlos.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

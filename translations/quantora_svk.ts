@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Stĺp %1 z %2 stojí mimo miestnosti alebo pretína jej steny.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Stĺp %1 z %2 sa prekrýva so stĺpom %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1546,6 +1557,14 @@ Severná Amerika: +1 800 000 0000</translation>
                 <numerusform>%n čiara vrstvy neuzatvára žiadny obrys a bola vynechaná: jej konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
                 <numerusform>%n čiary vrstvy neuzatvárajú žiadny obrys a boli vynechané: ich konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
                 <numerusform>%n čiar vrstvy neuzatvára žiadny obrys a bolo vynechaných: ich konce sa v rozsahu 0,01 mm nestretávajú so žiadnou inou čiarou.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n čiara vrstvy nemá dĺžku a bola vynechaná: jej konce ležia v rozsahu 0,01 mm od seba alebo tak ďaleko od počiatku, že čísla výkresu ich nedokážu rozlíšiť.</numerusform>
+                <numerusform>%n čiary vrstvy nemajú dĺžku a boli vynechané: ich konce ležia v rozsahu 0,01 mm od seba alebo tak ďaleko od počiatku, že čísla výkresu ich nedokážu rozlíšiť.</numerusform>
+                <numerusform>%n čiar vrstvy nemá dĺžku a bolo vynechaných: ich konce ležia v rozsahu 0,01 mm od seba alebo tak ďaleko od počiatku, že čísla výkresu ich nedokážu rozlíšiť.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

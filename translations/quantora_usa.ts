@@ -547,6 +547,17 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CColumns</name>
+        <message>
+            <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
+            <translation>Column %1 of %2 stands outside the room or crosses its walls.</translation>
+        </message>
+        <message>
+            <source>Column %1 of %2 overlaps column %3.</source>
+            <translation>Column %1 of %2 overlaps column %3.</translation>
+        </message>
+    </context>
+    <context>
         <name>CCommandLine</name>
         <message>
             <source>Quantora: no display to show the window on (DISPLAY is not set). Printing needs none: see Quantora --help.
@@ -1545,6 +1556,13 @@ North America: +1 800 000 0000</translation>
             <translation>
                 <numerusform>%n line of the layer closes no outline and was left out: its ends meet no other line's within 0.01 mm.</numerusform>
                 <numerusform>%n lines of the layer close no outline and were left out: their ends meet no other line's within 0.01 mm.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</source>
+            <translation>
+                <numerusform>%n line of the layer has no length and was left out: its ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</numerusform>
+                <numerusform>%n lines of the layer have no length and were left out: their ends lie within 0.01 mm of each other, or so far from the origin that the drawing's numbers cannot tell them apart.</numerusform>
             </translation>
         </message>
         <message numerus="yes">

@@ -152,7 +152,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (!layer) return false;
   int tooFar = 0;
   std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), &tooFar);
-  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar);
+  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar, layer->linesWithoutLength);
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
@@ -232,13 +232,21 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   return true;
 }
 
-QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar) {
+QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
                                          "%n line(s) of the layer close no outline and were left "
                                          "out: their ends meet no other line's within 0.01 mm.",
                                          nullptr, linesLeftOut);
+  }
+  if (linesWithoutLength > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n line(s) of the layer have no length and were left out: their ends lie within "
+        "0.01 mm of each other, or so far from the origin that the drawing's numbers cannot "
+        "tell them apart.",
+        nullptr, linesWithoutLength);
   }
   if (outlinesTooFar > 0) {
     parts << QCoreApplication::translate(

@@ -47,8 +47,9 @@ class CDxfRoomImport {
   // layer's extent, mm: the farthest a layout can reach.
   static double MaxReach();
   // What the import left out of the layer, one sentence a line: lines that
-  // close no outline and outlines beyond MaxReach(). Empty when nothing.
-  static QString LeftOutText(int linesLeftOut, int outlinesTooFar);
+  // close no outline, lines of no length and outlines beyond MaxReach().
+  // Empty when nothing.
+  static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };

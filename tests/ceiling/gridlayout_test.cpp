@@ -747,6 +747,51 @@ TEST_F(GridLayoutTest, ColumnsMayTouchButNotCrossTheWalls) {
   SetRectangle(*column, -200, 1000, 200, 1400);
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The lines intersect. Column 1 of 1 stands outside the room or crosses its walls.");
+}
+
+TEST_F(GridLayoutTest, ARefusedLayoutNamesTheColumnAtFault) {
+  struct Square {
+    double x, y, side;
+  };
+  const struct {
+    const char* name;
+    std::vector<Square> columns;
+    const char* message;
+  } cases[] = {
+      {"a column outside the room",
+       {{500, 500, 400}, {4000, 1000, 400}},
+       "The lines intersect. Column 2 of 2 stands outside the room or crosses its walls."},
+      {"a column across a wall",
+       {{2800, 1000, 400}},
+       "The lines intersect. Column 1 of 1 stands outside the room or crosses its walls."},
+      {"two overlapping columns",
+       {{500, 500, 400}, {1000, 1000, 400}, {1200, 1200, 400}},
+       "The lines intersect. Column 2 of 3 overlaps column 3."},
+      {"one column inside another",
+       {{1000, 1000, 800}, {1200, 1200, 200}},
+       "The lines intersect. Column 1 of 2 overlaps column 2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    system.GetColumns().RemoveAll();
+    SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+    SetRectangle(Room(), 0, 0, 3000, 3000);
+    for (const Square& q : c.columns) AddSquareColumn(system.GetColumns(), q.x, q.y, q.side);
+    ui.messages.clear();
+    EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(system.GetLayoutRefusal(), c.message);
+  }
+  // A crossing outline says so alone: its columns are not judged.
+  system.GetColumns().RemoveAll();
+  SetCorners(Room(), {{0, 0}, {3000, 3000}, {3000, 0}, {0, 3000}});
+  AddSquareColumn(system.GetColumns(), 5000, 5000, 400);
+  ui.messages.clear();
+  EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
+  ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
 }
 

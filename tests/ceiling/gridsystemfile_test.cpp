@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "ceiling/gridsystem.h"
 #include "ceilingtestsupport.h"
@@ -88,6 +89,8 @@ TEST_F(GridSystemFileTest, BlanksAreRemovedFromItemNumbers) {
   CGridSystem system;
   system.GetMainRunner().SetItemNumber("MR 24");
   system.GetPanels().SetItemNumber("P 1");
+  system.GetPanels().SetWidth(600.0);
+  system.GetPanels().SetLength(600.0);
   const QString path = m_dir.filePath("blanks.egs");
   ASSERT_TRUE(CGridSystemFile::Save(path, system));
   std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path);
@@ -116,7 +119,27 @@ TEST_F(GridSystemFileTest, UnreadableFilesAreReportedByName) {
   FillSystem(infiniteCorner, 9);
   infiniteCorner.GetRoofShape().GetPointList().GetTail()->x = -HUGE_VAL;
 
+  // Sizes that would drop or zero items of the take-off.
+  const auto changed = [](const std::function<void(CGridSystem&)>& change) {
+    CGridSystem s;
+    FillSystem(s, 9);
+    change(s);
+    return Stored(s);
+  };
+  const QByteArray mainRunner0 = changed([](CGridSystem& s) { s.GetMainRunner().SetLength(0.0); });
+  const QByteArray trim0 = changed([](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); });
+  const QByteArray trimNegative =
+      changed([](CGridSystem& s) { s.GetPerimeter().SetStockLength(-3000); });
+  const QByteArray panel0 = changed([](CGridSystem& s) { s.GetPanels().SetWidth(0.0); });
+  const QByteArray nanHangers =
+      changed([](CGridSystem& s) { s.GetSettings().SetHangerDistances(std::nanf(""), 600.0f); });
+
   const std::pair<const char*, QByteArray> cases[] = {
+      {"mainrunner0.egs", mainRunner0},
+      {"trim0.egs", trim0},
+      {"trimnegative.egs", trimNegative},
+      {"panel0.egs", panel0},
+      {"nanhangers.egs", nanHangers},
       {"nancorner.egs", Stored(nanCorner)},
       {"infinitecorner.egs", Stored(infiniteCorner)},
       {"empty.egs", QByteArray()},
@@ -144,6 +167,21 @@ TEST_F(GridSystemFileTest, UnreadableFilesAreReportedByName) {
   EXPECT_EQ(CGridSystemFile::Load(m_dir.path(), &error), nullptr);  // a folder
   EXPECT_FALSE(error.isEmpty());
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(GridSystemFileTest, ANewSystemAndOneWithoutPanelAreRead) {
+  // A new system has no panel (size 0, no item number); "(none)" on the
+  // panels page leaves a system so.
+  CGridSystem fresh;
+  CGridSystem none;
+  FillSystem(none, 9);
+  none.GetPanels().Reset();
+  for (CGridSystem* system : {&fresh, &none}) {
+    const QString path = Write("nopanel.egs", Stored(*system));
+    std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Stored(*loaded), Stored(*system));
+  }
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {

@@ -117,6 +117,21 @@ QByteArray WithPanelSide(QByteArray file, int side, double value) {
   return file;
 }
 
+// The file with the first copy of `from`'s bytes replaced by `to`'s.
+template <typename T>
+QByteArray WithValue(QByteArray file, const T& from, const T& to) {
+  const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(&from), sizeof(T)));
+  EXPECT_GT(at, 0);
+  if (at > 0) memcpy(file.data() + at, &to, sizeof(T));
+  return file;
+}
+
+// The hanger distance and the greatest distance to a wall of the fixture.
+struct HangerDistances {
+  float distance;
+  float maxToWall;
+};
+
 void WriteAdress(RecordWriter& w) {
   w.Str("Acme").Str("Ann").Str("Main St").Str("Town").Str("Land").Str("123").Byte(0);
   if (w.Version() > 1) w.Str("Serif");
@@ -505,6 +520,24 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       {"a negative panel width", WithPanelSide(ProjectFile(9), 0, -600.0), false},
       {"a negative panel length", WithPanelSide(ProjectFile(5), 1, -0.5), false},
       {"an infinite panel length", WithPanelSide(ProjectFile(9), 1, HUGE_VAL), false},
+      // Sizes that would drop or zero items of the take-off.
+      {"a chosen panel of width 0", WithPanelSide(ProjectFile(9), 0, 0.0), false},
+      {"a chosen panel of length 0", WithPanelSide(ProjectFile(5), 1, 0.0), false},
+      {"a main-runner stock length of 0", WithValue(ProjectFile(9), 3600.0, 0.0), false},
+      {"a main-runner stock length below 0", WithValue(ProjectFile(9), 3600.0, -3600.0), false},
+      {"a main-runner stock length of 0 in version 1", WithValue<uint32_t>(ProjectFile(1), 3600, 0),
+       false},
+      {"a trim stock length of 0", WithValue<int32_t>(ProjectFile(9), 3050, 0), false},
+      {"a trim stock length below 0", WithValue<int32_t>(ProjectFile(9), 3050, -3000), false},
+      {"a trim stock length of 0 in version 2", WithValue<int32_t>(ProjectFile(2), 3050, 0), false},
+      {"a hanger distance that is not a number",
+       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
+                 HangerDistances{std::nanf(""), 600.0f}),
+       false},
+      {"a distance to the wall that is not a number",
+       WithValue(ProjectFile(7), HangerDistances{1200.0f, 600.0f},
+                 HangerDistances{1200.0f, std::nanf("")}),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -524,6 +557,23 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       EXPECT_FALSE(m_ui.messages.empty());
     }
   }
+}
+
+TEST_F(ProjectFileTest, APanelNothingWasChosenForOpensWithItsSizeOf0) {
+  // "(none)" on the panels page leaves the panel without item number and
+  // size; such a project is the program's own and opens.
+  CQuantoraDoc source;
+  ASSERT_TRUE(LoadRecord(source, ProjectFile(9)));
+  CGridSystem* system = source.GetSpaces().GetHead()->GetGridSystems().GetHead();
+  system->GetPanels().Reset();
+  ASSERT_EQ(system->GetPanels().GetWidth(), 0.0);
+  ASSERT_TRUE(source.OnSaveDocument(Path("none.quantora")));
+
+  CQuantoraDoc doc;
+  ASSERT_TRUE(Open(doc, Path("none.quantora")));
+  const CPanels& panels = doc.GetSpaces().GetHead()->GetGridSystems().GetHead()->GetPanels();
+  EXPECT_TRUE(panels.GetItemNumber().isEmpty());
+  EXPECT_EQ(panels.GetLength(), 0.0);
 }
 
 TEST_F(ProjectFileTest, AnOpenedProjectIsUnmodifiedWithItsHistoryStartingThere) {

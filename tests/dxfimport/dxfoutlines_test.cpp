@@ -179,23 +179,39 @@ TEST(DxfOutlines, LinesInNoOutlineAreCountedAsLeftOut) {
     std::vector<DxfLine> lines;
     size_t outlines;
     size_t leftOut;
+    size_t noLength;  // dropped as of no length
   } cases[] = {
-      {"a room", square, 1, 0},
-      {"a room and a stray line", with({{10, 10, 15, 15}}), 1, 1},
+      {"a room", square, 1, 0, 0},
+      {"a room and a stray line", with({{10, 10, 15, 15}}), 1, 1, 0},
       {"a room that does not close",
        {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 1, 1}},
        0,
+       4,
+       0},
+      {"a line of no length and a copy", with({{5, 5, 5, 5}, {10, 0, 0, 0}}), 1, 0, 1},
+      {"flat", {{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 0, 0}}, 0, 3, 0},
+      {"a piece shorter than 0.01", with({{10, 10, 10.005, 10}, {3, 3, 3, 3.009}}), 1, 0, 2},
+      {"a piece of 0.02", with({{10, 10, 10.02, 10}}), 1, 1, 0},
+      // 7300 added to these is the same number.
+      {"a room at 1e100",
+       {{1e100, 1e100, 1e100 + 7300, 1e100},
+        {1e100 + 7300, 1e100, 1e100 + 7300, 1e100 + 5100},
+        {1e100 + 7300, 1e100 + 5100, 1e100, 1e100 + 5100},
+        {1e100, 1e100 + 5100, 1e100, 1e100}},
+       0,
+       0,
        4},
-      {"a line of no length and a copy", with({{5, 5, 5, 5}, {10, 0, 0, 0}}), 1, 0},
-      {"flat", {{0, 0, 10, 0}, {10, 0, 20, 0}, {20, 0, 0, 0}}, 0, 3},
+      {"a room at 1e307 beside one at the origin",
+       with({{1e307, 0, 1e307 + 7300, 0}, {1e307, 0, 1e307, 5100}}), 1, 0, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<DxfPolygon> out;
-    size_t leftOut = 99;
-    CDxfOutlines::JoinLines(c.lines, &out, 0.01, &leftOut);
+    size_t leftOut = 99, noLength = 99;
+    CDxfOutlines::JoinLines(c.lines, &out, 0.01, &leftOut, &noLength);
     EXPECT_EQ(out.size(), c.outlines);
     EXPECT_EQ(leftOut, c.leftOut);
+    EXPECT_EQ(noLength, c.noLength);
   }
 }
 

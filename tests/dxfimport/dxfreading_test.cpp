@@ -201,6 +201,41 @@ TEST(DxfReading, LayerNamesInTheDrawingsCodePage) {
   EXPECT_EQ(LayerNames(import), QStringList{QString::fromUtf8("Дом")});
 }
 
+TEST(DxfReading, LayerNamesThatAreNotUtf8ShowEveryByte) {
+  // A 2018 drawing: names that are not UTF-8 are read as Windows-1252, and
+  // a byte that page does not assign shows as a replacement character.
+  const struct {
+    std::string raw;
+    QString shown;
+  } cases[] = {
+      {"\x81", QString(QChar::ReplacementCharacter)},
+      {"\x8D\x8D", QString(2, QChar::ReplacementCharacter)},
+      {"A\x90", QStringLiteral("A") + QChar::ReplacementCharacter},
+      {"A", QStringLiteral("A")},
+      {"W\xE4nde \x80", QString::fromUtf8("Wände €")},
+      {"\xFF", QString::fromUtf8("ÿ")},
+  };
+  std::vector<std::string> layers;
+  QStringList shown;
+  Pairs entities;
+  for (const auto& c : cases) {
+    layers.push_back(c.raw);
+    shown << c.shown;
+    entities = Join({entities, Line(c.raw, 0, 0, 1, 1)});
+  }
+  Files files;
+  CDxfImport import;
+  ASSERT_TRUE(import.readLayers(
+      files.write(Drawing(layers, entities, {{9, "$ACADVER"}, {1, "AC1032"}}), "r2018.dxf")));
+  EXPECT_EQ(LayerNames(import), shown);
+  // Each is still read by the bytes it has.
+  for (size_t i = 0; i < layers.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(import.getLayers()[i].rawName, layers[i]);
+    EXPECT_EQ(import.getLayers()[i].lineCount, 1);
+  }
+}
+
 TEST(DxfReading, NumbersReadInTheCLocaleWhateverTheProcessLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";

@@ -190,6 +190,16 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        1000,
        0,
        {"Nothing to import in layer ROOMS.", "4 line(s) of the layer"}},
+      {"a room and a piece of 0.005 mm",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Line("ROOMS", 20, 20, 20.000005, 20)}),
+       1000,
+       1,
+       {"1 line(s) of the layer have no length", "0.01 mm"}},
+      {"only a room at 1e100, whose walls have no length there",
+       Rectangle("ROOMS", 1e100, 1e100, 1e100 + 7300, 1e100 + 5100),
+       1,
+       0,
+       {"Nothing to import in layer ROOMS.", "4 line(s) of the layer have no length"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
