@@ -30,6 +30,14 @@ double CDxfRoomImport::MaxReach() { return CGridLayout::kMaxCoordinate; }
 namespace {
 
 // The middle of `values` (of the upper two for an even count); 0 for none.
+// Whole millimetres, the fraction dropped; a value a hair below a whole
+// millimetre is that millimetre ("2.01 m" from 0.3 to 2.31 is
+// 2009.9999999999998 mm in binary and must not lose a millimetre).
+double WholeMillimetres(double v) {
+  const double nearest = std::round(v);
+  return nearest > v && nearest - v <= 1e-6 ? nearest : std::floor(v);
+}
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -85,15 +93,15 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
     if (polygon.vertexCount() < 3) continue;
     CPolyShape shape;
     const auto mm = [&](int i) {
-      return CFPoint(std::floor(scale * (polygon.x(i) - minX)),
-                     std::floor(scale * (polygon.y(i) - minY)));
+      return CFPoint(WholeMillimetres(scale * (polygon.x(i) - minX)),
+                     WholeMillimetres(scale * (polygon.y(i) - minY)));
     };
     // Corners in millimetres that a layout can reach, and that the corners'
     // own numbers hold to the millimetre.
     bool within = true;
     for (int i = 0; within && i < polygon.vertexCount(); ++i) {
-      const double x = std::floor(scale * (polygon.x(i) - minX));
-      const double y = std::floor(scale * (polygon.y(i) - minY));
+      const double x = WholeMillimetres(scale * (polygon.x(i) - minX));
+      const double y = WholeMillimetres(scale * (polygon.y(i) - minY));
       within = x >= 0.0 && x <= MaxReach() && y >= 0.0 && y <= MaxReach();
     }
     if (!within) {

@@ -81,4 +81,21 @@ TEST(DxfStraightWalls, VerticesOnAStraightWallAreNoCorners) {
   }
 }
 
+// Sizes in metres that binary numbers hold a hair short (2.01 m from 0.3 m
+// is 2009.9999999999998 mm) keep their last millimetre.
+TEST(DxfStraightWalls, SizesInMetresKeepTheirLastMillimetre) {
+  const struct {
+    double x0, y0, w, h;
+  } cases[] = {{0.3, 0.7, 2.01, 0.6}, {1.1, 0.1, 1.2, 2.01}, {0.0, 0.0, 7.3, 5.1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " m");
+    CDxfImport::DxfLayer layer;
+    layer.polygons.push_back(
+        Polygon({{c.x0, c.y0}, {c.x0 + c.w, c.y0}, {c.x0 + c.w, c.y0 + c.h}, {c.x0, c.y0 + c.h}}));
+    const std::vector<CPolyShape> rooms = CDxfRoomImport::Outlines(layer, 1000);
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(CDxfRoomImport::Area(rooms[0]), std::round(c.w * 1000) * std::round(c.h * 1000));
+  }
+}
+
 }  // namespace
