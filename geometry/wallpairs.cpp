@@ -25,6 +25,23 @@ uint64_t Mix(uint64_t v) {
   return v ^ (v >> 31);
 }
 
+// Sorts `values`, all below 2^bits, by their digits from the lowest: time in
+// proportion to their number, however many there are.
+void SortLowBits(std::vector<uint64_t>& values, int bits) {
+  constexpr int kDigit = 11;
+  constexpr size_t kBuckets = size_t{1} << kDigit;
+  std::vector<uint64_t> other(values.size());
+  std::vector<size_t> starts(kBuckets);
+  for (int shift = 0; shift < bits; shift += kDigit) {
+    std::fill(starts.begin(), starts.end(), 0);
+    for (const uint64_t v : values) ++starts[(v >> shift) & (kBuckets - 1)];
+    size_t sum = 0;
+    for (size_t& start : starts) sum += std::exchange(start, sum);
+    for (const uint64_t v : values) other[starts[(v >> shift) & (kBuckets - 1)]++] = v;
+    values.swap(other);
+  }
+}
+
 // Every pair, for walls the grid cannot place.
 bool EveryPair(std::span<const CWallRef> walls, bool acrossGroups,
                const std::function<bool(size_t, size_t)>& visit) {
@@ -70,6 +87,11 @@ class CellGrid {
       const int64_t r1 = Cell(std::max(va, vb) + reach, v0);
       for (int64_t r = r0; r <= r1; ++r) f(alongX ? Key(c, r) : Key(r, c));
     }
+  }
+
+  // The column (or row) of the cell that holds `v`.
+  uint64_t CellOf(double v, bool column) const {
+    return static_cast<uint64_t>(Cell(v, column ? m_x0 : m_y0));
   }
 
   // About how many cells ForCells reaches for a segment of these extents.
@@ -152,18 +174,31 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
   // Each cell a wall reaches, as the cell's key over the wall's number in
   // one word: sorting them puts the walls of a cell together.
   const int wallBits = std::max(1, static_cast<int>(std::bit_width(n)));
+  // Where the grid's columns and rows fit beside the wall's number, the key
+  // is the cell itself, so that the sorted cells go row by row across the
+  // outline and the walls they hold stay near each other in memory; else
+  // a mix of it.
+  const uint64_t columns = grid.CellOf(x1 + widest, true) + 1;
+  const uint64_t rows = grid.CellOf(y1 + widest, false) + 1;
+  const int rowBits = static_cast<int>(std::bit_width(rows));
+  const bool direct = static_cast<int>(std::bit_width(columns)) + rowBits + wallBits <= 64;
   std::vector<uint64_t> entries;
   entries.reserve(static_cast<size_t>(budget));
   for (size_t i = 0; i < n; ++i) {
     const CDPoint& a = *walls[i].start;
     const CDPoint& b = *walls[i].end;
     grid.ForCells(a.x, a.y, b.x, b.y, margins[i], [&](uint64_t cell) {
-      // Cells whose keys share their low bits share a group: more pairs are
-      // tried, none is lost.
-      entries.push_back((Mix(cell) << wallBits) | i);
+      // Cells whose mixed keys share their low bits share a group: more
+      // pairs are tried, none is lost.
+      const uint64_t key = direct ? ((cell >> 32) << rowBits) | (cell & 0xFFFFFFFFu) : Mix(cell);
+      entries.push_back((key << wallBits) | i);
     });
   }
-  std::sort(entries.begin(), entries.end());
+  if (direct) {
+    SortLowBits(entries, static_cast<int>(std::bit_width(columns)) + rowBits + wallBits);
+  } else {
+    std::sort(entries.begin(), entries.end());
+  }
   const uint64_t wallMask = (uint64_t{1} << wallBits) - 1;
 
   // A pair sharing several cells is tried in each: trying it again gives
