@@ -97,6 +97,27 @@ class TakeoffTest : public ::testing::Test {
     e.SetInstallationTime(time);
   }
 
+  // A Flatpan 600 x 600 ceiling with every element priced and timed, the
+  // stock lengths the sample data give.
+  void PriceEveryElement() {
+    SetElement(system.GetChannel(), "Channel", "CH", 1.0, 0.0, 0.1);
+    system.GetChannel().SetLength(4000.0);
+    SetElement(system.GetMainRunner(), "Main runner", "MR", 1.0, 0.0, 0.1);
+    system.GetMainRunner().SetLength(3600.0);
+    SetElement(system.GetLongCrossTee(), "Long tee", "LCT", 1.0, 0.0, 0.1);
+    system.GetLongCrossTee().SetLength(1200.0);
+    SetElement(system.GetShortCrossTee(), "Short tee", "SCT", 1.0, 0.0, 0.1);
+    system.GetShortCrossTee().SetLength(600.0);
+    CPanels& panels = system.GetPanels();
+    SetElement(panels, "Flatpan", "FP", 20.0, 0.0, 0.5);
+    panels.SetWidth(600.0);
+    panels.SetLength(600.0);
+    CPerimeter& trim = system.GetPerimeter();
+    SetElement(trim, "Wall angle", "TR", 2.0, 0.0, 0.1);
+    trim.SetStockLength(3000);
+    SetElement(system.GetHanger(), "Hanger", "HW", 0.5, 0.0, 0.05);
+  }
+
   // The first row of `list` with the item number, or null.
   static const CElementResults* FindRow(const CResults::RowList& list, const QString& item) {
     for (const auto& row : list) {
