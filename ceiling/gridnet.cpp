@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/geomfunctions.h"
+#include "geometry/mixbits.h"
 
 namespace {
 
@@ -19,17 +20,9 @@ struct PositionKey {
   bool operator==(const PositionKey& o) const { return x == o.x && y == o.y; }
 };
 
-uint64_t Mix(uint64_t v) {
-  v ^= v >> 30;
-  v *= 0xBF58476D1CE4E5B9ULL;
-  v ^= v >> 27;
-  v *= 0x94D049BB133111EBULL;
-  return v ^ (v >> 31);
-}
-
 struct PositionHash {
   size_t operator()(const PositionKey& k) const {
-    return static_cast<size_t>(Mix(k.x ^ Mix(k.y + 0x9E3779B97F4A7C15ULL)));
+    return static_cast<size_t>(MixBits(k.x ^ MixBits(k.y + 0x9E3779B97F4A7C15ULL)));
   }
 };
 

@@ -8,22 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/mixbits.h"
+
 namespace {
 
 struct Box {
   double x0, y0, x1, y1;
   bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
 };
-
-// A cell's key spread over the bits (and cut to those the wall numbers
-// leave free, by the caller's shift).
-uint64_t Mix(uint64_t v) {
-  v ^= v >> 30;
-  v *= 0xBF58476D1CE4E5B9ULL;
-  v ^= v >> 27;
-  v *= 0x94D049BB133111EBULL;
-  return v ^ (v >> 31);
-}
 
 // Sorts `values`, all below 2^bits, by their digits from the lowest: time in
 // proportion to their number, however many there are.
@@ -190,7 +182,8 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
     grid.ForCells(a.x, a.y, b.x, b.y, margins[i], [&](uint64_t cell) {
       // Cells whose mixed keys share their low bits share a group: more
       // pairs are tried, none is lost.
-      const uint64_t key = direct ? ((cell >> 32) << rowBits) | (cell & 0xFFFFFFFFu) : Mix(cell);
+      const uint64_t key =
+          direct ? ((cell >> 32) << rowBits) | (cell & 0xFFFFFFFFu) : MixBits(cell);
       entries.push_back((key << wallBits) | i);
     });
   }
