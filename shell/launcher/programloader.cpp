@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "shell/launcher/pluginpreload.h"
 
@@ -19,10 +21,42 @@ void* CProgramLoader::Wait() {
   return m_entry;
 }
 
+namespace {
+
+// The library by its path where the executable's libraries are: beside it in
+// ../lib, or ../<libdir> where the installation names another. The loader's
+// own search can miss them when dlopen is called through a wrapper that has
+// no search path of its own (as the address sanitizer's is).
+void* OpenBesideTheExecutable(const QString& name) {
+  const QString bin = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  if (bin.isEmpty()) return nullptr;
+  QStringList folders = {QStringLiteral("lib")};
+#ifdef QUANTORA_INSTALL_LIBDIR
+  folders << QStringLiteral(QUANTORA_INSTALL_LIBDIR);
+#endif
+  for (const QString& folder : folders) {
+    const QString path = QDir(bin).filePath(QStringLiteral("../%1/%2").arg(folder, name));
+    if (!QFileInfo::exists(path)) continue;
+    if (void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
+      return handle;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void CProgramLoader::Load() {
   pluginpreload::Load(m_preload);
   // Never closed: the program runs from it until the process ends.
   void* handle = dlopen(QFile::encodeName(m_library).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle && !m_library.contains(QLatin1Char('/'))) {
+    const QString error = QString::fromLocal8Bit(dlerror());
+    handle = OpenBesideTheExecutable(m_library);
+    if (!handle) {
+      m_error = error;
+      return;
+    }
+  }
   if (!handle) {
     m_error = QString::fromLocal8Bit(dlerror());
     return;
