@@ -53,8 +53,8 @@ TEST(FileFilters, TheChosenEntryDecidesTheFormatAndAddsItsExtension) {
   }
   // The pipe form: the dialog hands back the entry as it showed it.
   const filefilters::SaveTarget text =
-      filefilters::ResolveSave("/tmp/spec", kPipeList, "Text Files (*.txt *.text)");
-  EXPECT_EQ(text.path, "/tmp/spec.txt");
+      filefilters::ResolveSave("/tmp/guide", kPipeList, "Text Files (*.txt *.text)");
+  EXPECT_EQ(text.path, "/tmp/guide.txt");
   EXPECT_EQ(text.format, 1);
   EXPECT_EQ(filefilters::ResolveSave(QString(), kQtList, QString()).path, QString());
 }
@@ -85,10 +85,10 @@ TEST(FileFilters, EverySaveChoiceAddsTheChosenEntrysExtension) {
       {"Quantora Files (*.quantora)", "", "/tmp/Office", "/tmp/Office.quantora"},
       {"Quantora Files (*.quantora)", "", "/tmp/Floor 1.5", "/tmp/Floor 1.5.quantora"},
       {"Quantora Files (*.quantora)", "", "/tmp/Office.quantora", "/tmp/Office.quantora"},
-      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/spec",
-       "/tmp/spec.txt"},
-      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/spec.rtf",
-       "/tmp/spec.rtf"},
+      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/guide",
+       "/tmp/guide.txt"},
+      {"Rich Text Format (*.rtf);;Text Files (*.txt)", "Text Files (*.txt)", "/tmp/guide.rtf",
+       "/tmp/guide.rtf"},
       {"Bitmap Image (*.bmp)|*.bmp|JPEG Image (*.jpg)|*.jpg|GIF Image (*.gif)|*.gif||",
        "GIF Image (*.gif)", "/tmp/chart", "/tmp/chart.gif"},
       // An entry without an extension adds nothing.
