@@ -372,7 +372,7 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       before = c.get();
     }
     std::vector<const CDPoint*> walls;
-    for (size_t i : CornersOffStraightWalls(xy, kStraightWallTolerance, flagChanges))
+    for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance, flagChanges))
       walls.push_back(corners[i]);
     // The closing wall first, then from the first corner on.
     const CDPoint* a = walls.back();

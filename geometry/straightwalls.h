@@ -11,12 +11,8 @@
 #include <vector>
 
 #include "geometry/polyshape.h"
+#include "geometry/tolerance.h"
 
-// How far a corner may stand off the line of its walls for the layout to
-// take the walls as one straight wall, and how close two coordinates of
-// neighbouring corners must be to be taken as one: a micrometre, far below
-// what anyone draws or builds, far above the noise of the numbers.
-constexpr double kStraightWallTolerance = 0.001;
 
 // The corners of the closed ring `xy` (x0, y0, x1, y1, ...) that are not on
 // a straight wall: a corner goes when it, and every corner dropped since the
@@ -30,7 +26,7 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
                                             std::span<const char> fixed = {});
 
 // `out` becomes `corners` without the corners on straight walls (within
-// kStraightWallTolerance) and with the noise taken out: where neighbouring
+// kGeometryTolerance) and with the noise taken out: where neighbouring
 // corners differ by no more than the tolerance in x (or in y), both take
 // the rounder of the two values, the one nearer a whole millimetre. A kept
 // corner keeps its flag. All of `corners` is copied when fewer than 3 would

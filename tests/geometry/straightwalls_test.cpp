@@ -103,12 +103,12 @@ TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<double> xy = Flat(c.corners);
-    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kStraightWallTolerance);
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kGeometryTolerance);
     if (!c.kept.empty()) {
       EXPECT_EQ(kept, c.kept);
     }
     ASSERT_GE(kept.size(), 3u);
-    ExpectDroppedNearTheirWalls(c.corners, kept, kStraightWallTolerance);
+    ExpectDroppedNearTheirWalls(c.corners, kept, kGeometryTolerance);
   }
 }
 
@@ -117,7 +117,7 @@ TEST(StraightWalls, FixedCornersStay) {
   std::vector<char> fixed(corners.size(), 0);
   fixed[4] = 1;
   fixed[20] = 1;
-  EXPECT_EQ(CornersOffStraightWalls(Flat(corners), kStraightWallTolerance, fixed),
+  EXPECT_EQ(CornersOffStraightWalls(Flat(corners), kGeometryTolerance, fixed),
             (std::vector<size_t>{0, 4, 10, 20, 30, 40}));
 }
 
