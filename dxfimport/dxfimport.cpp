@@ -135,8 +135,15 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   // as many as the lines (a grid's cells): it grows seldom, and what is
   // not filled is never touched.
   polygons.reserve(reader.polylines.size() + lines.size() / 2);
-  for (DxfPolygon& polygon : reader.polylines)
-    if (CDxfOutlines::Normalize(&polygon)) polygons.push_back(std::move(polygon));
+  size_t polylinesWithoutArea = 0;
+  for (DxfPolygon& polygon : reader.polylines) {
+    bool noArea = false;
+    if (CDxfOutlines::Normalize(&polygon, &noArea)) {
+      polygons.push_back(std::move(polygon));
+    } else if (noArea) {
+      ++polylinesWithoutArea;
+    }
+  }
   reader.polylines.clear();
   size_t linesLeftOut = 0;
   size_t linesWithoutLength = 0;
@@ -148,12 +155,15 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     layer.polygons.shrink_to_fit();
     layer.linesLeftOut = 0;
     layer.linesWithoutLength = 0;
+    layer.polylinesWithoutArea = 0;
   }
   layers_[layerIndex].polygons = std::move(polygons);
   layers_[layerIndex].linesLeftOut =
       static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
   layers_[layerIndex].linesWithoutLength =
       static_cast<int>(std::min<size_t>(linesWithoutLength, std::numeric_limits<int>::max()));
+  layers_[layerIndex].polylinesWithoutArea =
+      static_cast<int>(std::min<size_t>(polylinesWithoutArea, std::numeric_limits<int>::max()));
   selected_ = layerIndex;
   scale_ = scale;
   skippedPolylines_ = reader.tiltedPolylines;

@@ -33,6 +33,10 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     // out: shorter than 0.01 mm, or so far from the origin that their ends
     // are one number.
     int linesWithoutLength = 0;
+    // After readLayer() of this layer: its closed polylines of 3 corners or
+    // more that enclose no area (a bow-tie whose halves cancel, or corners
+    // on one line), left out.
+    int polylinesWithoutArea = 0;
     int lineCount = 0;      // model-space LINE entities on the layer
     int polylineCount = 0;  // model-space LWPOLYLINE entities on the layer
     std::string rawName;    // the name as the file writes it

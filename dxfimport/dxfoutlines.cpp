@@ -497,7 +497,8 @@ DxfPolygon CDxfOutlines::PolylineOutline(std::span<const DxfVertex> vertices, bo
   return outline;
 }
 
-bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
+bool CDxfOutlines::Normalize(DxfPolygon* polygon, bool* noArea) {
+  if (noArea) *noArea = false;
   std::vector<double>& v = polygon->values;
   // Corners that the outline's own numbers cannot tell apart are one.
   const double tolerance = ToleranceAt(OutlineScale(*polygon));
@@ -526,7 +527,9 @@ bool CDxfOutlines::Normalize(DxfPolygon* polygon) {
     twiceArea += xi * yj - xj * yi;
     perimeter += std::hypot(xj - xi, yj - yi);
   }
-  return std::abs(twiceArea) / 2 > tolerance / unit * perimeter;
+  const bool encloses = std::abs(twiceArea) / 2 > tolerance / unit * perimeter;
+  if (noArea) *noArea = !encloses;
+  return encloses;
 }
 
 void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPolygon>* out,

@@ -54,8 +54,10 @@ class QUANTORA_IMPORT_EXPORT CDxfOutlines {
 
   // Drops repeated vertices (those the outline's own numbers cannot tell
   // apart), including a last vertex that repeats the first. False when fewer
-  // than 3 corners remain or the outline encloses no area at that precision.
-  static bool Normalize(DxfPolygon* polygon);
+  // than 3 corners remain or the outline encloses no area at that precision;
+  // `noArea`, when given, says which: true for 3 corners or more that enclose
+  // no area (all on one line, or a bow-tie whose halves cancel).
+  static bool Normalize(DxfPolygon* polygon, bool* noArea = nullptr);
 
   // Appends the arc from (x1, y1) to (x2, y2) of the given bulge as straight
   // pieces: the points after the start, up to and including the end. No

@@ -1569,6 +1569,12 @@ North America: +1 800 000 0000</source>
                 <numerusform>该图层有 %n 个轮廓已被忽略：它们距其他轮廓超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓自身相交或不围成任何面积，已被忽略。</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -1572,6 +1572,13 @@ Amérique du Nord : +1 800 000 0000</translation>
                 <numerusform>%n contours du calque ont été ignorés : ils s'éloignent de plus de %1 km des autres contours, plus qu'un plan de plafond ne peut contenir.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n contour du calque se croise lui-même ou n'entoure aucune surface et a été ignoré.</numerusform>
+                <numerusform>%n contours du calque se croisent eux-mêmes ou n'entourent aucune surface et ont été ignorés.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

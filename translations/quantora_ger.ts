@@ -1573,6 +1573,13 @@ Nordamerika: +1 800 000 0000</translation>
                 <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen mehr als %1 km von den anderen Umrissen entfernt, weiter als ein Deckenplan fassen kann.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene schneidet sich selbst oder umschließt keine Fläche und wurde ausgelassen.</numerusform>
+                <numerusform>%n Umrisse der Ebene schneiden sich selbst oder umschließen keine Fläche und wurden ausgelassen.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

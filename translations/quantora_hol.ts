@@ -1572,6 +1572,13 @@ Noord-Amerika: +1 800 000 0000</translation>
                 <numerusform>%n omtrekken van de laag zijn weggelaten: ze reiken meer dan %1 km van de andere omtrekken, verder dan een plafondplan kan bevatten.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag snijdt zichzelf of omsluit geen oppervlak en is weggelaten.</numerusform>
+                <numerusform>%n omtrekken van de laag snijden zichzelf of omsluiten geen oppervlak en zijn weggelaten.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

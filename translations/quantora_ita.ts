@@ -1572,6 +1572,13 @@ Nord America: +1 800 000 0000</translation>
                 <numerusform>%n contorni del layer sono stati omessi: si spingono a più di %1 km dagli altri contorni, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n contorno del layer si interseca o non racchiude alcuna area ed è stato omesso.</numerusform>
+                <numerusform>%n contorni del layer si intersecano o non racchiudono alcuna area e sono stati omessi.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -1575,6 +1575,14 @@ Ameryka Północna: +1 800 000 0000</translation>
                 <numerusform>Pominięto %n konturów warstwy: sięgają dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: przecina sam siebie lub nie obejmuje żadnej powierzchni.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: przecinają same siebie lub nie obejmują żadnej powierzchni.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: przecinają same siebie lub nie obejmują żadnej powierzchni.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -1575,6 +1575,14 @@ North America: +1 800 000 0000</source>
                 <numerusform>%n контуров слоя пропущены: они удалены от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он пересекает сам себя или не ограничивает никакой площади.</numerusform>
+                <numerusform>%n контура слоя пропущены: они пересекают сами себя или не ограничивают никакой площади.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они пересекают сами себя или не ограничивают никакой площади.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -1572,6 +1572,13 @@ Norteamérica: +1 800 000 0000</translation>
                 <numerusform>Se han omitido %n contornos de la capa: se alejan más de %1 km de los demás contornos, más de lo que admite un plano de techo.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: se cruza consigo mismo o no encierra ninguna superficie.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: se cruzan consigo mismos o no encierran ninguna superficie.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

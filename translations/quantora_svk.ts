@@ -1575,6 +1575,14 @@ Severná Amerika: +1 800 000 0000</translation>
                 <numerusform>%n obrysov vrstvy bolo vynechaných: siahajú viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: pretína sám seba alebo neohraničuje žiadnu plochu.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: pretínajú samy seba alebo neohraničujú žiadnu plochu.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: pretínajú samy seba alebo neohraničujú žiadnu plochu.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -1572,6 +1572,13 @@ North America: +1 800 000 0000</translation>
                 <numerusform>%n outlines of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer cross themselves or enclose no area and were left out.</source>
+            <translation>
+                <numerusform>%n outline of the layer crosses itself or encloses no area and was left out.</numerusform>
+                <numerusform>%n outlines of the layer cross themselves or enclose no area and were left out.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CElementPriceModel</name>

@@ -48,9 +48,10 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale,
-                                                 int* tooFar) {
+                                                 int* tooFar, int* crossing) {
   std::vector<CPolyShape> out;
   if (tooFar) *tooFar = 0;
+  if (crossing) *crossing = 0;
   // Each outline's lowest corner; outlines whose numbers are not all finite
   // have none.
   struct Low {
@@ -131,6 +132,10 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
     CPolyShape rounded;
     CopyWithStraightWalls(shape, rounded);
     shape = rounded;
+    if (!shape.NoEdgeCrossings()) {
+      if (crossing) ++*crossing;
+      continue;
+    }
     shape.Normalize();
     shape.SetKind(1);
     out.push_back(shape);
@@ -159,8 +164,10 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
   int tooFar = 0;
-  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), &tooFar);
-  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar, layer->linesWithoutLength);
+  int crossing = 0;
+  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), &tooFar, &crossing);
+  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar, layer->linesWithoutLength,
+                                      crossing + layer->polylinesWithoutArea);
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
@@ -240,7 +247,8 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   return true;
 }
 
-QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength) {
+QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
+                                    int outlinesCrossing) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -263,6 +271,12 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
                  "other outlines, farther than a ceiling plan can hold.",
                  nullptr, outlinesTooFar)
                  .arg(MaxReach() / 1e6, 0, 'f', 1);
+  }
+  if (outlinesCrossing > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer cross themselves or enclose no area and were left out.",
+        nullptr, outlinesCrossing);
   }
   return parts.join(QLatin1Char('\n'));
 }

@@ -40,16 +40,18 @@ class CDxfRoomImport {
   // straight wall (within kJoinTolerance) dropped. The extent is
   // that of the outlines near most of them: an outline that would reach
   // beyond kMaxReach from its start (far from the others, or too large) is
-  // left out and counted in `tooFar`.
+  // left out and counted in `tooFar`; one that crosses itself in whole
+  // millimetres, which no layout would take, in `crossing`.
   static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
-                                          int* tooFar = nullptr);
+                                          int* tooFar = nullptr, int* crossing = nullptr);
   // How far an imported outline may reach from the lowest corner of the
   // layer's extent, mm: the farthest a layout can reach.
   static double MaxReach();
   // What the import left out of the layer, one sentence a line: lines that
-  // close no outline, lines of no length and outlines beyond MaxReach().
-  // Empty when nothing.
-  static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0);
+  // close no outline, lines of no length, outlines beyond MaxReach() and
+  // outlines that cross themselves or enclose no area. Empty when nothing.
+  static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
+                             int outlinesCrossing = 0);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };
