@@ -282,12 +282,6 @@ bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
   return std::hypot(ux - along * vx, uy - along * vy) <= kGeometryTolerance;
 }
 
-bool AllFinite(const CPolyShape::PointList& corners) {
-  for (const auto& c : corners)
-    if (!std::isfinite(c->x) || !std::isfinite(c->y)) return false;
-  return true;
-}
-
 }  // namespace
 
 bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
@@ -295,8 +289,6 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   if (other == this) other = nullptr;
   const PointList& otherList = other ? other->m_points : m_points;
   if (otherList.IsEmpty()) return true;
-  // A corner whose place is no number cannot be shown to stand clear.
-  if (!AllFinite(m_points) || (other && !AllFinite(otherList))) return false;
   // Whether wall A may stand as it does beside wall B.
   auto apart = [](const CDPoint* pa1, const CDPoint* pa2, const CDPoint* pb1, const CDPoint* pb2) {
     if (pa1 == pb1 && pa2 == pb2) return true;  // the very same wall
@@ -305,37 +297,46 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
     const bool shareCorner = pa2 == pb1 || pa1 == pb2 || pa2 == pb2 || pa1 == pb1;
     return !(IsTouch(paramB, paramA) && !shareCorner);
   };
-  auto wallsOf = [](const std::vector<const CDPoint*>& corners, int group,
-                    std::vector<CWallRef>& out) {
-    const CDPoint* start = corners.back();
-    for (const CDPoint* end : corners) {
-      out.push_back(CWallRef{start, end, group});
-      start = end;
+  auto wallsOf = [](const PointList& list, int group, std::vector<CWallRef>& out) {
+    const CDPoint* start = list.GetTail();
+    for (const auto& end : list) {
+      out.push_back(CWallRef{start, end.get(), group});
+      start = end.get();
     }
   };
-  std::vector<const CDPoint*> corners;
-  corners.reserve(m_points.GetCount());
-  for (const auto& c : m_points) corners.push_back(c.get());
   std::vector<CWallRef> walls;
   if (other) {
-    std::vector<const CDPoint*> others;
-    others.reserve(otherList.GetCount());
-    for (const auto& c : otherList) others.push_back(c.get());
-    wallsOf(corners, 0, walls);
-    wallsOf(others, 1, walls);
+    walls.reserve(m_points.GetCount() + otherList.GetCount());
+    wallsOf(m_points, 0, walls);
+    wallsOf(otherList, 1, walls);
   } else {
     // The outline's own walls are judged as straight walls: pieces of one
     // wall, and corners a hair off it, are taken out first, so that the
     // numbers of nearly parallel pieces cannot make them cross.
     std::vector<double> xy;
-    xy.reserve(2 * corners.size());
-    for (const CDPoint* c : corners) {
+    xy.reserve(2 * m_points.GetCount());
+    for (const auto& c : m_points) {
       xy.push_back(c->x);
       xy.push_back(c->y);
     }
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kGeometryTolerance);
     std::vector<const CDPoint*> straight;
-    for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance)) straight.push_back(corners[i]);
-    wallsOf(straight, 0, walls);
+    straight.reserve(kept.size());
+    auto next = kept.begin();
+    size_t index = 0;
+    for (const auto& c : m_points) {
+      if (next == kept.end()) break;
+      if (*next == index++) {
+        straight.push_back(c.get());
+        ++next;
+      }
+    }
+    walls.reserve(straight.size());
+    const CDPoint* start = straight.back();
+    for (const CDPoint* end : straight) {
+      walls.push_back(CWallRef{start, end, 0});
+      start = end;
+    }
   }
   const size_t own = other ? m_points.GetCount() : walls.size();
   const size_t count = walls.size();

@@ -158,11 +158,14 @@ double Perimeter(const std::vector<CDPoint>& corners) {
 std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
                                             std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
-  std::vector<size_t> all(n);
-  for (size_t i = 0; i < n; ++i) all[i] = i;
-  if (n < 4) return all;
+  const auto all = [n] {
+    std::vector<size_t> every(n);
+    for (size_t i = 0; i < n; ++i) every[i] = i;
+    return every;
+  };
+  if (n < 4) return all();
   for (double v : xy)
-    if (!std::isfinite(v)) return all;
+    if (!std::isfinite(v)) return all();
   if (!fixed.empty() && fixed.size() != n) fixed = {};
 
   // The walk starts from a real corner where one is sure to be: from a
@@ -179,13 +182,13 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
     // again from the first corner the walk from it kept after it.
     keep = WalkFrom(xy, 0, tolerance, fixed);
     const auto second = std::find(keep.begin() + 1, keep.end(), char(1));
-    if (second == keep.end()) return all;
+    if (second == keep.end()) return all();
     keep = WalkFrom(xy, static_cast<size_t>(second - keep.begin()), tolerance, fixed);
   }
   std::vector<size_t> kept;
   for (size_t i = 0; i < n; ++i)
     if (keep[i]) kept.push_back(i);
-  if (kept.size() < 3) return all;
+  if (kept.size() < 3) return all();
   return kept;
 }
 
