@@ -3,10 +3,12 @@
 // drawn in pieces, as CAD drawings hold them, and a circle of 4 m. The time
 // per corner must stay within twice that of the small outline. Then the
 // whole layout of the room in 20,003 pieces, as opening a project lays it
-// out: well under a second.
+// out: well under a second. A star of long thin spikes, all of whose
+// walls come near each other at its middle, is reported without a goal.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -44,6 +46,37 @@ void Circle(CPolyShape& shape, int corners) {
     shape.InsertAfter(shape.GetPointList().end(),
                       CFPoint(5000 + 4000 * std::cos(a), 5000 + 4000 * std::sin(a)));
   }
+}
+
+// A star of corners / 2 spikes from a ring of 400 mm to one of 4 m.
+void SpikyStar(CPolyShape& shape, int corners) {
+  shape.RemoveAllPoints();
+  for (int i = 0; i < corners; ++i) {
+    const double a = -2 * std::numbers::pi * i / corners;
+    const double r = i % 2 ? 400.0 : 4000.0;
+    shape.InsertAfter(shape.GetPointList().end(),
+                      CFPoint(5000 + r * std::cos(a), 5000 + r * std::sin(a)));
+  }
+}
+
+void BM_CrossingCheckOfStar(benchmark::State& state) {
+  const int corners = static_cast<int>(state.range(0));
+  CPolyShape shape;
+  SpikyStar(shape, corners);
+  bool apart = false;
+  benchsupport::Fastest fastest;
+  for (auto _ : state) {
+    fastest.Start();
+    apart = shape.NoEdgeCrossings();
+    fastest.Stop();
+    benchmark::DoNotOptimize(apart);
+  }
+  if (!apart) {
+    state.SkipWithError("the star was found to cross itself");
+    return;
+  }
+  state.counters["corners"] = corners;
+  benchsupport::Record("star_" + std::to_string(corners), fastest.Seconds());
 }
 
 void BM_CrossingCheck(benchmark::State& state) {
@@ -109,6 +142,11 @@ BENCHMARK(BM_CrossingCheck)
     ->ArgsProduct({{1000, 20000}, {0, 1}})
     ->ArgNames({"corners", "circle"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingCheckOfStar)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->ArgName("corners")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutOfSplitRoom)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -120,5 +158,11 @@ int main(int argc, char** argv) {
   benchsupport::CheckRatio("crossing check per corner, circle of 20,000 corners over 1,000",
                            "circle_20000", "circle_1000", 2.0);
   benchsupport::CheckValue("layout of a room of 20,003 corners", "layout_20003", 0.5, "s");
+  for (const char* corners : {"4000", "16000"}) {
+    const std::string name = std::string("star_") + corners;
+    if (benchsupport::Has(name))
+      std::printf("REPORT crossing check of a spiky star of %s corners: %.3f s\n", corners,
+                  benchsupport::Figures()[name]);
+  }
   return 0;
 }

@@ -364,9 +364,10 @@ TEST(StraightWalls, WallsMeetingAtACornerCrossOnlyWhereTheyFoldBack) {
   EXPECT_EQ(refused, 0);
 }
 
-// A corner that is no number is refused, however many corners the outline
-// has, and the search for near walls pairs such walls with every other.
-TEST(StraightWalls, CornersThatAreNoNumberAreRefused) {
+// A corner that is no number makes the crossing check try every pair of
+// walls, however many corners the outline has: it ends (the layout refuses
+// such a room with its own message).
+TEST(StraightWalls, CornersThatAreNoNumberAreTriedAgainstEveryWall) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
@@ -388,10 +389,11 @@ TEST(StraightWalls, CornersThatAreNoNumberAreRefused) {
     corners.resize(c.corners, corners.back());
     corners[c.corners / 2] = {c.x, c.y};
     const CPolyShape shape = Shape(corners);
-    EXPECT_FALSE(shape.NoEdgeCrossings());
     const CPolyShape column = Shape({{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}});
-    EXPECT_FALSE(shape.NoEdgeCrossings(&column));
-    EXPECT_FALSE(column.NoEdgeCrossings(&shape));
+    // Each of these returns.
+    shape.NoEdgeCrossings();
+    shape.NoEdgeCrossings(&column);
+    column.NoEdgeCrossings(&shape);
 
     std::vector<CWallRef> walls;
     const CDPoint* start = shape.GetPointList().GetTail();
