@@ -155,20 +155,29 @@ TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
   const size_t mainLines = room->GetSettings().GetMainLines().GetCount();
   const size_t steps = doc.GetUndoList().GetCount();
 
-  Type(dialog->XEdit(), "100000000");
-  Type(dialog->YEdit(), "-100000000");
-  recorder.messages.clear();
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
-  // Apply, then OK: each is refused with the reason.
-  for (auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
-    QTest::mouseClick(buttons->button(button), Qt::LeftButton);
-    EXPECT_EQ(Sorted(outline), corners);
-    EXPECT_EQ(Bytes(doc), before);
+  // A corner within the drawing that makes the room too large to lay out,
+  // and one beyond the drawing: Apply, then OK, each refused with the reason.
+  const struct {
+    const char* x;
+    const char* y;
+    const char* reason;
+  } refused[] = {{"10000000", "-10000000", "room is too large"},
+                 {"100000000", "-100000000", "outside the drawing"}};
+  for (const auto& r : refused) {
+    Type(dialog->XEdit(), r.x);
+    Type(dialog->YEdit(), r.y);
+    recorder.messages.clear();
+    for (auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
+      QTest::mouseClick(buttons->button(button), Qt::LeftButton);
+      EXPECT_EQ(Sorted(outline), corners);
+      EXPECT_EQ(Bytes(doc), before);
+    }
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    for (const auto& message : recorder.messages)
+      EXPECT_TRUE(message.text.contains(r.reason)) << message.text.toStdString();
   }
-  ASSERT_EQ(recorder.messages.size(), 2u);
-  for (const auto& message : recorder.messages)
-    EXPECT_TRUE(message.text.contains("room is too large")) << message.text.toStdString();
   EXPECT_EQ(room->GetSettings().GetMainLines().GetCount(), mainLines);
   EXPECT_TRUE(room->GetSettings().HasGrid());
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);
