@@ -259,7 +259,9 @@ TEST_F(RoomToolsTest, CornersBeyondTheDrawingAreRefusedByEveryRoute) {
   }
   ASSERT_TRUE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), CFPoint(limit, 4000)));
 
-  // A new polygon: typed corners and clicks, first and later ones.
+  // A new polygon: typed corners and clicks (not snapped to the drawing
+  // step), first and later ones.
+  c.SetStepSnap(false);
   CGridSystem* drawn = CRoomTools::StartNewPolygon(c);
   CRoofShape& outline = drawn->GetRoofShape();
   for (const CFPoint& p : beyond) {
@@ -451,6 +453,7 @@ TEST_F(ColumnToolsTest, AColumnBeyondTheDrawingIsRefused) {
   const Corners before = CornersOf(*column);
   for (const CFPoint& p :
        {CFPoint(1e308, 500), CFPoint(std::nan(""), 500), CFPoint(500, -16777218.0)}) {
+    system->GetColumns().SetSelected(column);
     ASSERT_TRUE(CColumnClipboard::Instance().Copy(doc));
     ASSERT_TRUE(CColumnClipboard::Instance().BeginPaste());
     CColumnClipboard::Instance().MovePasted(p);

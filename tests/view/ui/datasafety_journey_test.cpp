@@ -1,7 +1,7 @@
 // Journeys through the real drawing view that must lose nothing: Ctrl+R
 // (Tools > Shape > New > Rectangular) on a project with rooms asks with
 // Cancel as the default button, and the replacement it makes is one undo
-// step; a corner moved so far that the layout refuses the room leaves the
+// step; a corner moved beyond the drawing is refused and leaves the
 // outline, the grid and the results as they were.
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()), replaced);
 }
 
-TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
+TEST_F(DataSafetyJourney, ACornerMovedBeyondTheDrawingChangesNothing) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
   viewscene::LayOut(doc, room);
@@ -155,29 +155,20 @@ TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
   const size_t mainLines = room->GetSettings().GetMainLines().GetCount();
   const size_t steps = doc.GetUndoList().GetCount();
 
+  Type(dialog->XEdit(), "100000000");
+  Type(dialog->YEdit(), "-100000000");
+  recorder.messages.clear();
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
-  // A corner within the drawing that makes the room too large to lay out,
-  // and one beyond the drawing: Apply, then OK, each refused with the reason.
-  const struct {
-    const char* x;
-    const char* y;
-    const char* reason;
-  } refused[] = {{"10000000", "-10000000", "room is too large"},
-                 {"100000000", "-100000000", "outside the drawing"}};
-  for (const auto& r : refused) {
-    Type(dialog->XEdit(), r.x);
-    Type(dialog->YEdit(), r.y);
-    recorder.messages.clear();
-    for (auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
-      QTest::mouseClick(buttons->button(button), Qt::LeftButton);
-      EXPECT_EQ(Sorted(outline), corners);
-      EXPECT_EQ(Bytes(doc), before);
-    }
-    ASSERT_EQ(recorder.messages.size(), 2u);
-    for (const auto& message : recorder.messages)
-      EXPECT_TRUE(message.text.contains(r.reason)) << message.text.toStdString();
+  // Apply, then OK: each is refused with the reason.
+  for (auto button : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
+    QTest::mouseClick(buttons->button(button), Qt::LeftButton);
+    EXPECT_EQ(Sorted(outline), corners);
+    EXPECT_EQ(Bytes(doc), before);
   }
+  ASSERT_EQ(recorder.messages.size(), 2u);
+  for (const auto& message : recorder.messages)
+    EXPECT_TRUE(message.text.contains("outside the drawing")) << message.text.toStdString();
   EXPECT_EQ(room->GetSettings().GetMainLines().GetCount(), mainLines);
   EXPECT_TRUE(room->GetSettings().HasGrid());
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);

@@ -451,19 +451,22 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   EXPECT_EQ(ui.messages[0].text, "You have to add one more point.");
   typeOffset("0", "1000");
   QTest::mouseClick(add, Qt::LeftButton);
+  typeOffset("16777000", "0");
+  QTest::mouseClick(add, Qt::LeftButton);
   // An offset that fits alone but not added to the last corner.
-  typeOffset("16777216", "0");
+  typeOffset("300", "0");
   ui.messages.clear();
   QTest::mouseClick(add, Qt::LeftButton);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].text.startsWith("The corner lies outside the drawing"));
-  typeOffset("16777000", "0");
+  typeOffset("0", "-1000");
   QTest::mouseClick(add, Qt::LeftButton);
   ui.messages.clear();
   QTest::mouseClick(finish, Qt::LeftButton);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
-  const std::vector<std::pair<float, float>> drawn = {{0, 0}, {0, 1000}, {16777000, 1000}};
+  const std::vector<std::pair<float, float>> drawn = {
+      {0, 0}, {0, 1000}, {16777000, 0}, {16777000, 1000}};
   EXPECT_EQ(Sorted(room), drawn);
 
   // Saved and opened again, the room is there as it was drawn.
