@@ -4004,6 +4004,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>角点超出图纸范围：角点在水平和垂直方向上距原点最多 %1 %2。</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X 和 Y 必须是数字。</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

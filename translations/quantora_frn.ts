@@ -4008,6 +4008,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>L'angle est hors du dessin : un angle peut se trouver au plus à %1 %2 de l'origine, horizontalement et verticalement.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X et Y doivent être des nombres.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4009,6 +4009,17 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>Die Ecke liegt außerhalb der Zeichnung: Eine Ecke darf höchstens %1 %2 vom Ursprung entfernt liegen, horizontal wie vertikal.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X und Y müssen Zahlen sein.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4008,6 +4008,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>De hoek ligt buiten de tekening: een hoek mag hoogstens %1 %2 van de oorsprong liggen, horizontaal en verticaal.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X en Y moeten getallen zijn.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4012,6 +4012,17 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>Narożnik leży poza rysunkiem: narożnik może leżeć najwyżej %1 %2 od początku układu, w poziomie i w pionie.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X i Y muszą być liczbami.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4012,6 +4012,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>Угол лежит за пределами чертежа: угол может находиться не дальше %1 %2 от начала координат по горизонтали и по вертикали.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X и Y должны быть числами.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

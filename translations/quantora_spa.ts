@@ -4008,6 +4008,17 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>La esquina queda fuera del dibujo: una esquina puede estar como máximo a %1 %2 del origen, en horizontal y en vertical.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X e Y deben ser números.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

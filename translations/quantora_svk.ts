@@ -4012,6 +4012,17 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>Roh leží mimo výkresu: roh môže ležať najviac %1 %2 od počiatku, vodorovne aj zvisle.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X a Y musia byť čísla.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

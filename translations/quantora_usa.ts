@@ -4008,6 +4008,17 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>DrawingLimit</name>
+        <message>
+            <source>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</source>
+            <translation>The corner lies outside the drawing: a corner can lie at most %1 %2 from the origin, across and up.</translation>
+        </message>
+        <message>
+            <source>X and Y must be numbers.</source>
+            <translation>X and Y must be numbers.</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

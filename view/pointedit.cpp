@@ -10,6 +10,7 @@
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "view/drawinglimit.h"
 #include "view/editcontroller.h"
 
 namespace {
@@ -118,6 +119,11 @@ void CPointEdit::TellRefused() {
 bool CPointEdit::Apply() {
   if (m_ended) return false;
   CQuantoraDoc& doc = m_c.Document();
+  if (!m_form.TargetFits()) {
+    ShowMessage(drawinglimit::CornerTooFarText(m_form.Unit()), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
+  }
   const CFPoint target = m_form.Target();
   bool ok = true;
   if (m_step == kInsertPending) {
@@ -204,14 +210,21 @@ void CPointEdit::Cancel() {
   End(false);
 }
 
-void CPointEdit::UseMouse(bool on) {
-  if (m_ended || on == m_mouse) return;
-  m_mouse = on;
+bool CPointEdit::UseMouse(bool on) {
+  if (m_ended || on == m_mouse) return !m_ended;
   if (!on) {
+    m_mouse = false;
     m_c.SetMode(m_entryMode);
-    return;
+    return true;
   }
-  if (m_step == kInsertPending && m_shape.IsValidPosition(m_pos)) {
+  const bool inserting = m_step == kInsertPending && m_shape.IsValidPosition(m_pos);
+  if (inserting && !m_form.TargetFits()) {
+    ShowMessage(drawinglimit::CornerTooFarText(m_form.Unit()), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
+  }
+  m_mouse = true;
+  if (inserting) {
     // The corner is inserted now, also at offset 0; the mouse places it.
     m_pos = m_shape.InsertAfter(m_pos, m_form.Target());
     m_shape.SetCurrentPoint(m_pos);
@@ -221,6 +234,7 @@ void CPointEdit::UseMouse(bool on) {
   m_c.SetMode(CEditController::kPointEdit);
   if (m_shape.IsValidPosition(m_pos)) m_c.PlacePointerOn(m_shape.GetPoint(m_pos), m_c.Transfer());
   m_c.Adapter().Repaint();
+  return true;
 }
 
 void CPointEdit::PointerMoved(const CFPoint& p) {

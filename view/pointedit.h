@@ -37,7 +37,8 @@ class CPointEdit {
 
   // Apply: the corner goes to the typed displacement (an insert with both
   // offsets 0 inserts nothing); FALSE and message 18455 "The lines
-  // intersect." when refused.
+  // intersect." when refused, or the drawing's limit when the corner would
+  // lie beyond it.
   bool Apply();
   // OK: Apply, then the edit is finished: the outline normalised, its
   // dimension lines brought up to date, the grid laid out again, one undo
@@ -47,8 +48,9 @@ class CPointEdit {
   void Cancel();
   // Use Mouse checked or cleared. Checked: a pending insert inserts its
   // corner now (also at offset 0), edit mode kPointEdit and the pointer on the
-  // corner. Cleared: the edit mode it began in.
-  void UseMouse(bool on);
+  // corner. Cleared: the edit mode it began in. FALSE (nothing changed, the
+  // user told why) when the pending corner would lie beyond the drawing.
+  bool UseMouse(bool on);
 
   // Edit mode kPointEdit: the pointer moved to `p` (snapped): the fields show it and
   // the corner follows where it may stand.

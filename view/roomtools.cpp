@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ceiling/column.h"
+#include "core/quantoraapp.h"
 #include "document/dimline.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
@@ -11,6 +12,7 @@
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
 #include "view/columnrotation.h"
+#include "view/drawinglimit.h"
 #include "view/editcontroller.h"
 
 // clang-format off
@@ -34,6 +36,12 @@ using POSITION = CPolyShape::POSITION;
 
 void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamation); }
 
+// A corner placed in the drawing (a click, a typed corner) lies beyond it.
+void TellTooFar() {
+  ShowMessage(drawinglimit::CornerTooFarText(CQuantoraApp::Instance().GetUnits()),
+              IUserInterface::Ok, IUserInterface::Exclamation);
+}
+
 void Relayout(CQuantoraDoc& doc) {
   CGridSystem* system = doc.GetActiveGridSystem();
   if (system && system->GetSettings().HasGrid()) ShowMessages(doc.RecalculateActiveGridSystem(1));
@@ -43,7 +51,8 @@ void Relayout(CQuantoraDoc& doc) {
 // walls and of the other columns.
 bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
   const CPolyShape& room = system.GetRoofShape();
-  if (column.GetPointCount() < 3 || !column.NoEdgeCrossings()) return false;
+  if (column.GetPointCount() < 3 || !drawinglimit::Holds(column) || !column.NoEdgeCrossings())
+    return false;
   if (!room.IsEmpty()) {
     if (!room.NoEdgeCrossings(&column)) return false;
     for (const auto& corner : column.GetPointList())
@@ -179,6 +188,7 @@ CGridSystem* CRoomTools::StartNewPolygon(CEditController& c) {
 bool CRoomTools::MakeRectangle(CEditController& c, double width, double depth) {
   CGridSystem* system = c.Document().GetActiveGridSystem();
   if (!system || !(width > 0) || !(depth > 0)) return false;
+  if (!drawinglimit::Holds(width) || !drawinglimit::Holds(depth)) return false;
   CRoofShape& room = system->GetRoofShape();
   room.Reset();
   for (const CFPoint& p :
@@ -193,11 +203,13 @@ bool CRoomTools::MakeRectangle(CEditController& c, double width, double depth) {
 bool CRoomTools::IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape) {
   if (!shape.NoEdgeCrossings()) return false;
   CGridSystem* system = doc.GetActiveGridSystem();
-  if (!system) return true;
+  if (!system) return drawinglimit::Holds(shape);
   const CPolyShape& room = system->GetRoofShape();
   if (&shape != &room) {
-    // A column: inside the room and clear of the others.
-    if (!room.NoEdgeCrossings(&shape)) return false;
+    // A column (moved, turned, reshaped as a whole): within the drawing,
+    // inside the room and clear of the others. A room's corners are held
+    // to the drawing one by one where they are placed.
+    if (!drawinglimit::Holds(shape) || !room.NoEdgeCrossings(&shape)) return false;
     for (const auto& corner : shape.GetPointList())
       if (!room.ContainsPoint(*corner)) return false;
     if (system->GetColumns().OverlapsOther(&shape)) return false;
@@ -206,7 +218,7 @@ bool CRoomTools::IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape) {
 }
 
 bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, const CFPoint& p) {
-  if (!shape.IsValidPosition(pos)) return false;
+  if (!shape.IsValidPosition(pos) || !drawinglimit::Holds(p)) return false;
   CShapeSnapshot before(shape);
   const CDPoint old = shape.GetPoint(pos);
   if (!shape.CanMoveCorner(p, &old)) return false;
@@ -222,7 +234,7 @@ bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, 
 
 bool CRoomTools::InsertCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos,
                               const CFPoint& p) {
-  if (!shape.IsValidPosition(pos)) return false;
+  if (!shape.IsValidPosition(pos) || !drawinglimit::Holds(p)) return false;
   CShapeSnapshot before(shape);
   const POSITION added = shape.InsertAfter(pos, p);
   if (!IsLayoutValid(doc, shape)) {
@@ -346,18 +358,24 @@ CColumn* CRoomTools::NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline) {
   return column == &outline ? column : nullptr;
 }
 
-void CRoomTools::AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p) {
+bool CRoomTools::AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p) {
+  if (!drawinglimit::Holds(p)) return false;
   // The first corner is taken where it is typed; later ones through the
   // tracking point, which a click with the dialog open takes.
   if (!outline.IsEmpty()) outline.SetTrackingPoint(p);
   c.ClickAt(p);
   c.Adapter().Repaint();
+  return true;
 }
 
 bool CRoomTools::FinishOutline(CEditController& c, CPolyShape& outline) {
   CQuantoraDoc& doc = c.Document();
   if (outline.GetPointCount() < 3) {
     Tell(CPolyShape::kMessageAddOnePoint);
+    return false;
+  }
+  if (!drawinglimit::Holds(outline)) {
+    TellTooFar();
     return false;
   }
   outline.Normalize();
@@ -465,12 +483,16 @@ bool CNewRoomState::LeftDown(CEditController& c, const CFPoint& point) {
   if (!system) return true;
   CRoofShape& room = system->GetRoofShape();
   CFPoint p = point;
+  if (!room.IsEmpty() && c.Adapter().HasNewShapeDialog()) p = room.GetTrackingPoint();
+  if (!drawinglimit::Holds(p)) {
+    TellTooFar();
+    return true;
+  }
   if (room.IsEmpty()) {
     c.SetEditedShape(&room);
     c.SetCoordinateOrigin(p);
     room.SetTrackingPoint(p);
   } else {
-    if (c.Adapter().HasNewShapeDialog()) p = room.GetTrackingPoint();
     const CDPoint first = *room.GetPointList().GetTail();
     if (p == first && room.GetPointCount() >= 3 && room.CanMoveCorner(first, &first)) {
       // Closing on the first corner: the dialog finishes, or without one the
@@ -569,8 +591,12 @@ bool CNewColumnState::LeftDown(CEditController& c, const CFPoint& point) {
 
 bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoint& point) {
   CFPoint p = point;
+  if (!column.IsEmpty() && c.Adapter().HasNewShapeDialog()) p = column.GetTrackingPoint();
+  if (!drawinglimit::Holds(p)) {
+    TellTooFar();
+    return true;
+  }
   if (!column.IsEmpty()) {
-    if (c.Adapter().HasNewShapeDialog()) p = column.GetTrackingPoint();
     const CDPoint first = *column.GetPointList().GetTail();
     if (p == CFPoint(first) && column.GetPointCount() >= 3) {
       // Closing on the first corner ends the column as the dialog's Finish.
@@ -614,6 +640,10 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
 
 bool CNewColumnState::FirstCornerFits(CEditController& c, const CFPoint& point, bool started) {
   CGridSystem* system = c.ActiveSystem();
+  if (!drawinglimit::Holds(point)) {
+    TellTooFar();
+    return false;
+  }
   if (!system->GetRoofShape().ContainsPoint(point)) {
     // Outside the room the tool ends (a column started empty goes with it).
     if (started)

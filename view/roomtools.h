@@ -84,12 +84,13 @@ class CRoomTools {
   static CGridSystem* StartNewPolygon(CEditController& c);
   // The outline of the active system becomes the w x h rectangle hanging
   // right and down from the origin; FALSE (nothing changed) for a size of 0
-  // or less or without an active system.
+  // or less, one beyond the drawing or without an active system.
   static bool MakeRectangle(CEditController& c, double width, double depth);
 
   // Moves the corner at `pos` of `shape` to `p`; inserts a corner at `p`
   // after `pos`; removes the selected corner. Each is tested against the
-  // outline's own walls, the room outline and the columns; refused, the
+  // drawing's limit, the outline's own walls, the room outline and the
+  // columns; refused, the
   // outline is put back as it was and FALSE returned (the caller tells the
   // user).
   static bool MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
@@ -100,7 +101,8 @@ class CRoomTools {
   // has to be set." below four corners, 32906 "The lines do not intersect."
   // when refused.
   static bool RemoveSelectedCorner(CQuantoraDoc& doc, CPolyShape& shape);
-  // Whether the active system's outline and columns are consistent.
+  // Whether the active system's outline and columns are consistent; a
+  // column must lie within the drawing as well.
   static bool IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape);
 
   // The selected column turned by `angle` degrees about its centre, its
@@ -139,8 +141,9 @@ class CRoomTools {
   // of the active system whose outline `outline` is (null: a room's).
   static CColumn* NewColumnOf(CQuantoraDoc& doc, const CPolyShape& outline);
   // A typed corner goes in as a click there would put it, once; the first
-  // corner of an outline too.
-  static void AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p);
+  // corner of an outline too. FALSE (nothing changed, nothing told) for a
+  // corner beyond the drawing.
+  static bool AddTypedCorner(CEditController& c, CPolyShape& outline, const CFPoint& p);
   // Finish: the outline is normalised and ends. Below three corners it is
   // refused with 18458 "You have to add one more point." A column inside
   // another one is deleted with 18464 "The column you have created lies

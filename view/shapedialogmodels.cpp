@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "ceiling/gridlayout.h"
 #include "geometry/polyshape.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
+#include "view/drawinglimit.h"
 
 int ShownDecimals(int unit) {
   switch (unit) {
@@ -32,11 +32,14 @@ QString LengthText(double mm, int unit) {
 bool ParseLengthText(const QString& text, int unit, double& mm) {
   const std::optional<double> value = localnumbers::Parse(text);
   if (!value || !std::isfinite(*value)) return false;
-  mm = LengthToMm(*value, unit);
+  // A huge number of feet can pass the range of a double in millimetres.
+  const double converted = LengthToMm(*value, unit);
+  if (!std::isfinite(converted)) return false;
+  mm = converted;
   return true;
 }
 
-const double CDlgRectShapeModel::kMaxSide = CGridLayout::kMaxCoordinate;
+const double CDlgRectShapeModel::kMaxSide = drawinglimit::kMaxCoordinate;
 
 CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
   if (unit == units::kInches) {
@@ -91,6 +94,10 @@ CFPoint CDlgNewShapeModel::NextCorner(const CFPoint& last) const {
   return CFPoint(double(last.x) + m_x, double(last.y) + m_y);
 }
 
+bool CDlgNewShapeModel::NextCornerFits(const CFPoint& last) const {
+  return drawinglimit::Holds(double(last.x) + m_x, double(last.y) + m_y);
+}
+
 void CDlgEditCeilingsModel::FromPoint(const CFPoint& p) {
   m_dx = double(p.x) - m_start.x;
   m_dy = double(p.y) - m_start.y;
@@ -98,4 +105,8 @@ void CDlgEditCeilingsModel::FromPoint(const CFPoint& p) {
 
 CFPoint CDlgEditCeilingsModel::Target() const {
   return CFPoint(double(m_start.x) + m_dx, double(m_start.y) + m_dy);
+}
+
+bool CDlgEditCeilingsModel::TargetFits() const {
+  return drawinglimit::Holds(double(m_start.x) + m_dx, double(m_start.y) + m_dy);
 }

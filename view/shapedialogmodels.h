@@ -69,6 +69,10 @@ class CDlgNewShapeModel {
   bool IsMouseDisabled() const { return m_mouseDisabled; }
   // The corner Add point places after `last`.
   CFPoint NextCorner(const CFPoint& last) const;
+  // Whether that corner lies within the drawing (the sum is taken before
+  // it is rounded to a model coordinate, so a corner just beyond is not
+  // rounded back in).
+  bool NextCornerFits(const CFPoint& last) const;
 
  private:
   void Polar();
@@ -83,6 +87,7 @@ class CDlgNewShapeModel {
 class CDlgEditCeilingsModel {
  public:
   CDlgEditCeilingsModel(int unit, const CFPoint& start) : m_unit(unit), m_start(start) {}
+  int Unit() const { return m_unit; }
   const CFPoint& Start() const { return m_start; }
   double Dx() const { return m_dx; }
   double Dy() const { return m_dy; }
@@ -93,6 +98,9 @@ class CDlgEditCeilingsModel {
   // The corner is at `p` (the mouse moved it).
   void FromPoint(const CFPoint& p);
   CFPoint Target() const;
+  // Whether the target lies within the drawing (taken before it is rounded
+  // to a model coordinate).
+  bool TargetFits() const;
   bool IsZero() const { return m_dx == 0 && m_dy == 0; }
 
  private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -219,6 +220,40 @@ TEST_F(PointEditTest, TypedInsertsAndCancel) {
   EXPECT_EQ(Sorted(room()), original);
   EXPECT_EQ(c.Mode(), CEditController::kIdle);
   EXPECT_FALSE(room().IsValidPosition(room().GetCurrentPoint()));
+}
+
+// A displacement that puts the corner beyond the drawing (alone, or added
+// to where the corner stands) is refused with the limit by every way the
+// edit takes it: Apply, OK, Use Mouse on a pending insert, the mouse; the
+// outline stays and the edit goes on.
+TEST_F(PointEditTest, ACornerBeyondTheDrawingIsRefused) {
+  const Corners original = Sorted(room());
+  const size_t steps = UndoSteps();
+  for (bool insert : {false, true}) {
+    for (const char* dx : {"1e308", "-1e308", "16771217"}) {
+      CPointEdit& e = Open(room(), 6000, 4000, insert, CEditController::kRoomSelected);
+      ASSERT_TRUE(e.Form().SetXText(dx));
+      ui.messages.clear();
+      EXPECT_FALSE(e.Apply()) << dx;
+      EXPECT_FALSE(e.Accept()) << dx;
+      if (insert) EXPECT_FALSE(e.UseMouse(true)) << dx;
+      EXPECT_FALSE(e.IsUsingMouse());
+      EXPECT_EQ(Sorted(room()), original) << dx;
+      ASSERT_EQ(ui.messages.size(), insert ? 3u : 2u) << dx;
+      for (const auto& m : ui.messages)
+        EXPECT_TRUE(m.text.startsWith("The corner lies outside the drawing")) << dx;
+      // The mouse beyond the drawing moves nothing and ends nothing.
+      ASSERT_TRUE(e.Form().SetXText("0"));
+      ASSERT_TRUE(e.UseMouse(true));
+      c.Move(CFPoint(1e30f, 4000));
+      e.PointerClicked(CFPoint(std::nanf(""), 4000));
+      EXPECT_FALSE(e.IsEnded());
+      EXPECT_EQ(e.Shape().GetPointCount(), insert ? 5 : 4);
+      e.Cancel();
+      EXPECT_EQ(Sorted(room()), original) << dx;
+    }
+  }
+  EXPECT_EQ(UndoSteps(), steps);
 }
 
 TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {

@@ -6,6 +6,8 @@
 
 #include <Qt>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ceiling/column.h"
@@ -233,6 +235,69 @@ TEST_F(RoomToolsTest, RectangleRefusesSizesOfZeroOrLess) {
   }
 }
 
+// No route puts a corner beyond the drawing into the project, nor one that
+// is not a number (a project file holding one cannot be read again): each
+// refuses it and leaves the outline as it was; the limit itself is taken.
+TEST_F(RoomToolsTest, CornersBeyondTheDrawingAreRefusedByEveryRoute) {
+  const double limit = 16777216.0;
+  const CFPoint beyond[] = {
+      CFPoint(1e308, 0),              // a float's range passed: infinity
+      CFPoint(0, -1e308),             // and below
+      CFPoint(std::nan(""), 0),       // not a number
+      CFPoint(3e38, 0),               // finite, far out
+      CFPoint(0, -(limit + 2)),       // just beyond
+      CFPoint(limit + 2, limit + 2),  // both
+  };
+  CGridSystem* system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  CRoofShape& room = system->GetRoofShape();
+  room.SetKind(1);
+  const Corners corners = CornersOf(room);
+  for (const CFPoint& p : beyond) {
+    EXPECT_FALSE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), p)) << p.x << " " << p.y;
+    EXPECT_FALSE(CRoomTools::InsertCorner(doc, room, At(room, 0, 4000), p)) << p.x << " " << p.y;
+    EXPECT_EQ(CornersOf(room), corners);
+  }
+  ASSERT_TRUE(CRoomTools::MoveCorner(doc, room, At(room, 6000, 4000), CFPoint(limit, 4000)));
+
+  // A new polygon: typed corners and clicks (not snapped to the drawing
+  // step), first and later ones.
+  c.SetStepSnap(false);
+  CGridSystem* drawn = CRoomTools::StartNewPolygon(c);
+  CRoofShape& outline = drawn->GetRoofShape();
+  for (const CFPoint& p : beyond) {
+    ui.messages.clear();
+    EXPECT_FALSE(CRoomTools::AddTypedCorner(c, outline, p));
+    c.LeftDown(p);
+    EXPECT_TRUE(outline.IsEmpty()) << p.x << " " << p.y;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.startsWith("The corner lies outside the drawing"))
+        << ui.messages[0].text.toStdString();
+  }
+  ASSERT_TRUE(CRoomTools::AddTypedCorner(c, outline, CFPoint(0, 0)));
+  for (const CFPoint& p : beyond) {
+    EXPECT_FALSE(CRoomTools::AddTypedCorner(c, outline, p));
+    c.LeftDown(p);
+    EXPECT_EQ(CornersOf(outline), (Corners{{0, 0}}));
+  }
+  ASSERT_TRUE(CRoomTools::AddTypedCorner(c, outline, CFPoint(-limit, 0)));
+  EXPECT_EQ(outline.GetPointCount(), 2);
+  CRoomTools::AbandonOutline(c, outline);
+
+  // The rectangle's sizes.
+  CRoomTools::AppendSystem(doc);
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto [w, h] : {std::pair{inf, 4000.0},
+                      {5000.0, inf},
+                      {std::nan(""), 4000.0},
+                      {1e308, 4000.0},
+                      {limit + 1, 4000.0},
+                      {5000.0, limit + 1}}) {
+    EXPECT_FALSE(CRoomTools::MakeRectangle(c, w, h)) << w << " x " << h;
+    EXPECT_TRUE(doc.GetActiveGridSystem()->GetRoofShape().IsEmpty());
+  }
+  EXPECT_TRUE(CRoomTools::MakeRectangle(c, limit, limit));
+}
+
 TEST_F(RoomToolsTest, CornerMoveInsertAndRemove) {
   CGridSystem* system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
   CRoofShape& room = system->GetRoofShape();
@@ -380,6 +445,35 @@ TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom)
   EXPECT_EQ(ui.messages.back().text, "Out of shape!");
   EXPECT_EQ(c.Mode(), CEditController::kPasteColumns);
   EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+}
+
+// A column placed by any route lies within the drawing: its first corner
+// clicked, a pasted copy put down or the column moved there.
+TEST_F(ColumnToolsTest, AColumnBeyondTheDrawingIsRefused) {
+  const Corners before = CornersOf(*column);
+  for (const CFPoint& p :
+       {CFPoint(1e308, 500), CFPoint(std::nan(""), 500), CFPoint(500, -16777218.0)}) {
+    system->GetColumns().SetSelected(column);
+    ASSERT_TRUE(CColumnClipboard::Instance().Copy(doc));
+    ASSERT_TRUE(CColumnClipboard::Instance().BeginPaste());
+    CColumnClipboard::Instance().MovePasted(p);
+    EXPECT_FALSE(CColumnClipboard::Instance().PlacePasted(doc));
+    CColumnClipboard::Instance().CancelPaste();
+
+    CColumn moved(*column);
+    moved.Translate(CFPoint(-p.x, -p.y));
+    EXPECT_FALSE(CRoomTools::IsLayoutValid(doc, moved));
+
+    system->GetColumns().SetSelected(nullptr);
+    c.SetMode(CEditController::kIdle);
+    c.EnterMode(CEditController::kNewColumn);
+    ui.messages.clear();
+    c.LeftDown(p);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages.back().text.startsWith("The corner lies outside the drawing"));
+    EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+    EXPECT_EQ(CornersOf(*column), before);
+  }
 }
 
 TEST_F(ColumnToolsTest, RotateBy360IsTheIdentityAndARefusedTurnPutsItBack) {

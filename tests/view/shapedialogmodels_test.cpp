@@ -87,6 +87,64 @@ TEST(ShapeDialogModels, PointEditDisplacement) {
   EXPECT_NEAR(f.Target().y, 1000 - 304.8, 1e-3);
 }
 
+// Every typed corner is held to the drawing: a number past a float's range
+// (which would be kept as infinity), one just beyond the limit, and offsets
+// that each fit but add up past it. Each case types one field of the
+// new-shape dialog (x, y or distance) and of the point edit dialog.
+TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
+  const double limit = 16777216.0;
+  struct Case {
+    const char* what;
+    int unit;
+    double lastX;  // the last corner, or the corner being edited
+    const char* text;
+    bool number;  // the text is taken at all
+    bool fits;    // the corner it gives lies within the drawing
+  } cases[] = {
+      {"a float's range passed", 0, 0, "1e308", true, false},
+      {"a float's range passed below", 0, 0, "-1e308", true, false},
+      {"infinity", 0, 0, "inf", false, false},
+      {"not a number", 0, 0, "nan", false, false},
+      {"a number past a double in mm", 3, 0, "1e308", false, false},
+      {"just beyond the limit", 0, 0, "16777217", true, false},
+      {"at the limit", 0, 0, "16777216", true, true},
+      {"at the limit below", 0, 0, "-16777216", true, true},
+      {"within in metres", 1, 0, "16777.2", true, true},
+      {"just beyond in metres", 1, 0, "16777.217", true, false},
+      {"offsets adding up past it", 0, limit - 100, "101", true, false},
+      {"offsets adding up to it", 0, limit - 100, "100", true, true},
+      {"offsets adding up past it below", 0, -limit + 100, "-101", true, false},
+  };
+  for (const Case& c : cases) {
+    const CFPoint last(c.lastX, c.lastX);
+    // x, then y, of the new-shape dialog; the other field 0.
+    for (int field = 0; field < 2; ++field) {
+      CDlgNewShapeModel shape(c.unit);
+      const QString x = field == 0 ? c.text : "0";
+      const QString y = field == 1 ? c.text : "0";
+      ASSERT_EQ(shape.SetOffsetText(x, y), c.number) << c.what << " field " << field;
+      if (c.number) EXPECT_EQ(shape.NextCornerFits(last), c.fits) << c.what << " field " << field;
+    }
+    // The distance at 0 degrees (across) and at 90 (down: only negative
+    // offsets of y, so the sign flips).
+    CDlgNewShapeModel polar(c.unit);
+    ASSERT_EQ(polar.SetPolarText(c.text, "0"), c.number) << c.what;
+    if (c.number) EXPECT_EQ(polar.NextCornerFits(last), c.fits) << c.what << " distance";
+    // The point edit's displacement, x and y.
+    CDlgEditCeilingsModel across(c.unit, last);
+    ASSERT_EQ(across.SetXText(c.text), c.number) << c.what;
+    if (c.number) EXPECT_EQ(across.TargetFits(), c.fits) << c.what << " point edit x";
+    CDlgEditCeilingsModel up(c.unit, last);
+    ASSERT_EQ(up.SetYText(c.text), c.number) << c.what;
+    if (c.number) EXPECT_EQ(up.TargetFits(), c.fits) << c.what << " point edit y";
+  }
+  // A refused text leaves the exact offset as it was.
+  CDlgNewShapeModel kept(0);
+  ASSERT_TRUE(kept.SetOffsetText("1200", "-300"));
+  EXPECT_FALSE(kept.SetOffsetText("inf", "0"));
+  EXPECT_EQ(kept.Offset(), CFPoint(1200, -300));
+}
+
 // The user manual of every language explains the new-shape dialog with an
 // L-shaped room of 8 m by 6 m with a 3 m by 2 m notch: its table of offsets
 // (corner, x, y, distance, angle in mm), typed into the dialog's model in

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "platform/commandids.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "view/drawinglimit.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/viewcommandrules.h"
@@ -169,9 +171,28 @@ bool CDlgNewShape::FromMouse(const CFPoint& last, const CFPoint& pointer) {
   return false;
 }
 
+bool CDlgNewShape::ReadOffset(const CFPoint& last) {
+  // A field the user left as shown keeps its exact millimetres.
+  const bool numbers = (m_x->text() == m_form.XText() && m_y->text() == m_form.YText()) ||
+                       m_form.SetOffsetText(m_x->text(), m_y->text());
+  if (!numbers) {
+    ShowMessage(drawinglimit::OffsetNotANumberText(), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
+  }
+  if (!m_form.NextCornerFits(last)) {
+    ShowMessage(drawinglimit::CornerTooFarText(m_form.Unit()), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 void CDlgNewShape::ApplyOffset() {
   if (m_outline.IsEmpty()) return;
-  m_outline.SetTrackingPoint(m_form.NextCorner(*m_outline.GetPointList().GetHead()));
+  const CFPoint last = *m_outline.GetPointList().GetHead();
+  if (!ReadOffset(last)) return;
+  m_outline.SetTrackingPoint(m_form.NextCorner(last));
   m_view.Repaint();
 }
 
@@ -180,6 +201,7 @@ void CDlgNewShape::AddPoint() {
   // rectangular rooms start too.
   const CFPoint last =
       m_outline.IsEmpty() ? CFPoint(0, 0) : CFPoint(*m_outline.GetPointList().GetHead());
+  if (!ReadOffset(last)) return;
   CRoomTools::AddTypedCorner(m_view.Controller(), m_outline, m_form.NextCorner(last));
 }
 
@@ -243,7 +265,10 @@ CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool 
   connect(m_x, &QLineEdit::textEdited, this, [this](const QString& t) { Form().SetXText(t); });
   connect(m_y, &QLineEdit::textEdited, this, [this](const QString& t) { Form().SetYText(t); });
   connect(m_useMouse, &QCheckBox::toggled, this, [this](bool on) {
-    m_edit.UseMouse(on);
+    if ((on && !ReadFields()) || !m_edit.UseMouse(on)) {
+      const QSignalBlocker blocker(m_useMouse);
+      m_useMouse->setChecked(!on);
+    }
     m_view.CommandsChanged();
   });
   m_edit.onShow = [this] { Show(); };
@@ -256,9 +281,19 @@ void CDlgEditCeilings::Show() {
   m_y->setText(Form().YText());
 }
 
+bool CDlgEditCeilings::ReadFields() {
+  // A field the user left as shown keeps its exact millimetres.
+  const bool numbers = (m_x->text() == Form().XText() || Form().SetXText(m_x->text())) &&
+                       (m_y->text() == Form().YText() || Form().SetYText(m_y->text()));
+  if (!numbers)
+    ShowMessage(drawinglimit::OffsetNotANumberText(), IUserInterface::Ok,
+                IUserInterface::Exclamation);
+  return numbers;
+}
+
 void CDlgEditCeilings::accept() {
   if (m_closing) return;
-  m_edit.Accept();
+  if (ReadFields()) m_edit.Accept();
 }
 
 void CDlgEditCeilings::reject() {

@@ -53,6 +53,10 @@ class CDlgNewShape : public QDialog {
 
  private:
   void Show();
+  // The typed offset taken for the next corner after `last`; FALSE (and the
+  // user told why) when it is not a number or puts the corner beyond the
+  // drawing.
+  bool ReadOffset(const CFPoint& last);
   void Close(bool finished);
   CQuantoraView& m_view;
   CPolyShape& m_outline;
@@ -76,7 +80,7 @@ class CDlgEditCeilings : public QDialog {
   CPointEdit& Edit() { return m_edit; }
   CDlgEditCeilingsModel& Form() { return m_edit.Form(); }
   // Applies the typed displacement; FALSE when refused (message shown).
-  bool Apply() { return m_edit.Apply(); }
+  bool Apply() { return ReadFields() && m_edit.Apply(); }
   void accept() override;
   void reject() override;
   QLineEdit* XEdit() const { return m_x; }
@@ -85,6 +89,8 @@ class CDlgEditCeilings : public QDialog {
 
  private:
   void Show();
+  // The typed displacement taken; FALSE (the user told) when not a number.
+  bool ReadFields();
   // The edit ended: the window goes.
   void Ended(bool accepted);
   CQuantoraView& m_view;

@@ -1,7 +1,7 @@
 // Journeys through the real drawing view that must lose nothing: Ctrl+R
 // (Tools > Shape > New > Rectangular) on a project with rooms asks with
 // Cancel as the default button, and the replacement it makes is one undo
-// step; a corner moved so far that the layout refuses the room leaves the
+// step; a corner moved beyond the drawing is refused and leaves the
 // outline, the grid and the results as they were.
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(DataSafetyJourney, CtrlRAsksWithCancelAsDefaultAndIsUndoneWhole) {
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()), replaced);
 }
 
-TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
+TEST_F(DataSafetyJourney, ACornerMovedBeyondTheDrawingChangesNothing) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
   viewscene::LayOut(doc, room);
@@ -168,7 +168,7 @@ TEST_F(DataSafetyJourney, ACornerMoveTheLayoutRefusesChangesNothing) {
   }
   ASSERT_EQ(recorder.messages.size(), 2u);
   for (const auto& message : recorder.messages)
-    EXPECT_TRUE(message.text.contains("room is too large")) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains("outside the drawing")) << message.text.toStdString();
   EXPECT_EQ(room->GetSettings().GetMainLines().GetCount(), mainLines);
   EXPECT_TRUE(room->GetSettings().HasGrid());
   EXPECT_EQ(doc.GetUndoList().GetCount(), steps);

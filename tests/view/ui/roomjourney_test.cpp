@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "platform/commandregistry.h"
 #include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
@@ -397,3 +399,85 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
 }
 
 }  // namespace
+
+// The new user's walk: a corner typed a float's range away is refused with
+// the drawing's limit (it used to go in as infinity and make the saved
+// project unreadable); the room is drawn on, saved and opened again.
+TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain) {
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::ShapePolygonal));
+  CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(dialog, nullptr);
+  QPushButton* add = Button(dialog, "&Add point");
+  QPushButton* apply = Button(dialog, "A&pply");
+  QPushButton* finish = Button(dialog, "&Finish");
+  ASSERT_TRUE(add && apply && finish);
+  CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
+  const auto typeOffset = [&](const char* x, const char* y) {
+    Type(dialog->XEdit(), x);
+    Type(dialog->YEdit(), y);
+  };
+  typeOffset("0", "0");
+  QTest::mouseClick(add, Qt::LeftButton);
+  ASSERT_EQ(room.GetPointCount(), 1);
+
+  // Beyond the drawing, and not a number: Apply and Add point each say why
+  // and change nothing.
+  const struct {
+    const char* x;
+    const char* y;
+    const char* message;
+  } refused[] = {
+      {"1e308", "0", "The corner lies outside the drawing"},
+      {"0", "-1e308", "The corner lies outside the drawing"},
+      {"16777217", "0", "The corner lies outside the drawing"},
+      {"nan", "0", "X and Y must be numbers."},
+      {"0", "inf", "X and Y must be numbers."},
+  };
+  for (const auto& r : refused) {
+    typeOffset(r.x, r.y);
+    for (QPushButton* button : {apply, add}) {
+      ui.messages.clear();
+      QTest::mouseClick(button, Qt::LeftButton);
+      ASSERT_EQ(ui.messages.size(), 1u) << r.x << " " << r.y;
+      EXPECT_TRUE(ui.messages[0].text.startsWith(r.message)) << ui.messages[0].text.toStdString();
+      EXPECT_EQ(Sorted(room), (std::vector<std::pair<float, float>>{{0, 0}}));
+      EXPECT_EQ(room.GetTrackingPoint(), CFPoint(0, 0));
+    }
+  }
+  // Finish wants one more corner; the next corner typed is taken.
+  ui.messages.clear();
+  QTest::mouseClick(finish, Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You have to add one more point.");
+  typeOffset("0", "1000");
+  QTest::mouseClick(add, Qt::LeftButton);
+  typeOffset("16777000", "0");
+  QTest::mouseClick(add, Qt::LeftButton);
+  // An offset that fits alone but not added to the last corner.
+  typeOffset("300", "0");
+  ui.messages.clear();
+  QTest::mouseClick(add, Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The corner lies outside the drawing"));
+  typeOffset("0", "-1000");
+  QTest::mouseClick(add, Qt::LeftButton);
+  ui.messages.clear();
+  QTest::mouseClick(finish, Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
+  const std::vector<std::pair<float, float>> drawn = {
+      {0, 0}, {0, 1000}, {16777000, 0}, {16777000, 1000}};
+  EXPECT_EQ(Sorted(room), drawn);
+
+  // Saved and opened again, the room is there as it was drawn.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("typed.quantora");
+  CUserMessages messages;
+  ASSERT_TRUE(doc.OnSaveDocument(path, &messages)) << messages.Texts().join('\n').toStdString();
+  CQuantoraDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(path, &messages))
+      << messages.Texts().join('\n').toStdString();
+  ASSERT_EQ(reopened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  EXPECT_EQ(Sorted(reopened.GetActiveSpace()->GetGridSystems().GetHead()->GetRoofShape()), drawn);
+}
