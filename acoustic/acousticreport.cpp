@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "acoustic/acousticroom.h"
 #include "acoustic/acousticstrings.h"
@@ -20,6 +22,42 @@ const QString DASH = QStringLiteral("   - \\tab ");
 QString T(int id) { return acousticstrings::Load(id); }
 QString N(double v, int d) { return CRtfBuilder::FormatNumber(d, v); }
 QString B(const QString& x) { return CRtfBuilder::MakeBold(x); }
+
+// Character cells a text takes in a fixed-pitch font: East Asian wide
+// characters take two, combining marks none.
+int TextCells(const QString& text) {
+  int cells = 0;
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::category(c) == QChar::Mark_NonSpacing) continue;
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    cells += wide ? 2 : 1;
+  }
+  return cells;
+}
+
+// The labels of the band rows, each as wide as the widest: the values after
+// them start at the same tab stop in every row, whatever the language's
+// labels measure. Blanks go before a closing colon, so the colons line up.
+std::map<int, QString> BandRowLabels() {
+  static const int ids[] = {26, 27, 28, 29, 30, 54};
+  std::map<int, QString> labels;
+  int widest = 0;
+  for (const int id : ids) {
+    labels[id] = T(id);
+    widest = std::max(widest, TextCells(labels[id]));
+  }
+  for (auto& [id, label] : labels) {
+    const QString blanks(widest - TextCells(label), u' ');
+    if (label.endsWith(u':'))
+      label.insert(label.size() - 1, blanks);
+    else
+      label += blanks;
+  }
+  return labels;
+}
 
 class ReportWriter {
  public:
@@ -61,6 +99,7 @@ class ReportWriter {
 
   QString Build(const CRtfBuilder& builder) const {
     const auto& res = r.results;
+    const std::map<int, QString> band = BandRowLabels();
     // Slots are checked before anything is written.
     const CMaterialChain& ceiling = r.chain(SurfaceRef::ceiling());
     const CMaterialChain& floor = r.chain(SurfaceRef::floor());
@@ -70,21 +109,21 @@ class ReportWriter {
     s += QStringLiteral(
         "\\pard\\li20\\tx900\\tx3000\\tx3800\\tx4600\\tx5400\\tx6200\\tx7000\\tx7800");
     s += P + "{\\b\\ul " + T(25) + "}" + P;
-    s += P + T(26) + TAB +
+    s += P + band.at(26) + TAB +
          "{\\b1\\cf1  125\\tab  250\\tab  500\\tab 1000\\tab 2000\\tab 4000\\tab  NRC\\b0 }" + P;
-    s += P + T(27) + TAB;
+    s += P + band.at(27) + TAB;
     for (int c = 0; c < CAcousticRoom::kColumns; ++c)
       s += (c == 2 || c == 3) ? HL + N(in.recommended, 2) + HLEND + TAB : DASH;
     for (int set = 0; set < 2; ++set) {
-      s += P + T(set == 0 ? 28 : 29) + TAB;
+      s += P + band.at(set == 0 ? 28 : 29) + TAB;
       for (int c = 0; c < CAcousticRoom::kColumns; ++c) {
         const QString v = B(N(res[set][c], 2));
         s += (c == 2 || c == 3) ? HL + v + HLEND + TAB : v + TAB;
       }
     }
-    s += P + T(30) + TAB;
+    s += P + band.at(30) + TAB;
     for (int c = 0; c < CAcousticRoom::kColumns; ++c) s += B(N(res[2][c], 1)) + TAB;
-    s += P + T(54) + TAB;
+    s += P + band.at(54) + TAB;
     for (int c = 0; c < CAcousticRoom::kColumns; ++c) s += B(N(res[3][c], 2)) + TAB;
     s += P + P + T(67);
 

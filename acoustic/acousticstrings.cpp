@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include "acoustic/acousticunits.h"
 #include "core/quantoraapp.h"
 #include "platform/stringtable.h"
 
@@ -141,6 +142,8 @@ QString Message(int id, int number, const QString& text) {
   message.replace(QLatin1String("%s"), text);
   return message;
 }
+
+QString AreaUnit(int displayUnits) { return Load(acousticunits::IsMetric(displayUnits) ? 74 : 73); }
 
 QString getFontFace() {
   const QString language = CQuantoraApp::Instance().GetProfileString(profilekeys::kLanguageProgram);

@@ -33,6 +33,9 @@ ACOUSTIC_EXPORT QString Load(int id);
 ACOUSTIC_EXPORT QString Source(int id);
 // Text `id` as shown: a "%d" in it is replaced by `number`, a "%s" by `text`.
 ACOUSTIC_EXPORT QString Message(int id, int number = 0, const QString& text = QString());
+// The area unit of the pages for a display unit code: text 74 "(m2)" for
+// millimetres and metres, text 73 "(sf)" for the others.
+ACOUSTIC_EXPORT QString AreaUnit(int displayUnits);
 // Face name of the fonts of the acoustic pages and report: "SimSun" when the
 // program language is "CHI", else "Arial".
 ACOUSTIC_EXPORT QString getFontFace();

@@ -1,5 +1,6 @@
 #include "acoustic/dlgnewtreatceilingmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -13,14 +14,6 @@
 using acousticstrings::Load;
 using numbertext::Fixed;
 using numbertext::Round2;
-
-namespace {
-
-QString WithUnit(const char* text, int units) {
-  return QLatin1String(text) + Load(acousticunits::IsMetric(units) ? 74 : 73) + QLatin1Char(':');
-}
-
-}  // namespace
 
 CDlgNewTreatCeilingModel::CDlgNewTreatCeilingModel(CRecordset* rows, const CMaterialChain* chain,
                                                    double totalMm2, const QString& name, Room room,
@@ -56,10 +49,18 @@ const CMaterialInfo* CDlgNewTreatCeilingModel::Find(const QString& name) const {
   return m_chain ? findMaterial(name, *m_chain) : nullptr;
 }
 
-QString CDlgNewTreatCeilingModel::SurfaceLabel() const { return WithUnit("Surface", m_units); }
-QString CDlgNewTreatCeilingModel::TotalLabel() const { return WithUnit("Total surface ", m_units); }
+// The labels name the area unit of the page: "(m2)" or "(sf)".
+QString CDlgNewTreatCeilingModel::SurfaceLabel() const {
+  return QCoreApplication::translate("CDlgNewTreatCeiling", "Surface%1:")
+      .arg(acousticstrings::AreaUnit(m_units));
+}
+QString CDlgNewTreatCeilingModel::TotalLabel() const {
+  return QCoreApplication::translate("CDlgNewTreatCeiling", "Total surface %1:")
+      .arg(acousticstrings::AreaUnit(m_units));
+}
 QString CDlgNewTreatCeilingModel::AvailableLabel() const {
-  return WithUnit("Available surf. ", m_units);
+  return QCoreApplication::translate("CDlgNewTreatCeiling", "Available surf. %1:")
+      .arg(acousticstrings::AreaUnit(m_units));
 }
 QString CDlgNewTreatCeilingModel::SurfaceText() const { return m_surfaceText; }
 QString CDlgNewTreatCeilingModel::PercentText() const { return Fixed(m_percent, 2); }

@@ -1,5 +1,6 @@
 #include "acoustic/dlgnewtreatmentmodel.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "acoustic/acousticdatabase.h"
@@ -111,20 +112,21 @@ QString CDlgNewTreatmentModel::Caption() const {
   return Load(m_object ? 49 : 52);
 }
 
+// The labels name the area unit of the page: "(m2)" or "(sf)".
 QString CDlgNewTreatmentModel::SurfaceLabel() const {
   if (m_object) return Load(46);
-  return QStringLiteral("Surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
-         QLatin1Char(':');
+  return QCoreApplication::translate("CDlgNewTreatment", "Surface %1:")
+      .arg(acousticstrings::AreaUnit(m_units));
 }
 
 QString CDlgNewTreatmentModel::TotalLabel() const {
-  return QStringLiteral("Total surface ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
-         QLatin1Char(':');
+  return QCoreApplication::translate("CDlgNewTreatment", "Total surface %1:")
+      .arg(acousticstrings::AreaUnit(m_units));
 }
 
 QString CDlgNewTreatmentModel::AvailableLabel() const {
-  return QStringLiteral("Available surf. ") + Load(acousticunits::IsMetric(m_units) ? 74 : 73) +
-         QLatin1Char(':');
+  return QCoreApplication::translate("CDlgNewTreatment", "Available surf. %1:")
+      .arg(acousticstrings::AreaUnit(m_units));
 }
 
 QString CDlgNewTreatmentModel::TotalText() const { return Fixed(m_total, 2); }

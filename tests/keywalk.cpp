@@ -121,11 +121,6 @@ const QStringList& DataWidgets() {
   return names;
 }
 
-bool HasWords(const QString& text) {
-  static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
-  return word.match(text).hasMatch();
-}
-
 QString PlainText(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
   QTextDocument doc;
@@ -144,7 +139,9 @@ QStringList UntranslatedTexts(QWidget* root) {
     if (DataWidgets().contains(w->objectName())) continue;
     const auto check = [&](const char* what, const QString& shown) {
       const QString text = PlainText(shown);
-      if (!HasWords(text) || CPseudoTranslator::IsWrapped(text)) return;
+      // Every word: a label put together from a translated unit and an
+      // English word is wrapped in part only.
+      if (CPseudoTranslator::AllWrapped(text)) return;
       faults << QStringLiteral("%1 of %2: '%3'").arg(QLatin1String(what), Describe(w), text);
     };
     if (w->isWindow()) check("title", w->windowTitle());

@@ -64,7 +64,7 @@ QList<QWidget*> TabChain(QWidget* window);
                                                     const QStringList& firstFields);
 
 // Under the pseudo pack (tests/pseudotranslator.h): the texts shown in
-// `root` that did not go through the packs (window titles, buttons, labels,
+// `root` with a word that did not go through the packs (window titles, buttons, labels,
 // group boxes, tabs, column headers, tool and status tips), one line each;
 // texts without words (numbers, symbols) and the data widgets listed in
 // keywalk.cpp are not texts of the program.

@@ -1229,6 +1229,18 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>面积%1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>总面积%1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>可用面积%1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>吊顶吸声处理选择</translation>
         </message>
@@ -1247,6 +1259,18 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>面积%1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>总面积%1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>可用面积%1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>吸声特性</translation>

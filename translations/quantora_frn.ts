@@ -1229,6 +1229,18 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Surface %1 :</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Surface totale %1 :</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Surface disponible %1 :</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Sélection du traitement de plafond</translation>
         </message>
@@ -1247,6 +1259,18 @@ Amérique du Nord : +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Surface %1 :</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Surface totale %1 :</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Surface disponible %1 :</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Caractéristiques d'absorption</translation>

@@ -1230,6 +1230,18 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Fläche %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Gesamtfläche %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Verfügbare Fläche %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Auswahl Deckenbekleidung</translation>
         </message>
@@ -1248,6 +1260,18 @@ Nordamerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Fläche %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Gesamtfläche %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Verfügbare Fläche %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Absorptionsverhalten</translation>
@@ -5724,7 +5748,7 @@ Wollen Sie es mit der gewählten Fläche aktualisieren?</translation>
         <message>
             <source>54</source>
             <extracomment>Average Alpha S    :</extracomment>
-            <translation>Mittleres Alpha S   :</translation>
+            <translation>Mittleres Alpha S  :</translation>
         </message>
         <message>
             <source>55</source>

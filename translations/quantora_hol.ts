@@ -1229,6 +1229,18 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Oppervlak %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Totaal oppervlak %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Beschikbaar oppervlak %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Keuze plafondbehandeling</translation>
         </message>
@@ -1247,6 +1259,18 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Oppervlak %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Totaal oppervlak %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Beschikbaar oppervlak %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Absorptiekenmerken</translation>

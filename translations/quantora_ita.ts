@@ -1229,6 +1229,18 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Superficie %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Superficie totale %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Superficie disponibile %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Selezione del trattamento del soffitto</translation>
         </message>
@@ -1247,6 +1259,18 @@ Nord America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Superficie %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Superficie totale %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Superficie disponibile %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Caratteristiche di assorbimento</translation>

@@ -1229,6 +1229,18 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Powierzchnia %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Powierzchnia całkowita %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Powierzchnia dostępna %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Wybór okładziny sufitu</translation>
         </message>
@@ -1247,6 +1259,18 @@ Ameryka Północna: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Powierzchnia %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Powierzchnia całkowita %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Powierzchnia dostępna %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Charakterystyka pochłaniania</translation>
@@ -5727,7 +5751,7 @@ Czy zaktualizować go do wybranej powierzchni?</translation>
         <message>
             <source>54</source>
             <extracomment>Average Alpha S    :</extracomment>
-            <translation>Średnie alfa S      :</translation>
+            <translation>Średnie alfa S     :</translation>
         </message>
         <message>
             <source>55</source>

@@ -1229,6 +1229,18 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Площадь %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Общая площадь %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Доступная площадь %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Выбор облицовки потолка</translation>
         </message>
@@ -1247,6 +1259,18 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Площадь %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Общая площадь %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Доступная площадь %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Характеристики звукопоглощения</translation>

@@ -1229,6 +1229,18 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Superficie %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Superficie total %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Superficie disponible %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Selección de tratamiento del techo</translation>
         </message>
@@ -1247,6 +1259,18 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Superficie %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Superficie total %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Superficie disponible %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Características de absorción</translation>
@@ -5633,7 +5657,7 @@ Do you want to update it with the surface you selected?</extracomment>
         <message>
             <source>30</source>
             <extracomment>Sound Reduction(dB):</extracomment>
-            <translation>Reducción sonora (dB):</translation>
+            <translation>Reducción son. (dB):</translation>
         </message>
         <message>
             <source>31</source>

@@ -1229,6 +1229,18 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewTreatCeiling</name>
         <message>
+            <source>Surface%1:</source>
+            <translation>Plocha %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Celková plocha %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Dostupná plocha %1:</translation>
+        </message>
+        <message>
             <source>Ceiling Treatment Selection</source>
             <translation>Výber úpravy stropu</translation>
         </message>
@@ -1247,6 +1259,18 @@ Severná Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CDlgNewTreatment</name>
+        <message>
+            <source>Surface %1:</source>
+            <translation>Plocha %1:</translation>
+        </message>
+        <message>
+            <source>Total surface %1:</source>
+            <translation>Celková plocha %1:</translation>
+        </message>
+        <message>
+            <source>Available surf. %1:</source>
+            <translation>Dostupná plocha %1:</translation>
+        </message>
         <message>
             <source>Absorption Characteristics</source>
             <translation>Charakteristika pohltivosti</translation>
@@ -5727,7 +5751,7 @@ Chcete ho aktualizovať na vybranú plochu?</translation>
         <message>
             <source>54</source>
             <extracomment>Average Alpha S    :</extracomment>
-            <translation>Priemerné alfa S    :</translation>
+            <translation>Priemerné alfa S   :</translation>
         </message>
         <message>
             <source>55</source>

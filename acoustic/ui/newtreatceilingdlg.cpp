@@ -88,7 +88,7 @@ CDlgNewTreatCeiling::CDlgNewTreatCeiling(CDlgNewTreatCeilingModel& choice, QWidg
   m_list->header()->resizeSection(1, valueWidth);
   m_list->setMinimumWidth(widest + valueWidth + 40);
   resize(widest + valueWidth +
-             fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000.00")) + 100,
+             fm.horizontalAdvance(choice.AvailableLabel() + QStringLiteral(" 0000.00")) + 100,
          fm.height() * 22);
 }
 

@@ -103,7 +103,7 @@ CDlgNewTreatment::CDlgNewTreatment(CDlgNewTreatmentModel& choice, QWidget* paren
   for (const QString& n : names) widest = std::max(widest, fm.horizontalAdvance(n));
   // Room for the longest name and the list's scroll bar.
   m_combo->setMinimumWidth(widest + fm.height() * 3);
-  resize(widest + fm.horizontalAdvance(QStringLiteral("Available surf. (m2): 0000000.00")) +
+  resize(widest + fm.horizontalAdvance(choice.AvailableLabel() + QStringLiteral(" 0000000.00")) +
              fm.height() * 5,
          fm.height() * 18);
 }

@@ -2,12 +2,18 @@
 // profile, long and short form, save names and the clipboard's formats.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
 #include <memory>
 
 #include "../profilefixture.h"
@@ -163,6 +169,82 @@ TEST_F(ReportModel, LayoutUnitsFollowTheScreen) {
   CRtfReader::Read(report->Rtf(), &same);
   CAcusticResultsModel::ScaleLayoutUnits(same, 72);
   EXPECT_NEAR(same.defaultTextOption().tabStopDistance(), 50.0, 1e-9);
+}
+
+// A pack whose label of the absorption row is longer than the others.
+class LongLabelPack : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char*, int) const override {
+    if (QByteArray(context) == "CAcousticStrings" && QByteArray(sourceText) == "54")
+      return QStringLiteral("Mean absorption coefficient alpha S:");
+    return QString();
+  }
+};
+
+// The band header and the rows under it as shown: each paragraph's text
+// and where each value after the label starts, in pixels.
+struct BandRow {
+  QString text;
+  std::vector<double> starts;
+};
+
+std::vector<BandRow> BandRows(const QByteArray& rtf) {
+  QTextDocument doc;
+  CRtfReader::Read(rtf, &doc);
+  CAcusticResultsModel::ScaleLayoutUnits(doc,
+                                         QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+  doc.setTextWidth(100000);  // no row wraps
+  doc.documentLayout()->documentSize();
+  std::vector<BandRow> rows;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    if (text.count(u'\t') < 7) continue;  // not a row of the seven bands
+    BandRow row{text, {}};
+    const QTextLine line = block.layout()->lineAt(0);
+    for (qsizetype i = text.indexOf(u'\t'); i >= 0 && row.starts.size() < 7;
+         i = text.indexOf(u'\t', i + 1))
+      row.starts.push_back(line.cursorToX(int(i + 1)));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// In every language the values of each row stand under their bands: they
+// start where the band header's numbers start.
+TEST_F(ReportModel, EveryRowsValuesStandUnderTheirBandsInEveryPack) {
+  struct Case {
+    QString name;
+    std::shared_ptr<QTranslator> pack;  // null: the program's English
+  };
+  std::vector<Case> cases = {{QStringLiteral("English"), nullptr},
+                             {QStringLiteral("a longer label"), std::make_shared<LongLabelPack>()}};
+  const QDir packs(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang"));
+  for (const QString& file : packs.entryList({QStringLiteral("lang_*.qm")})) {
+    auto pack = std::make_shared<QTranslator>();
+    ASSERT_TRUE(pack->load(packs.filePath(file))) << file.toStdString();
+    cases.push_back({file, pack});
+  }
+  ASSERT_GT(cases.size(), 2u) << "no language pack built in " << packs.path().toStdString();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    if (c.pack) QCoreApplication::installTranslator(c.pack.get());
+    const std::vector<BandRow> rows = BandRows(report->Build());
+    if (c.pack) QCoreApplication::removeTranslator(c.pack.get());
+    // The band header, the recommended time, the two times, the reduction
+    // and the absorption coefficient.
+    ASSERT_EQ(rows.size(), 6u);
+    const BandRow& header = rows.front();
+    ASSERT_TRUE(header.text.contains(QStringLiteral("\t 125\t"))) << header.text.toStdString();
+    ASSERT_EQ(header.starts.size(), 7u);
+    for (const BandRow& row : rows) {
+      ASSERT_EQ(row.starts.size(), 7u) << row.text.toStdString();
+      for (int band = 0; band < 7; ++band)
+        EXPECT_NEAR(row.starts[band], header.starts[band], 0.5)
+            << "band " << band << " of '" << row.text.toStdString() << "'";
+    }
+  }
 }
 
 }  // namespace
