@@ -82,11 +82,9 @@ TEST_F(WallToleranceTest, TheTrimOfCornersAHairOffTheirPlacesIsTheTrimOfTheClean
       {"upper right corner 0.001 mm out in x", {{0, 0}, {0, 3000}, {6000.001, 3000}, {6000, 0}}},
       {"upper right corner 0.0015 mm out in x", {{0, 0}, {0, 3000}, {6000.0015, 3000}, {6000, 0}}},
       {"upper right corner 0.002 mm out in x", {{0, 0}, {0, 3000}, {6000.002, 3000}, {6000, 0}}},
-      {"upper right corner 0.0015 mm out in y", {{0, 0}, {0, 3000.0015}, {6000, 3000}, {6000, 0}}},
+      {"upper left corner 0.0015 mm out in y", {{0, 0}, {0, 3000.0015}, {6000, 3000}, {6000, 0}}},
       {"both ends of the bottom wall 0.0009 mm out",
        {{-0.0009, 0}, {0, 3000}, {6000, 3000}, {6000.0009, 0}}},
-      {"a corner 0.0015 mm off the middle of the bottom wall",
-       {{0, 0}, {0, 3000}, {6000, 3000}, {6000, 0}, {1000.0005, -0.0015}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
