@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
@@ -261,6 +263,31 @@ bool IsTouch(double paramB, double paramA) {
   return InUnitRange(paramB) && InUnitRange(paramA) && (paramB == 1.0 || paramA == 1.0);
 }
 
+// Whether two walls from corner `s` to `a` and to `b` fold back over each
+// other by more than the tolerance: the shorter, longer than the
+// tolerance, runs along the longer to within the tolerance of it at its far
+// end. Walls meeting at an angle, however sharp, or continuing each other
+// in a line, do not.
+bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
+  double ux = static_cast<double>(a.x) - s.x;
+  double uy = static_cast<double>(a.y) - s.y;
+  double vx = static_cast<double>(b.x) - s.x;
+  double vy = static_cast<double>(b.y) - s.y;
+  if (std::hypot(ux, uy) > std::hypot(vx, vy)) {
+    std::swap(ux, vx);
+    std::swap(uy, vy);
+  }
+  if (!(std::hypot(ux, uy) > kGeometryTolerance)) return false;
+  const double along = std::clamp((ux * vx + uy * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+  return std::hypot(ux - along * vx, uy - along * vy) <= kGeometryTolerance;
+}
+
+bool AllFinite(const CPolyShape::PointList& corners) {
+  for (const auto& c : corners)
+    if (!std::isfinite(c->x) || !std::isfinite(c->y)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
@@ -268,6 +295,8 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   if (other == this) other = nullptr;
   const PointList& otherList = other ? other->m_points : m_points;
   if (otherList.IsEmpty()) return true;
+  // A corner whose place is no number cannot be shown to stand clear.
+  if (!AllFinite(m_points) || (other && !AllFinite(otherList))) return false;
   // Whether wall A may stand as it does beside wall B.
   auto apart = [](const CDPoint* pa1, const CDPoint* pa2, const CDPoint* pb1, const CDPoint* pb2) {
     if (pa1 == pb1 && pa2 == pb2) return true;  // the very same wall
@@ -276,34 +305,72 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
     const bool shareCorner = pa2 == pb1 || pa1 == pb2 || pa2 == pb2 || pa1 == pb1;
     return !(IsTouch(paramB, paramA) && !shareCorner);
   };
-  auto wallsOf = [](const PointList& list, int group, std::vector<CWallRef>& out) {
-    const CDPoint* start = list.GetTail();
-    for (const auto& end : list) {
-      out.push_back(CWallRef{start, end.get(), group});
-      start = end.get();
+  auto wallsOf = [](const std::vector<const CDPoint*>& corners, int group,
+                    std::vector<CWallRef>& out) {
+    const CDPoint* start = corners.back();
+    for (const CDPoint* end : corners) {
+      out.push_back(CWallRef{start, end, group});
+      start = end;
     }
   };
+  std::vector<const CDPoint*> corners;
+  corners.reserve(m_points.GetCount());
+  for (const auto& c : m_points) corners.push_back(c.get());
   std::vector<CWallRef> walls;
-  walls.reserve(m_points.GetCount() + (other ? otherList.GetCount() : 0));
-  wallsOf(m_points, 0, walls);
-  const size_t own = walls.size();
-  if (other) wallsOf(otherList, 1, walls);
-  // Few walls are simply tried against each other; many only against those
-  // near them.
-  if (own * otherList.GetCount() <= 4096) {
-    const size_t first = other ? own : 0;
-    for (size_t a = 0; a < own; ++a)
-      for (size_t b = first; b < walls.size(); ++b)
-        if (!apart(walls[a].start, walls[a].end, walls[b].start, walls[b].end)) return false;
-    return true;
+  if (other) {
+    std::vector<const CDPoint*> others;
+    others.reserve(otherList.GetCount());
+    for (const auto& c : otherList) others.push_back(c.get());
+    wallsOf(corners, 0, walls);
+    wallsOf(others, 1, walls);
+  } else {
+    // The outline's own walls are judged as straight walls: pieces of one
+    // wall, and corners a hair off it, are taken out first, so that the
+    // numbers of nearly parallel pieces cannot make them cross.
+    std::vector<double> xy;
+    xy.reserve(2 * corners.size());
+    for (const CDPoint* c : corners) {
+      xy.push_back(c->x);
+      xy.push_back(c->y);
+    }
+    std::vector<const CDPoint*> straight;
+    for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance)) straight.push_back(corners[i]);
+    wallsOf(straight, 0, walls);
   }
-  return ForEachNearWallPair(walls, other != nullptr, [&](size_t i, size_t j) {
+  const size_t own = other ? m_points.GetCount() : walls.size();
+  const size_t count = walls.size();
+  // Walls i < j of this outline that meet at a corner cross only where they
+  // fold back over each other.
+  auto meeting = [&](size_t i, size_t j, bool* folds) {
+    if (other) return false;
+    if (j == i + 1) {
+      *folds = FoldsBack(*walls[i].end, *walls[i].start, *walls[j].end);
+      return true;
+    }
+    if (i == 0 && j == count - 1) {
+      *folds = FoldsBack(*walls[i].start, *walls[j].start, *walls[i].end);
+      return true;
+    }
+    return false;
+  };
+  auto pairApart = [&](size_t i, size_t j) {
     const CWallRef& a = walls[i];
     const CWallRef& b = walls[j];
+    bool folds = false;
+    if (meeting(i, j, &folds)) return !folds;
     // Between two outlines the walls of this one come first, as A.
     if (other) return apart(a.start, a.end, b.start, b.end);
     return apart(a.start, a.end, b.start, b.end) && apart(b.start, b.end, a.start, a.end);
-  });
+  };
+  // Few walls are simply tried against each other; many only against those
+  // near them.
+  if (own * (count - (other ? own : 0)) <= 4096) {
+    for (size_t i = 0; i < own; ++i)
+      for (size_t j = other ? own : i + 1; j < count; ++j)
+        if (!pairApart(i, j)) return false;
+    return true;
+  }
+  return ForEachNearWallPair(walls, other != nullptr, pairApart);
 }
 
 int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,

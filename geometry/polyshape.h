@@ -118,7 +118,11 @@ class CPolyShape : public CObject {
   bool ContainsPoint(const CFPoint& p) const;
   bool HasCornerInside(const CPolyShape& other) const;
   // False when a wall of this outline crosses or touches a wall of `other`
-  // (or, for null, a non-adjacent wall of this outline).
+  // (or, for null, a non-adjacent wall of this outline), and when a corner
+  // of either is not a finite number. The outline's own walls are taken
+  // as straight walls (corners within kGeometryTolerance of one dropped,
+  // as the layout drops them); two of them that meet at a corner cross only
+  // where one folds back over the other by more than that tolerance.
   bool NoEdgeCrossings(const CPolyShape* other = nullptr) const;
   // Appends the crossings of the segment f-g with the walls to `out`; 2 as
   // soon as the segment passes through a corner, else 1 when `out` is not

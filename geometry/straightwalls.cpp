@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "geometry/polyshape.h"
 
@@ -34,13 +35,17 @@ class Wedge {
     return a >= m_low && a <= m_high;
   }
 
-  void Add(Vec p) {
+  // Adds a corner to pass near; false when no wall from the origin can pass
+  // near every corner added, or when the corner turns back toward the
+  // origin by more than the tolerance (a fold, not noise).
+  bool Add(Vec p) {
     const double dx = p.x - m_origin.x;
     const double dy = p.y - m_origin.y;
     const double d = std::hypot(dx, dy);
+    if (!(d >= m_far - m_tolerance)) return false;
     m_far = std::max(m_far, d);
     // A corner this close to the origin lies near any wall from it.
-    if (!(d > m_tolerance)) return;
+    if (!(d > m_tolerance)) return true;
     if (!m_constrained) {
       m_rx = dx / d;
       m_ry = dy / d;
@@ -50,6 +55,7 @@ class Wedge {
     const double half = std::asin(m_tolerance / d);
     m_low = std::max(m_low, a - half);
     m_high = std::min(m_high, a + half);
+    return m_low <= m_high;
   }
 
  private:
@@ -67,30 +73,54 @@ class Wedge {
   double m_high = std::numeric_limits<double>::infinity();
 };
 
-// One walk round the ring from `start`, which is kept: each corner goes
-// when the wall from the last kept corner to the corner after it passes
-// near it and near every corner dropped since.
+// One walk round the ring from `start`, which is kept. From each kept
+// corner the walk looks ahead as long as some wall from it can pass near
+// every corner on the way, and keeps the farthest corner such a wall can
+// end at: noise that zig-zags about the line of a wall goes with the
+// wall, though no single corner lies on the line to the next. The look
+// ahead ends at a fixed corner, and seldom runs more than a corner or two
+// past the corner kept (a real corner closes the wedge at once).
 std::vector<char> WalkFrom(std::span<const double> xy, size_t start, double tolerance,
                            std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
   std::vector<char> keep(n, 0);
   keep[start] = 1;
-  Wedge wedge(At(xy, start), tolerance);
-  for (size_t k = 1; k < n; ++k) {
-    const size_t i = (start + k) % n;
-    bool drop = fixed.empty() || !fixed[i];
-    if (drop) {
-      Wedge trial = wedge;
-      trial.Add(At(xy, i));
-      drop = trial.Admits(At(xy, (i + 1) % n));
-      if (drop) wedge = trial;
+  size_t at = 0;  // steps from the start to the corner kept last
+  while (at < n) {
+    Wedge wedge(At(xy, (start + at) % n), tolerance);
+    size_t best = at + 1;
+    for (size_t k = at + 1; k <= n; ++k) {
+      const size_t i = (start + k) % n;
+      const Vec p = At(xy, i);
+      if (wedge.Admits(p)) best = k;
+      if (k == n || (!fixed.empty() && fixed[i])) break;
+      if (!wedge.Add(p)) break;
     }
-    if (!drop) {
-      keep[i] = 1;
-      wedge = Wedge(At(xy, i), tolerance);
-    }
+    keep[(start + best) % n] = 1;
+    at = best;
   }
   return keep;
+}
+
+// The corner that stands farthest off the line between its neighbours, and
+// that distance. A corner that a walk drops lies, with its two neighbours,
+// within the tolerance of one wall and turns back by no more than the
+// tolerance: it stands less than three times the tolerance off their line.
+// One farther off is a real corner whatever the walls around it.
+std::pair<size_t, double> SharpestCorner(std::span<const double> xy) {
+  const size_t n = xy.size() / 2;
+  std::pair<size_t, double> sharpest{0, -1.0};
+  for (size_t i = 0; i < n; ++i) {
+    const Vec a = At(xy, (i + n - 1) % n);
+    const Vec p = At(xy, i);
+    const Vec b = At(xy, (i + 1) % n);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double off =
+        length > 0.0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length
+                     : std::hypot(p.x - a.x, p.y - a.y);
+    if (off > sharpest.second) sharpest = {i, off};
+  }
+  return sharpest;
 }
 
 // Of two values taken as one, the one nearer a whole number; then the one
@@ -135,9 +165,14 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
     if (!std::isfinite(v)) return all;
   if (!fixed.empty() && fixed.size() != n) fixed = {};
 
+  // The walk starts from a real corner where one is sure to be: from a
+  // corner on a wall, noise about the wall would keep every corner after it.
+  const auto [sharpest, off] = SharpestCorner(xy);
   std::vector<char> keep;
   const auto firstFixed = std::find(fixed.begin(), fixed.end(), char(1));
-  if (firstFixed != fixed.end()) {
+  if (off > 3.0 * tolerance) {
+    keep = WalkFrom(xy, sharpest, tolerance, fixed);
+  } else if (firstFixed != fixed.end()) {
     keep = WalkFrom(xy, static_cast<size_t>(firstFixed - fixed.begin()), tolerance, fixed);
   } else {
     // The first corner may itself lie on a straight wall: the walk is done

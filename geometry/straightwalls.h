@@ -13,15 +13,16 @@
 #include "geometry/polyshape.h"
 #include "geometry/tolerance.h"
 
-
 // The corners of the closed ring `xy` (x0, y0, x1, y1, ...) that are not on
-// a straight wall: a corner goes when it, and every corner dropped since the
-// last one kept, lies within `tolerance` of the line from that kept corner to
-// the next one kept, and between the two. Corners marked in `fixed` (one
-// entry a corner, or empty) stay whatever their place. The indices are
-// ascending. Every corner is kept for a ring of fewer than 4 corners and
-// for one whose corners all lie within `tolerance` of their neighbours'
-// line (no area to speak of). Takes time in proportion to the corners.
+// a straight wall: from each corner kept, the next one kept is the farthest
+// that a wall from it can reach while passing within `tolerance` of every
+// corner on the way, each of which it drops. Corners dropped may zig-zag
+// about the wall, but not turn back along it by more than the tolerance.
+// Corners marked in `fixed` (one entry a corner, or empty) stay whatever
+// their place. The indices are ascending. Every corner is kept for a ring
+// of fewer than 4 corners and for one whose corners all lie within
+// `tolerance` of their neighbours' line (no area to speak of). Takes time in
+// proportion to the corners.
 std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
                                             std::span<const char> fixed = {});
 

@@ -118,8 +118,11 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
   double x1 = -x0;
   double y1 = -x0;
   double scale = 0.0;
+  bool finite = true;
   for (const CWallRef& w : walls) {
     for (const CDPoint* p : {w.start, w.end}) {
+      // (std::min and std::max would pass over a NaN.)
+      finite = finite && std::isfinite(p->x) && std::isfinite(p->y);
       x0 = std::min(x0, static_cast<double>(p->x));
       y0 = std::min(y0, static_cast<double>(p->y));
       x1 = std::max(x1, static_cast<double>(p->x));
@@ -128,8 +131,7 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
           {scale, std::fabs(static_cast<double>(p->x)), std::fabs(static_cast<double>(p->y))});
     }
   }
-  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-    return EveryPair(walls, acrossGroups, visit);
+  if (!finite) return EveryPair(walls, acrossGroups, visit);
 
   std::vector<double> lengths(n);
   std::vector<double> margins(n);
@@ -160,6 +162,8 @@ bool ForEachNearWallPair(std::span<const CWallRef> walls, bool acrossGroups,
                              static_cast<double>(walls[i].end->y) - walls[i].start->y, margins[i]);
     if (cells <= budget) break;
     side *= 2.0;
+    // Never for walls of finite numbers, whose cells grow past their extent.
+    if (!std::isfinite(side)) return EveryPair(walls, acrossGroups, visit);
   }
 
   const CellGrid grid(x0, y0, side);

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "geometry/polyshape.h"
+#include "geometry/wallpairs.h"
 
 namespace {
 
@@ -32,6 +35,38 @@ Corners SplitRectangle(double w, double h, double piece) {
       out.emplace_back(x0 + (x1 - x0) * k / pieces, y0 + (y1 - y0) * k / pieces);
   }
   return out;
+}
+
+// `real` with its wall from corner `wall` to the next cut into pieces of
+// `pitch` whose inner corners stand `amplitude` off the line, to one side
+// and the other in turn.
+Corners WithZigZag(const Corners& real, size_t wall, double pitch, double amplitude) {
+  Corners out;
+  for (size_t i = 0; i < real.size(); ++i) {
+    out.push_back(real[i]);
+    if (i != wall) continue;
+    const auto [x0, y0] = real[i];
+    const auto [x1, y1] = real[(i + 1) % real.size()];
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    const double nx = -(y1 - y0) / length;
+    const double ny = (x1 - x0) / length;
+    const int pieces = static_cast<int>(std::lround(length / pitch));
+    for (int k = 1; k < pieces; ++k) {
+      const double off = k % 2 ? amplitude : -amplitude;
+      out.emplace_back(x0 + (x1 - x0) * k / pieces + off * nx,
+                       y0 + (y1 - y0) * k / pieces + off * ny);
+    }
+  }
+  return out;
+}
+
+// The room of the take-off cases: 5000 x 4000, its bottom wall last.
+const Corners kRoom = {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}};
+
+std::vector<size_t> Indices(size_t n) {
+  std::vector<size_t> all(n);
+  for (size_t i = 0; i < n; ++i) all[i] = i;
+  return all;
 }
 
 std::vector<double> Flat(const Corners& corners) {
@@ -81,6 +116,20 @@ TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
   arc.emplace_back(0, 0);
   Corners midWall = SplitRectangle(20, 10, 1);
   std::rotate(midWall.begin(), midWall.begin() + 5, midWall.end());
+  // Zig-zag noise of a hair about the bottom wall of the room, at 1 mm.
+  const Corners zigZag = WithZigZag(kRoom, 3, 1, 0.0009);
+  Corners zigZagFromItsMiddle = zigZag;
+  const size_t turn = 2000;  // the ring starts at a corner of the noise
+  std::rotate(zigZagFromItsMiddle.begin(), zigZagFromItsMiddle.begin() + turn,
+              zigZagFromItsMiddle.end());
+  std::vector<size_t> realCornersTurned;
+  for (size_t i = 0; i < 4; ++i) realCornersTurned.push_back(zigZag.size() - turn + i);
+  // The same on a room turned by 30 degrees, and on a slanted wall.
+  Corners turned;
+  for (const auto& [x, y] : kRoom)
+    turned.emplace_back(x * std::cos(0.5236) - y * std::sin(0.5236),
+                        x * std::sin(0.5236) + y * std::cos(0.5236));
+  const Corners slanted = {{0, 0}, {0, 4000}, {5000, 3000}, {5000, 0}};
   const struct {
     const char* name;
     Corners corners;
@@ -99,6 +148,17 @@ TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
       {"on one line only", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 1, 2, 3}},
       {"a triangle", {{0, 0}, {0, 10}, {10, 0}}, {0, 1, 2}},
       {"an arc in fine steps", arc, {}},
+      {"zig-zag of 0.9 micrometre", zigZag, {0, 1, 2, 3}},
+      {"zig-zag of 0.6 micrometre", WithZigZag(kRoom, 3, 1, 0.0006), {0, 1, 2, 3}},
+      {"zig-zag of 0.9 micrometre at 0.1 mm", WithZigZag(kRoom, 3, 0.1, 0.0009), {0, 1, 2, 3}},
+      {"zig-zag, the ring starting in it", zigZagFromItsMiddle, realCornersTurned},
+      {"zig-zag on a turned room", WithZigZag(turned, 1, 1, 0.0009), {0, 1, 5001, 5002}},
+      {"zig-zag on a slanted wall", WithZigZag(slanted, 1, 1, 0.0009), {0, 1, 5100, 5101}},
+      {"zig-zag on two walls",
+       WithZigZag(WithZigZag(kRoom, 3, 1, 0.0009), 0, 1, 0.0009),
+       {0, 4000, 4001, 4002}},
+      {"zig-zag of 1.5 micrometres stays", WithZigZag(kRoom, 3, 1, 0.0015),
+       Indices(WithZigZag(kRoom, 3, 1, 0.0015).size())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,6 +197,12 @@ TEST(StraightWalls, TheLayoutsCopyHasNeitherPiecesNorNoise) {
       {"a real slope kept",
        {{0, 0}, {7300, 0.01}, {7300, 5100}, {0, 5100}},
        {{0, 0}, {7300, 0.01}, {7300, 5100}, {0, 5100}}},
+      {"zig-zag noise", WithZigZag(kRoom, 3, 1, 0.0009), kRoom},
+      {"zig-zag noise on every wall",
+       WithZigZag(
+           WithZigZag(WithZigZag(WithZigZag(kRoom, 3, 1, 0.0006), 2, 1, 0.0006), 1, 1, 0.0006), 0,
+           1, 0.0006),
+       kRoom},
       {"a sliver of no area stays as it is",
        {{0, 0}, {1000, 0}, {500, 0.0005}},
        {{0, 0}, {1000, 0}, {500, 0.0005}}},
@@ -169,6 +235,7 @@ TEST(StraightWalls, TrimIsCutForAStraightWallAsAWhole) {
   const int64_t whole = count(Shape(SplitRectangle(7300, 5100, 0)));
   EXPECT_EQ(count(Shape(SplitRectangle(7300, 5100, 1))), whole);
   EXPECT_EQ(count(Shape(SplitRectangle(7300, 5100, 100))), whole);
+  EXPECT_EQ(count(Shape(WithZigZag(kRoom, 3, 1, 0.0009))), count(Shape(kRoom)));
   CPolyShape door = Shape(SplitRectangle(7300, 5100, 1));
   // No trim across a door of 900 mm in the left wall.
   auto it = door.GetPointList().begin();
@@ -236,6 +303,105 @@ TEST(StraightWalls, CrossingsOfLargeOutlines) {
       for (auto& [x, y] : column) x += 1000, y += 500;
     const CPolyShape shape = Shape(column);
     EXPECT_EQ(large.NoEdgeCrossings(&shape), c.apart);
+  }
+}
+
+// Walls that meet at a corner cross only where one folds back over the
+// other by more than the tolerance; numbers of nearly parallel walls make
+// no crossing of their own.
+TEST(StraightWalls, WallsMeetingAtACornerCrossOnlyWhereTheyFoldBack) {
+  const struct {
+    const char* name;
+    Corners corners;
+    bool apart;
+  } cases[] = {
+      {"a corner a hair off the left wall",
+       {{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}, {1e-9, 51.9964561}},
+       true},
+      {"a wall folding back 1 m along itself, 0.5 micrometre off",
+       {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}, {2000, 0.0005}, {3000, 0}},
+       false},
+      {"a wall folding back exactly along itself",
+       {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}, {2000, 0}, {3000, 0}},
+       false},
+      {"a wall turning back by half the tolerance",
+       {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}, {2999.9995, 0.0002}, {3000, 0}},
+       true},
+      {"a spike of a third of a degree",
+       {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}, {2510, 0}, {2500, -3000}, {2490, 0}},
+       true},
+      {"a spike thinner than the tolerance",
+       {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}, {2500.0002, 0}, {2500, -3000}, {2499.9998, 0}},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Shape(c.corners).NoEdgeCrossings(), c.apart);
+  }
+
+  // Corners a hair off a wall, anywhere along it, at any tiny distance.
+  std::mt19937 random(57);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int refused = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const size_t wall = random() % 4;
+    const auto [x0, y0] = kRoom[wall];
+    const auto [x1, y1] = kRoom[(wall + 1) % 4];
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    std::vector<double> along(1 + random() % 3);
+    for (double& t : along) t = unit(random);
+    std::sort(along.begin(), along.end());
+    Corners corners = kRoom;
+    auto at = corners.begin() + static_cast<std::ptrdiff_t>(wall) + 1;
+    for (const double t : along) {
+      const double off = (unit(random) < 0.5 ? -4e-4 : 4e-4) * std::pow(10.0, -6 * unit(random));
+      at = corners.emplace(at, x0 + (x1 - x0) * t - off * (y1 - y0) / length,
+                           y0 + (y1 - y0) * t + off * (x1 - x0) / length) +
+           1;
+    }
+    if (!Shape(corners).NoEdgeCrossings()) ++refused;
+  }
+  EXPECT_EQ(refused, 0);
+}
+
+// A corner that is no number is refused, however many corners the outline
+// has, and the search for near walls pairs such walls with every other.
+TEST(StraightWalls, CornersThatAreNoNumberAreRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    size_t corners;
+    double x;
+    double y;
+  } cases[] = {
+      {"NaN, 65 corners", 65, nan, 100},
+      {"NaN in y, 65 corners", 65, 100, nan},
+      {"NaN, 5,000 corners", 5000, nan, nan},
+      {"infinity, 65 corners", 65, inf, 100},
+      {"minus infinity, 5,000 corners", 5000, 100, -inf},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Corners corners =
+        SplitRectangle(7300, 5100, 2 * (7300 + 5100) / static_cast<double>(c.corners));
+    corners.resize(c.corners, corners.back());
+    corners[c.corners / 2] = {c.x, c.y};
+    const CPolyShape shape = Shape(corners);
+    EXPECT_FALSE(shape.NoEdgeCrossings());
+    const CPolyShape column = Shape({{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}});
+    EXPECT_FALSE(shape.NoEdgeCrossings(&column));
+    EXPECT_FALSE(column.NoEdgeCrossings(&shape));
+
+    std::vector<CWallRef> walls;
+    const CDPoint* start = shape.GetPointList().GetTail();
+    for (const auto& end : shape.GetPointList()) {
+      walls.push_back(CWallRef{start, end.get(), 0});
+      start = end.get();
+    }
+    size_t visits = 0;
+    EXPECT_TRUE(ForEachNearWallPair(walls, false, [&](size_t, size_t) { return ++visits, true; }));
+    EXPECT_EQ(visits, walls.size() * (walls.size() - 1) / 2);
   }
 }
 
