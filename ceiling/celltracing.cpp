@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "ceiling/columnsonwalls.h"
 #include "ceiling/gridnet.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
+#include "geometry/tolerance.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -33,80 +35,104 @@ bool PointOf(const CObject& object, CFPoint* p) {
   return false;
 }
 
-// Inserts a node at p into the nodes of one wall from s to e, keeping them in
-// order along the wall; a point with the same key as a node goes after it.
-void InsertWallNode(const CFPoint& s, const CFPoint& e, NodeList& wall, const CFPoint& p) {
-  const bool vertical = e.x == s.x;
-  const bool falling = vertical ? e.y <= s.y : e.x <= s.x;
-  auto key = [vertical](float x, float y) { return vertical ? y : x; };
-  const float kp = key(p.x, p.y);
-  for (size_t i = 0; i < wall.size(); ++i) {
-    const float kn = key(static_cast<float>(wall[i]->x), static_cast<float>(wall[i]->y));
-    bool here = i + 1 == wall.size();
-    if (!here) {
-      const float km = key(static_cast<float>(wall[i + 1]->x), static_cast<float>(wall[i + 1]->y));
-      here = falling ? (kn >= kp && kp > km) : (kn <= kp && kp < km);
-    }
-    if (here) {
-      wall.insert(wall.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                  std::make_unique<CNetPoint>(static_cast<double>(p.x), static_cast<double>(p.y)));
-      return;
-    }
-  }
+// How far along the wall from s to e the point p lies, in units of the
+// wall's squared length: the order of points along the wall whatever its
+// slope, even where a wall a hair off the vertical spans only a few float
+// steps in x.
+double AlongWall(const CFPoint& s, const CFPoint& e, const CFPoint& p) {
+  return (static_cast<double>(p.x) - s.x) * (static_cast<double>(e.x) - s.x) +
+         (static_cast<double>(p.y) - s.y) * (static_cast<double>(e.y) - s.y);
 }
 
-// One ring of nodes along an outline: its corners, and the grid end points of
-// `points` lying within 0.5 mm of a wall, in the order of the walls (from the
-// last corner to the first, then from each corner to the next). A point near
-// a corner, within reach of two walls, joins the nearer one only: on both, the
-// ring would hold it twice and walks could cut the corner.
-void AddOutlineRing(const CPolyShape::PointList& corners, const std::vector<CFPoint>& points,
-                    NodeList& out, CLayoutScratch& scratch) {
-  // A ring needs an area to enclose.
-  if (corners.GetCount() < 3) return;
-  std::vector<const CDPoint*> ends;  // wall i runs from ends[i] to ends[i + 1]
-  ends.push_back(corners.GetTail());
-  for (const auto& c : corners) ends.push_back(c.get());
-  const size_t walls = ends.size() - 1;
+// The distance from p to the segment s-e, in double.
+double DistanceToWall(const CFPoint& s, const CFPoint& e, const CFPoint& p) {
+  const double dx = static_cast<double>(e.x) - s.x;
+  const double dy = static_cast<double>(e.y) - s.y;
+  const double squared = dx * dx + dy * dy;
+  double t = squared > 0.0 ? AlongWall(s, e, p) / squared : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(s.x + t * dx - p.x, s.y + t * dy - p.y);
+}
+
+// Grid end points farther from every wall than this (mm) join no ring.
+constexpr double kRingReach = 0.5;
+
+// The rings of nodes along outlines: each ring holds its corners and the
+// grid end points of `points` lying within kRingReach of one of its walls,
+// in the order of the walls (from the last corner to the first, then from
+// each corner to the next) and along each wall. A point joins the one wall
+// nearest to it among all the rings: near a corner it would otherwise be
+// held twice and walks could cut the corner, and a point on a column a hair
+// off a wall of the room would join the room's ring as well.
+void AddOutlineRings(const std::vector<const CPolyShape::PointList*>& outlines,
+                     const std::vector<CFPoint>& points, NodeList& out, CLayoutScratch& scratch) {
+  struct Wall {
+    CFPoint s;
+    CFPoint e;
+  };
+  std::vector<Wall> walls;
+  std::vector<size_t> firstWall;  // of each outline; walls.size() at the end
+  for (const CPolyShape::PointList* corners : outlines) {
+    firstWall.push_back(walls.size());
+    // A ring needs an area to enclose.
+    if (corners->GetCount() < 3) continue;
+    CFPoint s = *corners->GetTail();
+    for (const auto& c : *corners) {
+      walls.push_back({s, *c});
+      s = *c;
+    }
+  }
+  firstWall.push_back(walls.size());
 
   // The wall each point joins, in the order of the points.
   std::vector<std::vector<size_t>>& onWall = scratch.onWall;
-  if (onWall.size() < walls) onWall.resize(walls);
-  for (size_t i = 0; i < walls; ++i) onWall[i].clear();
+  if (onWall.size() < walls.size()) onWall.resize(walls.size());
+  for (size_t i = 0; i < walls.size(); ++i) onWall[i].clear();
   for (size_t k = 0; k < points.size(); ++k) {
     const CFPoint& p = points[k];
-    size_t best = walls;
-    double bestDistance = 0.5;
-    for (size_t i = 0; i < walls; ++i) {
-      const CDPoint& s = *ends[i];
-      const CDPoint& e = *ends[i + 1];
-      // Points well away from the wall's box cannot be within 0.5 mm of it.
+    size_t best = walls.size();
+    double bestDistance = kRingReach;
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const CFPoint& s = walls[i].s;
+      const CFPoint& e = walls[i].e;
+      // Points well away from the wall's box cannot be within reach of it.
       if (p.x < std::min(s.x, e.x) - 1.0f || p.x > std::max(s.x, e.x) + 1.0f ||
           p.y < std::min(s.y, e.y) - 1.0f || p.y > std::max(s.y, e.y) + 1.0f)
         continue;
-      const double d = DistanceToSegment(p, s, e);
+      const double d = DistanceToWall(s, e, p);
       if (d < bestDistance) {
         best = i;
         bestDistance = d;
       }
     }
-    if (best < walls) onWall[best].push_back(k);
+    if (best < walls.size()) onWall[best].push_back(k);
   }
 
-  NodeList& ring = scratch.ring;
-  ring.clear();
-  for (size_t i = 0; i < walls; ++i) {
-    const CDPoint& s = *ends[i];
-    const CDPoint& e = *ends[i + 1];
-    NodeList& wall = scratch.wall;
-    wall.clear();
-    wall.push_back(std::make_unique<CNetPoint>(static_cast<double>(s.x), static_cast<double>(s.y)));
-    for (size_t k : onWall[i]) InsertWallNode(s, e, wall, points[k]);
-    for (auto& n : wall) ring.push_back(std::move(n));
+  std::vector<std::pair<double, size_t>> along;
+  for (size_t r = 0; r + 1 < firstWall.size(); ++r) {
+    if (firstWall[r] == firstWall[r + 1]) continue;
+    NodeList& ring = scratch.ring;
+    ring.clear();
+    for (size_t i = firstWall[r]; i < firstWall[r + 1]; ++i) {
+      const CFPoint& s = walls[i].s;
+      const CFPoint& e = walls[i].e;
+      ring.push_back(
+          std::make_unique<CNetPoint>(static_cast<double>(s.x), static_cast<double>(s.y)));
+      // Along the wall; points at one place in the order they came.
+      along.clear();
+      for (size_t k : onWall[i]) along.emplace_back(AlongWall(s, e, points[k]), k);
+      std::stable_sort(along.begin(), along.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (const auto& [t, k] : along) {
+        ring.push_back(std::make_unique<CNetPoint>(static_cast<double>(points[k].x),
+                                                   static_cast<double>(points[k].y)));
+      }
+    }
+    for (size_t i = 0; i < ring.size(); ++i)
+      ring[i]->outlineNext = ring[(i + 1) % ring.size()].get();
+    for (auto& n : ring) out.push_back(std::move(n));
+    ring.clear();
   }
-  for (size_t i = 0; i < ring.size(); ++i) ring[i]->outlineNext = ring[(i + 1) % ring.size()].get();
-  for (auto& n : ring) out.push_back(std::move(n));
-  ring.clear();
 }
 
 QPainterPath PathOf(const CPolyShape::PointList& corners) {
@@ -127,7 +153,7 @@ bool HasCornerOnWall(const CPolyShape::PointList& corners, const CPolyShape::Poi
   for (const auto& c : corners) {
     const CDPoint* s = walls.GetTail();
     for (const auto& e : walls) {
-      if (DistanceToSegment(*c, *s, *e) < 0.5) return true;
+      if (DistanceToWall(*s, *e, *c) <= kGeometryTolerance) return true;
       s = e.get();
     }
   }
@@ -135,21 +161,24 @@ bool HasCornerOnWall(const CPolyShape::PointList& corners, const CPolyShape::Poi
 }
 
 // Whether a column touches the room outline (a corner of one on a wall of
-// the other).
+// the other, within the tolerance).
 bool TouchesOutline(const CPolyShape::PointList& column, const CPolyShape::PointList& outline) {
   return HasCornerOnWall(column, outline) || HasCornerOnWall(outline, column);
 }
 
-// The rings of the room outline. A column touching a wall is taken out of the
+// The outlines whose rings the cells are traced along: the room's, and the
+// columns standing free in it. A column touching a wall is taken out of the
 // room outline, so that the walls of the column and of the room form one
 // ring: two rings touching along a wall cannot be walked as one boundary.
-void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnList& columns,
-                  const std::vector<CFPoint>& points, NodeList& out,
-                  std::vector<const CPolyShape::PointList*>* islands, CLayoutScratch& scratch) {
+// The outlines made that way are kept in `made`.
+void CollectRingOutlines(const CPolyShape::PointList& outline, const CColumns::ColumnList& columns,
+                         std::vector<const CPolyShape::PointList*>& rings,
+                         std::vector<std::unique_ptr<CPolyShape::PointList>>& made) {
   QPainterPath room;
   bool cut = false;
   std::vector<CFPoint> snaps;
   for (const auto& c : outline) snaps.push_back(*c);
+  std::vector<const CPolyShape::PointList*> islands;
   for (const auto& column : columns) {
     const CPolyShape::PointList& corners = column->GetPointList();
     if (corners.GetCount() >= 3 && TouchesOutline(corners, outline)) {
@@ -166,36 +195,43 @@ void AddRoomRings(const CPolyShape::PointList& outline, const CColumns::ColumnLi
       for (const auto& c : corners) snaps.push_back(*c);
       cut = true;
     } else {
-      islands->push_back(&corners);
+      islands.push_back(&corners);
     }
   }
   if (!cut) {
-    AddOutlineRing(outline, points, out, scratch);
-    return;
-  }
-  for (const QPolygonF& polygon : room.toSubpathPolygons()) {
-    CPolyShape::PointList ring;
-    for (const QPointF& q : polygon) {
-      CDPoint c(q.x(), q.y());
-      for (const CFPoint& snap : snaps) {
-        if (std::fabs(snap.x - q.x()) < 4 * kWiden && std::fabs(snap.y - q.y()) < 4 * kWiden) {
-          c.x = snap.x;
-          c.y = snap.y;
-          break;
+    rings.push_back(&outline);
+  } else {
+    for (const QPolygonF& polygon : room.toSubpathPolygons()) {
+      auto ring = std::make_unique<CPolyShape::PointList>();
+      for (const QPointF& q : polygon) {
+        // The nearest original corner, where corners a hair apart stand
+        // within reach of one another.
+        CDPoint c(q.x(), q.y());
+        double nearest = 4 * kWiden;
+        for (const CFPoint& snap : snaps) {
+          const double dx = std::fabs(snap.x - q.x());
+          const double dy = std::fabs(snap.y - q.y());
+          if (dx < 4 * kWiden && dy < 4 * kWiden && std::max(dx, dy) < nearest) {
+            nearest = std::max(dx, dy);
+            c.x = snap.x;
+            c.y = snap.y;
+          }
         }
+        if (ring->GetTail() && *ring->GetTail() == c) continue;
+        ring->AddTail(std::make_unique<CDPoint>(c));
       }
-      if (ring.GetTail() && *ring.GetTail() == c) continue;
-      ring.AddTail(std::make_unique<CDPoint>(c));
+      if (ring->GetCount() > 1 && *ring->GetHead() == *ring->GetTail()) ring->RemoveTail();
+      // Rooms run clockwise (y up).
+      if (PolygonArea(*ring) > 0.0) {
+        auto reversed = std::make_unique<CPolyShape::PointList>();
+        while (!ring->IsEmpty()) reversed->AddTail(ring->RemoveTail());
+        ring = std::move(reversed);
+      }
+      rings.push_back(ring.get());
+      made.push_back(std::move(ring));
     }
-    if (ring.GetCount() > 1 && *ring.GetHead() == *ring.GetTail()) ring.RemoveTail();
-    // Rooms run clockwise (y up).
-    if (PolygonArea(ring) > 0.0) {
-      CPolyShape::PointList reversed;
-      while (!ring.IsEmpty()) reversed.AddTail(ring.RemoveTail());
-      ring = std::move(reversed);
-    }
-    AddOutlineRing(ring, points, out, scratch);
   }
+  rings.insert(rings.end(), islands.begin(), islands.end());
 }
 
 // The walk around one cell. Each move clears the link it follows, so every
@@ -344,10 +380,10 @@ void BuildOutlineNodes(CCells& cells, const CPolyShape::PointList& outline,
   }
   NodeList& rings = scratch.rings;
   rings.clear();
-  std::vector<const CPolyShape::PointList*> islands;
-  AddRoomRings(outline, columns, points, rings, &islands, scratch);
-  for (const CPolyShape::PointList* column : islands)
-    AddOutlineRing(*column, points, rings, scratch);
+  std::vector<const CPolyShape::PointList*> outlines;
+  std::vector<std::unique_ptr<CPolyShape::PointList>> made;
+  CollectRingOutlines(outline, columns, outlines, made);
+  AddOutlineRings(outlines, points, rings, scratch);
   cells.GetPointList().RemoveAll();
   for (auto& n : rings) cells.GetPointList().AddTail(std::move(n));
   rings.clear();
@@ -369,6 +405,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
     CopyWithStraightWalls(column->GetPointList(), straight->GetPointList());
     straightColumns.AddTail(std::move(straight));
   }
+  PutColumnCornersOnWalls(straightOutline, straightColumns);
   BuildOutlineNodes(cells, straightOutline, straightColumns);
 
   Step(progress);

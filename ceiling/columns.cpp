@@ -9,6 +9,7 @@
 
 #include "ceiling/listserialize.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/tolerance.h"
 #include "geometry/transfer.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CColumns)
@@ -101,13 +102,10 @@ bool CColumns::OverlapsOther(const CPolyShape* column) const {
 
 namespace {
 
-// How close (mm) a point must be to a wall to count as lying on it.
-constexpr double kOnWall = 0.01;
-
 bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p) {
   auto s = std::prev(corners.end());
   for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
-    if (DistanceToSegment(p, **s, **e) < kOnWall) return true;
+    if (DistanceToSegment(p, **s, **e) <= kGeometryTolerance) return true;
   }
   return false;
 }
@@ -140,7 +138,7 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
     stops.assign({0.0, 1.0});
     if (length2 > 0.0) {
       for (const auto& r : walls) {
-        if (DistanceToSegment(*r, p, q) >= kOnWall) continue;
+        if (DistanceToSegment(*r, p, q) > kGeometryTolerance) continue;
         const double t =
             ((static_cast<double>(r->x) - p.x) * dx + (static_cast<double>(r->y) - p.y) * dy) /
             length2;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "ceiling/columnsonwalls.h"
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridcutting.h"
 #include "ceiling/gridnet.h"
@@ -483,6 +484,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   for (const auto& column : system.GetColumns().GetList())
     CopyWithStraightWalls(*column, *straightColumns.AddColumn(column->GetKind()));
   straightColumns.SetSelected(nullptr);
+  PutColumnCornersOnWalls(straightOutline.GetPointList(), straightColumns.GetList());
 
   if (const QString refusal =
           LineLoop(system, straightOutline, straightColumns, fullLayout, edge, report).Run();

@@ -23,10 +23,9 @@ struct CLayoutScratch {
   // The corners of the cell being traced.
   std::vector<CCellCorner> corners;
   // The outline rings: the points they are built from, the wall each point
-  // joins, one wall and one ring while it is built, and all rings.
+  // joins, one ring while it is built, and all rings.
   std::vector<CFPoint> ringPoints;
   std::vector<std::vector<size_t>> onWall;
-  NodeList wall;
   NodeList ring;
   NodeList rings;
   // The net merge: outline nodes and crossings by position, and the grid

@@ -15,6 +15,7 @@
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/rounding.h"
+#include "geometry/tolerance.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ using LineList = CGridSettings::LineList;
 // Degrees to radians as the layout has always converted them (slightly off
 // 180/pi); the positions of oblique lines depend on it.
 constexpr double kDegreesPerRadian = 57.29577951471995;
-
-// Crossings of a line closer than this (mm) are one point: the walls of a
-// room and of a column standing flush with it cross a line there up to the
-// rounding of their float corners.
-constexpr double kSamePoint = 0.1;
 
 enum class Orientation { Horizontal, Vertical, Oblique };
 
@@ -470,8 +466,9 @@ void LineWalk::AddPieces(LineList& list) {
     if (m_alternate) m_kind = static_cast<uint8_t>(1 - m_kind);
     for (std::size_t i = 0; i + 1 < m_points.size(); i += 2) {
       // Where a column stands flush with a wall, the line enters the room
-      // and the column at one point: there is no piece between them.
-      if (Distance(*m_points[i], *m_points[i + 1]) < kSamePoint) continue;
+      // and the column at one point (up to the tolerance): there is no
+      // piece between them.
+      if (Distance(*m_points[i], *m_points[i + 1]) <= kGeometryTolerance) continue;
       CCeils piece(*m_points[i], *m_points[i + 1], m_kind, static_cast<uint16_t>(m_row));
       if (m_s.band) {
         piece.SetState(m_f2   ? CCeils::StateBandMiddle

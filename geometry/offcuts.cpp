@@ -9,13 +9,15 @@ namespace {
 // The first offcut of `source` at least `length` long is cut, its positive
 // rest handed to `keepRest`. When none is, `*longest` (if given) is the
 // longest offcut seen, that is of them all.
+// An offcut up to `slack` shorter than the length fits it too.
 template <class KeepRest>
-bool TakeFirstFit(COffcutList& source, double length, KeepRest keepRest, double* longest) {
+bool TakeFirstFit(COffcutList& source, double length, KeepRest keepRest, double* longest,
+                  double slack = 0.0) {
   if (!(length > 0.0)) return false;  // also refuses NaN
   double seen = -std::numeric_limits<double>::infinity();
   for (auto it = source.begin(); it != source.end(); ++it) {
     const double value = **it;
-    if (value >= length) {
+    if (value >= length - slack) {
       source.RemoveAt(it);
       const double rest = value - length;
       if (rest > 0.0) keepRest(rest);
@@ -37,6 +39,12 @@ bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double le
 
 bool TakeLengthFromOffcuts(COffcutList& offcuts, double length) {
   return TakeLengthFromOffcutsTo(offcuts, offcuts, length);
+}
+
+bool TakeLengthFromOffcuts(COffcutList& offcuts, double length, double slack) {
+  return TakeFirstFit(
+      offcuts, length, [&offcuts](double rest) { offcuts.AddHead(std::make_unique<double>(rest)); },
+      nullptr, slack);
 }
 
 void CBoundedOffcuts::AddHead(double length) {

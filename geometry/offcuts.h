@@ -13,6 +13,9 @@ using COffcutList = COwningList<double>;
 // long; a positive rest goes back at the head of the list. FALSE, list
 // unchanged, when no offcut is long enough or `length` is not positive.
 bool TakeLengthFromOffcuts(COffcutList& offcuts, double length);
+// The same, where an offcut up to `slack` shorter than `length` is long
+// enough (and leaves no rest).
+bool TakeLengthFromOffcuts(COffcutList& offcuts, double length, double slack);
 // The same, with the rest going to the head of `target`.
 bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double length);
 

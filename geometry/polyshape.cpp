@@ -448,9 +448,18 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       const CDPoint* start = a;
       a = b;
       if (start->flag == 0) continue;
+      // Either end of a wall may stand the tolerance off its place, so
+      // lengths that close are one: a wall a hair longer than a stock length
+      // takes no second one, and a piece a hair longer than an offcut is cut
+      // from it.
+      constexpr double kSlack = 2 * kGeometryTolerance;
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
-      if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
+      if (stockLength - length <= kSlack) {
+        ++pieces;
+        continue;
+      }
+      if (length > kSlack && !TakeLengthFromOffcuts(offcuts, length, kSlack)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
       }

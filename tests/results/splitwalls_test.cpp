@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ceiling/gridlayout.h"
-#include "platform/uiseam.h"
-#include "takeofffixture.h"
+#include "roomtakeoff.h"
 
 namespace {
-
-using Corners = std::vector<std::pair<double, double>>;
 
 // The corners of a w x h rectangle from (0, 0), clockwise from the lower
 // left corner; the wall from corner `wall` on gets `extra` corners `step` mm
@@ -58,54 +53,7 @@ Corners Circle(double radius, int corners) {
   return out;
 }
 
-// A Flatpan ceiling with every element priced, as the take-off tests lay
-// it out, and 5 % waste.
-class SplitWallsTest : public TakeoffTest {
- protected:
-  SplitWallsTest() {
-    costs.waste = 5;
-    PriceEveryElement();
-  }
-
-  struct Takeoff {
-    CGridLayout::Result result = CGridLayout::Result::Skipped;
-    size_t messages = 0;
-    size_t cells = 0;
-    double area = 0.0;
-    // "list item" to quantity, for every row.
-    std::map<std::string, double> quantities;
-  };
-
-  Takeoff LayOut(const Corners& room) {
-    CRoofShape& shape = system.GetRoofShape();
-    shape.RemoveAllPoints();
-    for (const auto& [x, y] : room) shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
-    CGridLayout::Options options;
-    options.services = &services;
-    options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
-    const CGridLayout::Report report = CGridLayout(system).Run(1, options);
-    Takeoff t;
-    t.result = report.result;
-    t.messages = report.messages.Size();
-    t.cells = system.GetCells().GetCells().GetCount();
-    results.Clear();
-    offcuts.clear();
-    Run(false);
-    t.area = results.GetTotalArea();
-    const std::pair<const char*, CResults::RowList*> lists[] = {
-        {"panels", &results.GetPanelList()},          {"main", &results.GetMainRunnerList()},
-        {"cross", &results.GetCrossSectionList()},    {"hangers", &results.GetHangerList()},
-        {"accessories", &results.GetAccessoryList()}, {"trim", &results.GetPerimeterList()},
-        {"cut", &results.GetCutPieceList()}};
-    for (const auto& [name, list] : lists)
-      for (const auto& row : *list)
-        t.quantities[std::string(name) + " " + row->itemNumber.toStdString() + " " +
-                     row->name.toStdString()] += row->quantity;
-    return t;
-  }
-
-  CScopedRecordingUserInterface ui;
-};
+class SplitWallsTest : public RoomTakeoffTest {};
 
 TEST_F(SplitWallsTest, CollinearCornersAndNoiseGiveTheTakeoffOfTheCleanRoom) {
   Corners offInX = Rectangle(7300, 5100);

@@ -1,0 +1,203 @@
+// Random rooms, with and without a column, drawn again with corners a hair
+// off their walls: within the geometry tolerance they give the take-off of
+// the clean room; farther off, the layout takes the corners as real and
+// traces every cell of the room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/tolerance.h"
+#include "roomtakeoff.h"
+
+namespace {
+
+// Numbers from a seed. The engine's output is fixed by the standard; the
+// library's distributions are not, so they are not used.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : m_engine(seed) {}
+  // Uniform in [lo, hi).
+  double Between(double lo, double hi) {
+    return lo + (hi - lo) * (static_cast<double>(m_engine()) / 4294967296.0);
+  }
+  // Whole millimetres in [lo, hi].
+  double Whole(int lo, int hi) { return lo + static_cast<int>(m_engine() % (hi - lo + 1)); }
+  size_t Below(size_t n) { return m_engine() % n; }
+  double Sign() { return m_engine() % 2 ? 1.0 : -1.0; }
+
+ private:
+  std::mt19937 m_engine;
+};
+
+struct Room {
+  Corners walls;
+  std::vector<Corners> columns;
+};
+
+// A room clockwise from its lower left corner (y up): a rectangle with its
+// upper right corner cut away square (an L) or at a slant, and with
+// `column` a square column standing free in its lower left quarter.
+Room RandomRoom(Dice& dice, bool slanted, bool column) {
+  const double w = dice.Whole(3000, 8000);
+  const double h = dice.Whole(3000, 6000);
+  const double a = dice.Whole(800, static_cast<int>(w / 2));
+  const double b = dice.Whole(600, static_cast<int>(h / 2));
+  Room room;
+  if (slanted) {
+    room.walls = {{0, 0}, {0, h}, {w - a, h}, {w, h - b}, {w, 0}};
+  } else {
+    room.walls = {{0, 0}, {0, h}, {w - a, h}, {w - a, h - b}, {w, h - b}, {w, 0}};
+  }
+  if (column) {
+    // Wider than the lines' spacing, so that lines cross it: a column that
+    // no line reaches is part of the cell around it.
+    const double side = dice.Whole(650, 850);
+    const double x = dice.Whole(600, static_cast<int>(w / 2 - side));
+    const double y = dice.Whole(600, static_cast<int>(h / 2 - side));
+    room.columns.push_back({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
+  }
+  return room;
+}
+
+// The point at `fraction` along the wall from corner i of `corners`,
+// `offset` mm off it to the left of the wall's direction.
+std::pair<double, double> OnWall(const Corners& corners, size_t i, double fraction, double offset) {
+  const auto [x0, y0] = corners[i];
+  const auto [x1, y1] = corners[(i + 1) % corners.size()];
+  const double length = std::hypot(x1 - x0, y1 - y0);
+  const double nx = -(y1 - y0) / length;
+  const double ny = (x1 - x0) / length;
+  return {x0 + (x1 - x0) * fraction + nx * offset, y0 + (y1 - y0) * fraction + ny * offset};
+}
+
+// `corners` with `count` corners put into random walls, each `offset` mm
+// off its wall to a random side.
+Corners WithCornersOff(Dice& dice, Corners corners, int count, double offset) {
+  for (int k = 0; k < count; ++k) {
+    const size_t i = dice.Below(corners.size());
+    const auto p = OnWall(corners, i, dice.Between(0.01, 0.99), dice.Sign() * offset);
+    corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(i) + 1, p);
+  }
+  return corners;
+}
+
+// `corners` with one wall, picked at random, drawn as pieces of 1 mm whose
+// corners stand `amplitude` mm off it to either side by turns.
+Corners WithZigZag(Dice& dice, const Corners& corners, double amplitude) {
+  const size_t wall = dice.Below(corners.size());
+  Corners out;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    out.push_back(corners[i]);
+    if (i != wall) continue;
+    const auto [x0, y0] = corners[i];
+    const auto [x1, y1] = corners[(i + 1) % corners.size()];
+    const int pieces = static_cast<int>(std::hypot(x1 - x0, y1 - y0));
+    for (int k = 1; k < pieces; ++k)
+      out.push_back(
+          OnWall(corners, i, static_cast<double>(k) / pieces, k % 2 ? amplitude : -amplitude));
+  }
+  return out;
+}
+
+// Every room drawn again as each of these stays within the tolerance of
+// the room as it was.
+struct Redrawing {
+  std::string name;
+  // Redraws the walls of a room or a column.
+  Corners (*redraw)(Dice&, const Corners&);
+};
+
+const Redrawing kWithinTolerance[] = {
+    {"corners on the walls",
+     [](Dice& d, const Corners& c) { return WithCornersOff(d, c, 3, 0.0); }},
+    {"corners 1e-9 mm off",
+     [](Dice& d, const Corners& c) { return WithCornersOff(d, c, 3, 1e-9); }},
+    {"corners 1e-6 mm off",
+     [](Dice& d, const Corners& c) { return WithCornersOff(d, c, 3, 1e-6); }},
+    {"corners 1e-4 mm off",
+     [](Dice& d, const Corners& c) { return WithCornersOff(d, c, 2, 1e-4); }},
+    {"a corner half the tolerance off",
+     [](Dice& d, const Corners& c) { return WithCornersOff(d, c, 1, kGeometryTolerance / 2); }},
+    {"zig-zag of half the tolerance",
+     [](Dice& d, const Corners& c) { return WithZigZag(d, c, kGeometryTolerance / 2); }},
+};
+
+class RandomRoomsTest : public RoomTakeoffTest {
+ protected:
+  RandomRoomsTest() { SetLayout(4, "1200 x 600", "Recessa"); }
+
+  // The room's cells cover it: every cell of the room was traced.
+  static void ExpectTracedWhole(const Takeoff& t) {
+    EXPECT_EQ(t.result, CGridLayout::Result::Done);
+    EXPECT_EQ(t.messages, 0u);
+    EXPECT_EQ(t.status, CellTraceStatus::Complete);
+    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0);
+  }
+};
+
+struct Shape {
+  const char* name;
+  bool slanted;
+  bool column;
+};
+
+const Shape kShapes[] = {
+    {"rectilinear", false, false},
+    {"rectilinear with a column", false, true},
+    {"slanted", true, false},
+    {"slanted with a column", true, true},
+};
+
+constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
+
+TEST_F(RandomRoomsTest, RoomsRedrawnWithinTheToleranceGiveTheTakeoffOfTheCleanRoom) {
+  for (const Shape& shape : kShapes) {
+    for (uint32_t seed : kSeeds) {
+      SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed));
+      Dice dice(seed);
+      const Room room = RandomRoom(dice, shape.slanted, shape.column);
+      const Takeoff clean = LayOut(room.walls, room.columns);
+      ExpectTracedWhole(clean);
+      for (const Redrawing& r : kWithinTolerance) {
+        SCOPED_TRACE(r.name);
+        std::vector<Corners> columns;
+        for (const Corners& c : room.columns) columns.push_back(r.redraw(dice, c));
+        const Takeoff redrawn = LayOut(r.redraw(dice, room.walls), columns);
+        EXPECT_EQ(redrawn.result, CGridLayout::Result::Done);
+        EXPECT_EQ(redrawn.messages, 0u);
+        EXPECT_EQ(redrawn.cells, clean.cells);
+        EXPECT_EQ(redrawn.quantities, clean.quantities);
+        EXPECT_EQ(redrawn.cents, clean.cents);
+        EXPECT_NEAR(redrawn.area, clean.area, 1e-6 * clean.area);
+      }
+    }
+  }
+}
+
+TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
+  for (const double times : {1.5, 3.0, 100.0}) {
+    const double off = times * kGeometryTolerance;
+    for (const Shape& shape : kShapes) {
+      for (uint32_t seed : kSeeds) {
+        SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", " +
+                     std::to_string(times) + " times the tolerance");
+        Dice dice(seed);
+        Room room = RandomRoom(dice, shape.slanted, shape.column);
+        if (!room.columns.empty()) {
+          // The column moved to stand `off` from the left wall.
+          Corners& column = room.columns.front();
+          const double shift = off - column.front().first;
+          for (auto& corner : column) corner.first += shift;
+        }
+        ExpectTracedWhole(LayOut(WithCornersOff(dice, room.walls, 1, off), room.columns));
+      }
+    }
+  }
+}
+
+}  // namespace
