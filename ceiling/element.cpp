@@ -81,7 +81,7 @@ void CElement::SerializeElement(CArchive& ar) {
     const QString item = itemNumber.trimmed().isEmpty() ? name : itemNumber.trimmed();
     const auto field = [&item](const char* label) {
       return QStringLiteral("%1, %2").arg(item,
-                                         QCoreApplication::translate("CElementPropPage", label));
+                                          QCoreApplication::translate("CElementPropPage", label));
     };
     constexpr const char* kNotANumber =
         "an item price, discount or installation time that is not a number";

@@ -8,8 +8,8 @@
 #include "ceiling/combolist.h"
 #include "ceiling/listserialize.h"
 #include "core/costranges.h"
-#include "core/sizeranges.h"
 #include "core/quantoraapp.h"
+#include "core/sizeranges.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
 #include "geometry/stringhelpers.h"
@@ -330,8 +330,8 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
                              : m_perimeter.GetItemNumber().trimmed();
     m_perimeter.SetStockLength(static_cast<int32_t>(costranges::ReadInRange(
         ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(),
-        QStringLiteral("%1, %2").arg(item, QCoreApplication::translate(
-                                               "CElementPropPage", "Stock length of one piece")),
+        QStringLiteral("%1, %2").arg(
+            item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece")),
         "")));
   }
   if (!m_panels.GetItemNumber().isEmpty() &&
@@ -341,8 +341,7 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
   float distance = 0.0f, maxToWall = 0.0f;
   m_settings.GetHangerDistances(&distance, &maxToWall);
   for (const float value : {distance, maxToWall}) {
-    if (!std::isfinite(value) || value < 0.0f)
-      damaged("a hanger distance below 0 or not a number");
+    if (!std::isfinite(value) || value < 0.0f) damaged("a hanger distance below 0 or not a number");
   }
   // 0 is a distance not set; a larger one than the placement holds is kept
   // at the largest.
@@ -352,7 +351,7 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
         ar, range, value, QCoreApplication::translate("CGridSystem", name), ""));
   };
   distance = kept(sizeranges::kHangerDistance, distance, "Distance between hangers, mm");
-  maxToWall = kept(sizeranges::kHangerToWall, maxToWall,
-                   "Largest distance of a hanger to the wall, mm");
+  maxToWall =
+      kept(sizeranges::kHangerToWall, maxToWall, "Largest distance of a hanger to the wall, mm");
   m_settings.SetHangerDistances(distance, maxToWall);
 }

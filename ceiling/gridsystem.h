@@ -161,12 +161,11 @@ class CGridSystem : public CObject {
   bool TakeNegativeAreaNote() { return std::exchange(m_negativeAreaRead, false); }
   // The sizes just read against their ranges (core/sizeranges.h). Throws
   // the archive's BadValue exception for a size the layout cannot use: a
-  // main-runner stock length of 0, below 0 or not a number, a chosen panel with a side below a millimetre, a hanger
-  // distance below 0 or not a number. What a zero means stays: a panel
-  // nothing was chosen for (no item number) keeps its size of 0, a trim
-  // stock of 0 gives no trim pieces, a hanger distance of 0 is one not set.
-  // A trim stock below 0 and a hanger distance above its range are brought
-  // to the nearest bound, noted in `ar`.
+  // main-runner stock length of 0, below 0 or not a number, a chosen panel with a side below a
+  // millimetre, a hanger distance below 0 or not a number. What a zero means stays: a panel nothing
+  // was chosen for (no item number) keeps its size of 0, a trim stock of 0 gives no trim pieces, a
+  // hanger distance of 0 is one not set. A trim stock below 0 and a hanger distance above its range
+  // are brought to the nearest bound, noted in `ar`.
   void CheckSizesRead(CArchive& ar);
   // Stored and copied, read by nothing else.
   double GetReservedValue() const { return m_reserved; }

@@ -132,9 +132,9 @@ std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString*
       if (!system) continue;
       system->RemoveBlanksFromItemNumbers();
       if (notice) {
-        *notice = changed.isEmpty() ? QString()
-                                    : costranges::ChangedValuesMessage(
-                                          QFileInfo(path).fileName(), changed);
+        *notice = changed.isEmpty()
+                      ? QString()
+                      : costranges::ChangedValuesMessage(QFileInfo(path).fileName(), changed);
       }
       return system;
     }

@@ -101,7 +101,7 @@ void CDlgSelectGSModel::FillSystemList() {
 }
 
 std::unique_ptr<CGridSystem> CDlgSelectGSModel::LoadSystemFile(const QString& name,
-                                                                bool tellChanges) {
+                                                               bool tellChanges) {
   QString error;
   QString notice;
   std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(PathOf(name), &error, &notice);
