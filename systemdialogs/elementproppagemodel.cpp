@@ -325,6 +325,9 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     const QString edge = rs->GetFieldString(QStringLiteral("FOR_EDGE_DETAIL"));
     if (table == QLatin1String("PANELS")) {
       const double w = length("WIDTH"), l = length("LENGTH");
+      // A panel with a side below a millimetre (a row without its sizes)
+      // cannot be laid out: it is not offered.
+      if (!sizeranges::kPanelSide.Contains(w) || !sizeranges::kPanelSide.Contains(l)) continue;
       const QString range = rs->GetFieldString(QStringLiteral("PRODUCT_RANGE"));
       const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
       const QString panelEdge = rs->GetFieldString(QStringLiteral("EDGE_DETAIL"));
