@@ -332,7 +332,7 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
         ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(),
         QStringLiteral("%1, %2").arg(
             item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece")),
-        "")));
+        "a trim stock length that is not a number")));
   }
   if (!m_panels.GetItemNumber().isEmpty() &&
       (!sizeranges::kPanelSide.Contains(m_panels.GetWidth()) ||
@@ -347,8 +347,9 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
   // at the largest.
   const auto kept = [&ar](const CCostRange& range, float value, const char* name) {
     if (value == 0.0f) return value;
-    return static_cast<float>(costranges::ReadInRange(
-        ar, range, value, QCoreApplication::translate("CGridSystem", name), ""));
+    return static_cast<float>(
+        costranges::ReadInRange(ar, range, value, QCoreApplication::translate("CGridSystem", name),
+                                "a hanger distance that is not a number"));
   };
   distance = kept(sizeranges::kHangerDistance, distance, "Distance between hangers, mm");
   maxToWall =
