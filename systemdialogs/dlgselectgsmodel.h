@@ -66,7 +66,7 @@ class CDlgSelectGSModel {
   // its item numbers); null, after a message naming the file, when it
   // cannot be read. With `tellChanges` the values the file held outside
   // their ranges are named in a message too.
-  static std::unique_ptr<CGridSystem> LoadSystemFile(const QString& name, bool tellChanges);
+  static std::unique_ptr<CGridSystem> LoadSystemFile(const QString& name, bool tellChanges = true);
 
   void OnSelchangeSystem(int index);
   // "< - >": the items sheet on the working system.
