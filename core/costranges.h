@@ -13,8 +13,8 @@
 //
 // The bounds keep every price, quantity and total a finite number of 0 or
 // more: no discount above 100 % (a negative one is a surcharge), nothing
-// negative but a credit among the extraordinary costs and a surcharge, and
-// upper bounds far above any real ceiling yet so small that their products
+// else negative but a credit among the extraordinary costs, and upper
+// bounds far above any real ceiling yet so small that their products
 // (a square kilometre of panels of a square millimetre each at the highest
 // price and the largest surcharge, with every percentage on top) stay far
 // below the largest double.
