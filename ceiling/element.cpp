@@ -1,5 +1,7 @@
 #include "ceiling/element.h"
 
+#include <QCoreApplication>
+
 #include "core/costranges.h"
 #include "platform/stringtable.h"
 
@@ -72,14 +74,23 @@ void CElement::SerializeElement(CArchive& ar) {
     // Older files have no installation time; the value stays.
     double time = m_installationTime;
     if (ar.GetFileVersion() >= 6) ar >> time;
-    // No release wrote a price, discount or time outside its range (one that
-    // is not a number, a discount above 100 %, ...): one here is damage,
-    // which would price the item at nothing or below.
-    if (!costranges::kUnitPrice.Contains(price) || !costranges::kDiscount.Contains(discount) ||
-        !costranges::kInstallationTime.Contains(time)) {
-      throw CArchiveException(CArchiveException::BadValue,
-                              "an item price, discount or installation time out of range");
-    }
+    // No release wrote a price, discount or time that is not a number: one
+    // here is damage. A finite one outside its range is brought to its
+    // nearest bound and noted, named after the item and the element page's
+    // field.
+    const QString item = itemNumber.trimmed().isEmpty() ? name : itemNumber.trimmed();
+    const auto field = [&item](const char* label) {
+      return QStringLiteral("%1, %2").arg(item,
+                                          QCoreApplication::translate("CElementPropPage", label));
+    };
+    constexpr const char* kNotANumber =
+        "an item price, discount or installation time that is not a number";
+    price = costranges::ReadInRange(ar, costranges::kUnitPrice, price,
+                                    field("Price per unit before the discount"), kNotANumber);
+    discount = costranges::ReadInRange(ar, costranges::kDiscount, discount,
+                                       field("Discount in percent"), kNotANumber);
+    time = costranges::ReadInRange(ar, costranges::kInstallationTime, time,
+                                   field("Installation time in hours per unit"), kNotANumber);
     m_name = name;
     m_itemNumber = itemNumber;
     m_unitPrice = price;

@@ -1,5 +1,6 @@
 #include "ceiling/gridsystem.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "ceiling/listserialize.h"
 #include "core/costranges.h"
 #include "core/quantoraapp.h"
+#include "core/sizeranges.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
 #include "geometry/stringhelpers.h"
@@ -312,22 +314,45 @@ void CGridSystem::Serialize(CArchive& ar) {
     m_channel.Serialize(ar);
     ReadObjectList(ar, m_accessories);
   }
-  CheckSizesRead();
+  CheckSizesRead(ar);
 }
 
-void CGridSystem::CheckSizesRead() const {
+void CGridSystem::CheckSizesRead(CArchive& ar) {
   const auto damaged = [](const char* what) {
     throw CArchiveException(CArchiveException::BadValue, what);
   };
-  const double mainRunner = m_mainRunner.GetLength();
-  if (!(mainRunner > 0.0) || !std::isfinite(mainRunner))
+  if (!sizeranges::kMainRunnerStock.Contains(m_mainRunner.GetLength()))
     damaged("a main-runner stock length of 0, below 0 or not a number");
-  if (m_perimeter.GetStockLength() <= 0) damaged("a trim stock length of 0 or below");
+  // A trim stock below 0 gives no pieces, as 0 does: it becomes 0.
+  if (m_perimeter.GetStockLength() < 0) {
+    const QString item = m_perimeter.GetItemNumber().trimmed().isEmpty()
+                             ? m_perimeter.GetName()
+                             : m_perimeter.GetItemNumber().trimmed();
+    m_perimeter.SetStockLength(static_cast<int32_t>(costranges::ReadInRange(
+        ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(),
+        QStringLiteral("%1, %2").arg(
+            item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece")),
+        "a trim stock length that is not a number")));
+  }
   if (!m_panels.GetItemNumber().isEmpty() &&
-      (m_panels.GetWidth() == 0.0 || m_panels.GetLength() == 0.0))
-    damaged("a chosen panel of no width or length");
+      (!sizeranges::kPanelSide.Contains(m_panels.GetWidth()) ||
+       !sizeranges::kPanelSide.Contains(m_panels.GetLength())))
+    damaged("a chosen panel with a side below 1 mm");
   float distance = 0.0f, maxToWall = 0.0f;
   m_settings.GetHangerDistances(&distance, &maxToWall);
-  if (!std::isfinite(distance) || !std::isfinite(maxToWall))
-    damaged("a hanger distance that is not a number");
+  for (const float value : {distance, maxToWall}) {
+    if (!std::isfinite(value) || value < 0.0f) damaged("a hanger distance below 0 or not a number");
+  }
+  // 0 is a distance not set; a larger one than the placement holds is kept
+  // at the largest.
+  const auto kept = [&ar](const CCostRange& range, float value, const char* name) {
+    if (value == 0.0f) return value;
+    return static_cast<float>(
+        costranges::ReadInRange(ar, range, value, QCoreApplication::translate("CGridSystem", name),
+                                "a hanger distance that is not a number"));
+  };
+  distance = kept(sizeranges::kHangerDistance, distance, "Distance between hangers, mm");
+  maxToWall =
+      kept(sizeranges::kHangerToWall, maxToWall, "Largest distance of a hanger to the wall, mm");
+  m_settings.SetHangerDistances(distance, maxToWall);
 }

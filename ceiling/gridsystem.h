@@ -159,13 +159,14 @@ class CGridSystem : public CObject {
   // reading takes it as 0 and notes it here until the note is taken.
   void NoteNegativeAreaRead() { m_negativeAreaRead = true; }
   bool TakeNegativeAreaNote() { return std::exchange(m_negativeAreaRead, false); }
-  // Throws the archive's BadValue exception when a size just read would
-  // silently drop or zero items of the take-off: a main-runner or trim stock
-  // length of 0 or below, a chosen panel of no width or length, a hanger
-  // distance that is not a number. No release writes these; a new system
-  // has stock lengths, and a panel nothing was chosen for (no item number)
-  // keeps its size of 0.
-  void CheckSizesRead() const;
+  // The sizes just read against their ranges (core/sizeranges.h). Throws
+  // the archive's BadValue exception for a size the layout cannot use: a
+  // main-runner stock length of 0, below 0 or not a number, a chosen panel with a side below a
+  // millimetre, a hanger distance below 0 or not a number. What a zero means stays: a panel nothing
+  // was chosen for (no item number) keeps its size of 0, a trim stock of 0 gives no trim pieces, a
+  // hanger distance of 0 is one not set. A trim stock below 0 and a hanger distance above its range
+  // are brought to the nearest bound, noted in `ar`.
+  void CheckSizesRead(CArchive& ar);
   // Stored and copied, read by nothing else.
   double GetReservedValue() const { return m_reserved; }
   void SetReservedValue(double value) { m_reserved = value; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ceiling/gridsystem.h"
+#include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "platform/archive.h"
 #include "platform/files.h"
@@ -79,7 +80,8 @@ bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
   return AccessoriesOk(system.GetAccessories()) && AccessoriesOk(system.GetHangerAccessories());
 }
 
-std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data, int version) {
+std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data, int version,
+                                                         QStringList* changed) {
   // A fresh system for every try: a failed try leaves nothing behind.
   auto system = std::make_unique<CGridSystem>();
   try {
@@ -87,6 +89,10 @@ std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data,
     ar.SetFileVersion(static_cast<uint16_t>(version));
     system->Serialize(ar);
     if (!ar.AtEnd()) return nullptr;
+    // Values out of their ranges may only mean that the try read the file
+    // at a version it was not written at.
+    if (!ar.GetChangedValues().isEmpty() && !changed) return nullptr;
+    if (changed) *changed = ar.GetChangedValues();
     // A preset with a negative area is not one the program wrote.
     if (system->TakeNegativeAreaNote()) return nullptr;
   } catch (const CArchiveException&) {
@@ -103,7 +109,8 @@ int CGridSystemFile::DetectVersion(const QByteArray& data) {
   return 0;
 }
 
-std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString* error) {
+std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString* error,
+                                                   QString* notice) {
   auto fail = [&](const QString& why) -> std::unique_ptr<CGridSystem> {
     const QString text = CannotRead(path) + (why.isEmpty() ? QString() : u'\n' + why);
     if (error) *error = text;
@@ -115,10 +122,20 @@ std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString*
   const QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError) return fail(file.errorString());
 
-  for (int version = kNewestVersion; version >= kOldestVersion; --version) {
-    std::unique_ptr<CGridSystem> system = ReadRecord(data, version);
-    if (system) {
+  // A version at which every value lies in its range first; only then one
+  // at which some had to be brought into it.
+  for (const bool allowChanges : {false, true}) {
+    for (int version = kNewestVersion; version >= kOldestVersion; --version) {
+      QStringList changed;
+      std::unique_ptr<CGridSystem> system =
+          ReadRecord(data, version, allowChanges ? &changed : nullptr);
+      if (!system) continue;
       system->RemoveBlanksFromItemNumbers();
+      if (notice) {
+        *notice = changed.isEmpty()
+                      ? QString()
+                      : costranges::ChangedValuesMessage(QFileInfo(path).fileName(), changed);
+      }
       return system;
     }
   }

@@ -6,6 +6,7 @@
 // into a system whose values make sense.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CGridSystem;
@@ -24,12 +25,17 @@ class CGridSystemFile {
 
   // Reads the system of `path`, with the blanks removed from its item
   // numbers. Null when the file cannot be read at any version; `error` then
-  // tells why, by the file's name, for the caller to show.
-  static std::unique_ptr<CGridSystem> Load(const QString& path, QString* error = nullptr);
+  // tells why, by the file's name, for the caller to show. Values outside
+  // their ranges are brought into them; `notice` then gets the message that
+  // names them (else it is emptied).
+  static std::unique_ptr<CGridSystem> Load(const QString& path, QString* error = nullptr,
+                                           QString* notice = nullptr);
 
   // Reads `data` as a system record at `version`: null unless every byte is
-  // used and the values are in range.
-  static std::unique_ptr<CGridSystem> ReadRecord(const QByteArray& data, int version);
+  // used and the values are plausible. Values that had to be brought into
+  // their ranges are listed in `changed`; without it such a record is null.
+  static std::unique_ptr<CGridSystem> ReadRecord(const QByteArray& data, int version,
+                                                 QStringList* changed = nullptr);
   // The version at which `data` reads, or 0.
   static int DetectVersion(const QByteArray& data);
   // Whether the values read are ones the program can have written.

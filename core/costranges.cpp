@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/logfile.h"
+#include "platform/archive.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 
@@ -17,6 +18,38 @@ QString RangeMessage(const CCostRange& range, int decimals) {
   }
   return QCoreApplication::translate("CCostRange", "Please enter a number from %1 to %2.")
       .arg(low, high);
+}
+
+namespace {
+
+// A bound as the user reads it: no exponent, no zeros after the last digit
+// that counts.
+QString BoundText(double value) {
+  QString text = localnumbers::Format(value, 6);
+  const QString point = localnumbers::Format(0.5, 1).mid(1, 1);
+  if (text.contains(point)) {
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(point)) text.chop(point.size());
+  }
+  return text;
+}
+
+}  // namespace
+
+double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QString& what,
+                   const char* damage) {
+  if (!std::isfinite(value)) throw CArchiveException(CArchiveException::BadValue, damage);
+  if (range.Contains(value)) return value;
+  const double kept = range.Clamp(value);
+  ar.NoteChangedValue(QStringLiteral("%1: %2").arg(what, BoundText(kept)));
+  return kept;
+}
+
+QString ChangedValuesMessage(const QString& file, const QStringList& changed) {
+  return QCoreApplication::translate("CCostRange",
+                                     "Some values of \"%1\" lay outside their ranges and were "
+                                     "brought to the nearest value allowed:\n%2")
+      .arg(file, changed.join(QLatin1Char('\n')));
 }
 
 double FromProfile(const CCostRange& range, double value, double fallback, const QString& key) {

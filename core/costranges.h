@@ -6,18 +6,24 @@
 //
 // Every place that takes such a value checks it against its range here:
 // the fields the user types into (with RangeMessage), the project and
-// ceiling-system files (a value outside makes the file damaged) and the
-// profile (a value outside gives way to the key's default, logged).
+// ceiling-system files (a value that is not a number makes the file
+// damaged; a finite one outside is brought to the nearest bound and the
+// user is told) and the profile (a value outside gives way to the key's
+// default, logged).
 //
 // The bounds keep every price, quantity and total a finite number of 0 or
-// more: no discount above 100 %, nothing negative but a credit among the
-// extraordinary costs, and upper bounds far above any real ceiling yet so
-// small that their products (a square kilometre of panels of a square
-// millimetre each at the highest price, with every percentage on top) stay
-// far below the largest double.
+// more: no discount above 100 % (a negative one is a surcharge), nothing
+// else negative but a credit among the extraordinary costs, and upper
+// bounds far above any real ceiling yet so small that their products
+// (a square kilometre of panels of a square millimetre each at the highest
+// price and the largest surcharge, with every percentage on top) stay far
+// below the largest double.
 
 #include <QString>
+#include <QStringList>
 #include <cmath>
+
+class CArchive;
 
 struct CCostRange {
   double low = 0.0;
@@ -30,6 +36,13 @@ struct CCostRange {
     if (!std::isfinite(value) || value > high) return false;
     return lowOpen ? value > low : value >= low;
   }
+  // The value inside the range nearest to a finite `value` (the smallest
+  // number above `low` for an open low bound).
+  double Clamp(double value) const {
+    if (value > high) return high;
+    if (lowOpen ? value <= low : value < low) return lowOpen ? std::nextafter(low, high) : low;
+    return value;
+  }
 };
 
 namespace costranges {
@@ -37,13 +50,14 @@ namespace costranges {
 // Unit price of an item (per piece, metre or square metre), in the
 // project's currency.
 inline constexpr CCostRange kUnitPrice{0.0, 1e9};
-// Discount on a price, %.
-inline constexpr CCostRange kDiscount{0.0, 100.0};
+// Discount on a price, %; a negative one is a surcharge.
+inline constexpr CCostRange kDiscount{-1e6, 100.0};
 // Installation time of an item, hours per piece, metre or square metre.
 inline constexpr CCostRange kInstallationTime{0.0, 1e4};
-// Waste and attic stock, % of the quantity.
-inline constexpr CCostRange kWaste{0.0, 100.0};
-inline constexpr CCostRange kAtticStock{0.0, 100.0};
+// Waste and attic stock, % of the quantity; above 100 % orders more than
+// twice the material.
+inline constexpr CCostRange kWaste{0.0, 1e6};
+inline constexpr CCostRange kAtticStock{0.0, 1e6};
 // Labour rates per hour and hours.
 inline constexpr CCostRange kLabourRate{0.0, 1e9};
 inline constexpr CCostRange kHours{0.0, 1e6};
@@ -61,6 +75,17 @@ inline constexpr CCostRange kManualArea{0.0, 1e12};
 // The message of a field whose value is outside `range`, the bounds in the
 // user's regional format with `decimals` digits after the point.
 QString RangeMessage(const CCostRange& range, int decimals = 0);
+
+// A value read from a file for the value named `what`: one that is not a
+// number raises CArchiveException (BadValue, `damage` says what of the file
+// is damaged); a finite one outside `range` is brought to its nearest bound,
+// and `ar` notes the name with the new value. Returns the value to keep.
+double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QString& what,
+                   const char* damage);
+
+// The one message after reading `file` of the values `changed` lists (as
+// the archive noted them): each with the value it now has.
+QString ChangedValuesMessage(const QString& file, const QStringList& changed);
 
 // A value read from the profile under `key`: `value` when it lies in
 // `range`, else `fallback`, and the log says which value gave way.

@@ -140,7 +140,7 @@ void CProjectFile::ReadSingleSystemBody(CQuantoraDoc& doc, CArchive& ar, uint16_
   accessory->Serialize(ar);
   system->GetAccessories().AddHead(std::move(accessory));
   system->GetPerimeter().Serialize(ar);
-  system->CheckSizesRead();
+  system->CheckSizesRead(ar);
   doc.m_settings.Serialize(ar);
   if (version == 2) space->SerializeAcoustic(ar);
 }

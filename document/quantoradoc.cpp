@@ -59,6 +59,17 @@ int TruncToInt(double value) {
 
 }  // namespace
 
+struct CQuantoraDoc::ContentsSetAside {
+  SpaceList spaces;
+  CGeneralSettings settings;
+  CAdress customerAdress;
+  CProjectDetails projectDetails;
+  int textResultsMode = 0;
+  int resultsDisplayCycle = 0;
+  CStoredView storedView;
+  bool areaOnly = false;
+};
+
 CQuantoraDoc::CQuantoraDoc()
     : CUndo(kUndoLevels, kSnapshotGrowSize),
       m_dataVersion(CQuantoraApp::Instance().GetCurrentFileVersion()) {
@@ -205,6 +216,45 @@ void CQuantoraDoc::OnSnapshotLoaded() {
   m_keptManagers.clear();
 }
 
+void CQuantoraDoc::SetContentsAside() {
+  auto aside = std::make_unique<ContentsSetAside>();
+  aside->spaces = std::move(m_spaces);
+  m_spaces = SpaceList();
+  aside->settings = m_settings;
+  aside->customerAdress = m_customerAdress;
+  aside->projectDetails = m_projectDetails;
+  aside->textResultsMode = m_textResultsMode;
+  aside->resultsDisplayCycle = m_resultsDisplayCycle;
+  aside->storedView = m_storedView;
+  aside->areaOnly = m_areaOnly;
+  m_setAside = std::move(aside);
+  m_activeGridSystem = nullptr;
+  m_activeSpace = nullptr;
+  // To the views the contents are gone, as after DeleteContents.
+  NotifyViews(&CDocumentView::OnContentDeleted);
+}
+
+void CQuantoraDoc::DropContentsSetAside() {
+  // The spaces set aside take their systems, dimension lines and services.
+  m_setAside.reset();
+}
+
+void CQuantoraDoc::RestoreContentsSetAside() {
+  if (!m_setAside) return;
+  std::unique_ptr<ContentsSetAside> aside = std::move(m_setAside);
+  m_spaces = std::move(aside->spaces);
+  m_settings = aside->settings;
+  m_customerAdress = aside->customerAdress;
+  m_projectDetails = aside->projectDetails;
+  m_textResultsMode = aside->textResultsMode;
+  m_resultsDisplayCycle = aside->resultsDisplayCycle;
+  m_storedView = aside->storedView;
+  m_areaOnly = aside->areaOnly;
+  m_activeGridSystem = nullptr;
+  m_activeSpace = m_spaces.GetHead();
+  NotifyViews(&CDocumentView::OnContentReplaced);
+}
+
 bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) {
   CUserMessages dropped;
   CUserMessages& messages = reported ? *reported : dropped;
@@ -231,9 +281,11 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   QString failure;
   bool loaded = false;
   bool extensionDamaged = false;
+  QStringList changedValues;
   try {
     CArchive ar(bytes);
     Serialize(ar);
+    changedValues = ar.GetChangedValues();
     messages.Append(m_loadMessages);
     if (!m_loadRefused) {
       // Values the records do not hold: zero unless the file keeps them.
@@ -297,6 +349,9 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
             "CQuantoraDoc", "The project \"%1\" holds a ceiling area below 0; it is read as 0.")
             .arg(QDir::toNativeSeparators(path)));
   }
+  if (!changedValues.isEmpty()) {
+    messages.Add(costranges::ChangedValuesMessage(QDir::toNativeSeparators(path), changedValues));
+  }
 
   messages.Append(PrepareLoadedSystems());
   m_globalResults = 1;
@@ -311,7 +366,8 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   ClearRedoList();
   ClearUndoList();
   CheckPoint();
-  SetModifiedFlag(false);
+  // Values brought into range differ from the file: saving keeps them.
+  SetModifiedFlag(!changedValues.isEmpty());
   SetPathName(path);
   return true;
 }

@@ -286,6 +286,12 @@ class CQuantoraDoc : public CUndo {
   // aside before a load and goes to the space at its place afterwards.
   void OnBeforeSnapshotLoad() override;
   void OnSnapshotLoaded() override;
+  // What a snapshot replaces (spaces, cost settings, customer address,
+  // project details, the header's view state) waits here until it read
+  // whole.
+  void SetContentsAside() override;
+  void DropContentsSetAside() override;
+  void RestoreContentsSetAside() override;
 
  private:
   friend class CProjectFile;
@@ -334,4 +340,6 @@ class CQuantoraDoc : public CUndo {
   std::vector<CDocumentView*> m_views;
   // Annotation managers set aside while the spaces are read again.
   std::vector<CProjectSpace::PaintManagerPtr> m_keptManagers;
+  struct ContentsSetAside;
+  std::unique_ptr<ContentsSetAside> m_setAside;
 };

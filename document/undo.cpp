@@ -49,19 +49,17 @@ CUserMessages CUndo::Undo() {
   if (!CanUndo()) return messages;
   AddRedo(m_undoList.RemoveHead());
   if (Load(*m_undoList.GetHead(), &messages)) return messages;
-  // The older state cannot be read: stay at the state we came from.
+  // The older state cannot be read: the project stays as it was, at the
+  // state we came from.
   m_undoList.AddHead(m_redoList.RemoveHead());
-  Load(*m_undoList.GetHead(), &messages);
   return messages;
 }
 
 CUserMessages CUndo::Redo() {
   CUserMessages messages;
   if (!CanRedo()) return messages;
-  AddUndo(m_redoList.RemoveHead());
-  if (Load(*m_undoList.GetHead(), &messages)) return messages;
-  m_redoList.AddHead(m_undoList.RemoveHead());
-  if (!m_undoList.IsEmpty()) Load(*m_undoList.GetHead(), &messages);
+  // Unreadable, the snapshot stays on the redo list and the project as it was.
+  if (Load(*m_redoList.GetHead(), &messages)) AddUndo(m_redoList.RemoveHead());
   return messages;
 }
 
@@ -93,14 +91,17 @@ void CUndo::Store(CCompressedMemFile& snapshot) {
 
 bool CUndo::Load(const CCompressedMemFile& snapshot, CUserMessages* messages) {
   OnBeforeSnapshotLoad();
-  DeleteContents();
+  SetContentsAside();
   try {
     CArchive ar(snapshot.Data());
     Serialize(ar);
+    DropContentsSetAside();
     OnSnapshotLoaded();
     return true;
   } catch (const CArchiveException& e) {
     DeleteContents();
+    RestoreContentsSetAside();
+    OnSnapshotLoaded();
     CUserMessages failure;
     OnSnapshotLoadFailed(QString::fromStdString(e.what()), failure);
     if (messages) messages->Append(failure);

@@ -68,9 +68,11 @@ class CUndo {
   void ClearUndoList();
   void ClearRedoList();
 
-  // The document serialized into / loaded from `snapshot`. Load first clears
-  // the document; FALSE (with the document cleared, and the reason added to
-  // `messages` when given) when the snapshot cannot be read.
+  // The document serialized into / loaded from `snapshot`. Load sets the
+  // document's contents aside and reads the snapshot in their place; they
+  // are dropped once it reads whole. When it cannot be read the contents
+  // set aside come back as they were: FALSE, and the reason added to
+  // `messages` when given.
   void Store(CCompressedMemFile& snapshot);
   bool Load(const CCompressedMemFile& snapshot, CUserMessages* messages = nullptr);
 
@@ -102,6 +104,13 @@ class CUndo {
   // snapshot was read back whole.
   virtual void OnBeforeSnapshotLoad() {}
   virtual void OnSnapshotLoaded() {}
+  // The contents a snapshot replaces: set aside before it is read, leaving
+  // the document empty, then dropped when it read whole, or put back in
+  // place of what was read of it when it did not. Without a place to keep
+  // them the contents are cleared and cannot come back.
+  virtual void SetContentsAside() { DeleteContents(); }
+  virtual void DropContentsSetAside() {}
+  virtual void RestoreContentsSetAside() {}
 
  private:
   SnapshotList m_undoList;

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -103,6 +104,11 @@ class CArchive {
   static constexpr uint16_t kCurrentFileVersion = 9;
   uint16_t GetFileVersion() const { return m_fileVersion; }
   void SetFileVersion(uint16_t version) { m_fileVersion = version; }
+
+  // Values that a reader brought into their range, each as the user reads
+  // it (the value's name and its new value), in the order they were read.
+  void NoteChangedValue(const QString& text) { m_changedValues.append(text); }
+  const QStringList& GetChangedValues() const { return m_changedValues; }
 
   // Bytes not yet read (loading) and position of the next byte.
   qsizetype BytesLeft() const { return m_in.size() - m_pos; }
@@ -276,6 +282,7 @@ class CArchive {
   QByteArray m_in;
   qsizetype m_pos = 0;
   uint16_t m_fileVersion = kCurrentFileVersion;
+  QStringList m_changedValues;
 
   // Shared index counter of classes and objects; starts at 1 (0 is null).
   uint32_t m_mapCount = 1;

@@ -1,5 +1,6 @@
 #include "settings/generalsettings.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -8,25 +9,45 @@
 
 QUANTORA_IMPLEMENT_SERIAL(CGeneralSettings)
 
-bool CGeneralSettings::CostsInRange(const CCostBlock& c) {
+namespace {
+
+// The names the option pages give the cost values, as the user knows them.
+QString OptionName(const char* page, const char* name) {
+  return QCoreApplication::translate(page, name);
+}
+
+}  // namespace
+
+void CGeneralSettings::BringCostsIntoRange(CArchive& ar) {
   using namespace costranges;
-  const std::pair<const CCostRange&, double> values[] = {{kDiscount, c.discount},
-                                                         {kDiscount, c.discount2},
-                                                         {kTax, c.taxOther},
-                                                         {kTax, c.taxOnPanels},
-                                                         {kTax, c.taxOnLabour},
-                                                         {kWaste, double(c.waste)},
-                                                         {kAtticStock, double(c.atticStock)},
-                                                         {kLabourRate, c.foremanRate},
-                                                         {kLabourRate, c.carpenterRate},
-                                                         {kLabourRate, c.nonSkilledRate},
-                                                         {kOverhead, double(c.overheadOnMaterial)},
-                                                         {kOverhead, double(c.overheadOnLabour)},
-                                                         {kProfit, double(c.profit)}};
-  for (const auto& [range, value] : values) {
-    if (!range.Contains(value)) return false;
-  }
-  return true;
+  constexpr const char* kNotANumber = "damaged project settings: a cost value that is not a number";
+  const auto real = [&](const CCostRange& range, double& value, const QString& name) {
+    value = ReadInRange(ar, range, value, name, kNotANumber);
+  };
+  // The whole percentages are read as they are stored; their bounds are
+  // whole numbers too.
+  const auto whole = [&](const CCostRange& range, int32_t& value, const QString& name) {
+    value = static_cast<int32_t>(ReadInRange(ar, range, value, name, kNotANumber));
+  };
+  CCostBlock& c = m_costs;
+  const char* language = "CLanguageProp";
+  const char* cost = "CCeilingCostProp";
+  const char* tax = "CCurrencyProp";
+  real(kDiscount, c.discount,
+       OptionName(language, "Discount on components other than panels, in percent"));
+  real(kDiscount, c.discount2, OptionName(language, "Discount on panels, in percent"));
+  real(kTax, c.taxOther, OptionName(tax, "Tax on components other than panels, in percent"));
+  real(kTax, c.taxOnPanels, OptionName(tax, "Tax on panels, in percent"));
+  whole(kWaste, c.waste, OptionName(cost, "Waste added to the material, in percent"));
+  real(kTax, c.taxOnLabour, OptionName(tax, "Tax on labour, in percent"));
+  whole(kOverhead, c.overheadOnMaterial, OptionName(cost, "Overhead on material, in percent"));
+  whole(kOverhead, c.overheadOnLabour, OptionName(cost, "Overhead on labour, in percent"));
+  whole(kProfit, c.profit, OptionName(cost, "Profit, in percent"));
+  real(kLabourRate, c.foremanRate, OptionName(cost, "Labour cost of a foreman per hour"));
+  real(kLabourRate, c.carpenterRate, OptionName(cost, "Labour cost of a carpenter per hour"));
+  real(kLabourRate, c.nonSkilledRate,
+       OptionName(cost, "Labour cost of a non-skilled worker per hour"));
+  whole(kAtticStock, c.atticStock, OptionName(cost, "Attic stock, in percent"));
 }
 
 void CGeneralSettings::Serialize(CArchive& ar) {
@@ -85,17 +106,15 @@ void CGeneralSettings::Serialize(CArchive& ar) {
     in.m_costs.atticStock = ar.ReadInt();
     in.m_defaultCurrency = ar.ReadString();
   }
-  // No release wrote a value that is not a number, nor a cost value outside
-  // its range; one here is damage, and it would spread through every cost
-  // of the project.
+  // No release wrote a value that is not a number: one here is damage, and
+  // it would spread through every cost of the project. A finite cost value
+  // outside its range is brought to its nearest bound, and the archive notes
+  // it for the message after reading.
   if (!std::isfinite(in.m_stepX) || !std::isfinite(in.m_stepY)) {
     throw CArchiveException(CArchiveException::BadValue,
                             "damaged project settings: a value that is not a number");
   }
-  if (!CostsInRange(in.m_costs)) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged project settings: a cost value out of range");
-  }
+  in.BringCostsIntoRange(ar);
   // Hours and extraordinary costs are not in the record and keep their
   // values; the file's extension block carries them.
   *this = in;

@@ -63,9 +63,6 @@ class CGeneralSettings : public CObject {
   double GetNonSkilledCost() const { return m_costs.nonSkilledRate * m_costs.nonSkilledHours; }
 
   CCostBlock& GetCosts() { return m_costs; }
-  // Every value of `costs` that the record holds (not the hours and the
-  // extraordinary costs) lies in its range (core/costranges.h).
-  static bool CostsInRange(const CCostBlock& costs);
   const CCostBlock& GetCosts() const { return m_costs; }
 
   const QString& GetFaxText() const { return m_faxText; }
@@ -100,4 +97,8 @@ class CGeneralSettings : public CObject {
   QString m_currency;
   CCostBlock m_costs;
   QString m_defaultCurrency;
+
+  // Every cost value of the record brought into its range as a file is
+  // read (core/costranges.h, ReadInRange), each change noted in `ar`.
+  void BringCostsIntoRange(CArchive& ar);
 };

@@ -9,6 +9,7 @@
 #include "ceiling/gridsettings.h"
 #include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
+#include "core/sizeranges.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
@@ -299,6 +300,19 @@ bool CDlgGridModel::ApplyToGridSystem() {
   return true;
 }
 
+bool CDlgGridModel::HangerValueInRange(double mm, double shownLow, const CCostRange& range,
+                                       int control, const char* text) {
+  if (range.Contains(mm)) return true;
+  // The texts of the grid edit dialog, which checks the same values.
+  const QString low = localnumbers::Format(LengthFromMm(shownLow, m_nUnits), 2);
+  const QString high = localnumbers::Format(LengthFromMm(range.high, m_nUnits), 2);
+  ShowMessage(QCoreApplication::translate("CDlgGridEditModel", text)
+                  .arg(low, high, CQuantoraApp::Instance().GetUnitsLabel()),
+              IUserInterface::Ok, IUserInterface::Exclamation);
+  m_focusRequest = control;
+  return false;
+}
+
 // The checks before anything changes: the area, the custom size, the hanger
 // distance against the smallest allowed and, for planks, the largest, and a
 // plenum the chosen hanger cannot reach (OK there lets the user choose a new
@@ -310,9 +324,17 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
   GetModuleSizeMm(w, l);
   if (IsCustomSizeOutOfRange()) return false;
   const double hangerMm = LengthToMm(m_fHangerDistance, m_nUnits);
-  if (hangerMm < (m_nUnits == units::kMillimetres ? 100.0 : 101.6)) {
+  const double smallestHanger = m_nUnits == units::kMillimetres ? 100.0 : 101.6;
+  if (hangerMm < smallestHanger) {
     ShowMessage(kMessageHangerTooSmall, IUserInterface::Ok, IUserInterface::Exclamation);
     m_focusRequest = IdHangerDistance;
+    return false;
+  }
+  if (!HangerValueInRange(hangerMm, smallestHanger, sizeranges::kHangerDistance, IdHangerDistance,
+                          "The hanger distance must lie between %1 and %2 %3.") ||
+      !HangerValueInRange(LengthToMm(m_fMaxToWall, m_nUnits), 0.0, sizeranges::kHangerToWall,
+                          IdMaxToWall,
+                          "The hanger distance to the wall must lie between %1 and %2 %3.")) {
     return false;
   }
   if (!HasPanelsForModule(w, l, system.GetSettings().EdgeDetailCode(systemText), type))

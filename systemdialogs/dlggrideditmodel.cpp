@@ -8,6 +8,7 @@
 #include "ceiling/panelcount.h"
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
+#include "core/sizeranges.h"
 #include "document/quantoradoc.h"
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
@@ -185,8 +186,10 @@ QString CDlgGridEditModel::UnitsLabel() const { return CQuantoraApp::Instance().
 
 bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   const double mm = CutMm(value, m_units);
-  const double low = distance ? 1.0 : 0.0;
-  if (mm >= low && mm <= kMaxHangerMm) return true;
+  const CCostRange& range = distance ? sizeranges::kHangerDistance : sizeranges::kHangerToWall;
+  // Whole millimetres: the smallest above 0 is 1.
+  const double low = 1.0;
+  if (range.Contains(mm)) return true;
   // Whole sentences, so that each language words them in its own order.
   const QString text =
       distance ? QCoreApplication::translate("CDlgGridEditModel",
@@ -196,7 +199,7 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
                      "The hanger distance to the wall must lie between %1 and %2 %3.");
   ShowMessage(
       text.arg(localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
-               localnumbers::Format(LengthFromMm(kMaxHangerMm, m_units), Decimals()), UnitsLabel()),
+               localnumbers::Format(LengthFromMm(range.high, m_units), Decimals()), UnitsLabel()),
       IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }

@@ -20,7 +20,6 @@ class CDlgGridEditModel {
  public:
   static constexpr int kMessageValueTooBig = 18462;
   // Hanger values are kept as 16-bit whole millimetres.
-  static constexpr int kMaxHangerMm = 65535;
 
   enum Field {
     kAngle,

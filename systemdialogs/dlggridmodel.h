@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/costranges.h"
+
 class CDatabase;
 class CGridSettings;
 class CGridSystem;
@@ -200,6 +202,11 @@ class CDlgGridModel {
 
  private:
   struct SettingsBefore;
+  // A hanger distance or distance to the wall, mm, in `range`; else the
+  // message naming `shownLow` as the smallest value, and the focus goes to
+  // `control`.
+  bool HangerValueInRange(double mm, double shownLow, const CCostRange& range, int control,
+                          const char* text);
   bool PassesApplyChecks(CGridSystem& system, const QString& systemText, uint16_t type, double& w,
                          double& l);
   std::pair<float, float> ApplyLayoutChoice(CGridSettings& s, const QString& systemText,

@@ -100,17 +100,21 @@ void CDlgSelectGSModel::FillSystemList() {
   FillItemList();
 }
 
-std::unique_ptr<CGridSystem> CDlgSelectGSModel::LoadSystemFile(const QString& name) {
+std::unique_ptr<CGridSystem> CDlgSelectGSModel::LoadSystemFile(const QString& name,
+                                                               bool tellChanges) {
   QString error;
-  std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(PathOf(name), &error);
+  QString notice;
+  std::unique_ptr<CGridSystem> system = CGridSystemFile::Load(PathOf(name), &error, &notice);
   if (!system) ShowMessage(error, IUserInterface::Ok, IUserInterface::Exclamation);
+  if (system && tellChanges && !notice.isEmpty())
+    ShowMessage(notice, IUserInterface::Ok, IUserInterface::Information);
   return system;
 }
 
 void CDlgSelectGSModel::SelectMatchingSystem() {
   m_selection = 0;
   for (int i = 1; i < m_entries.size(); ++i) {
-    std::unique_ptr<CGridSystem> system = LoadSystemFile(m_entries[i]);
+    std::unique_ptr<CGridSystem> system = LoadSystemFile(m_entries[i], false);
     if (system && system->IsSameSystem(m_working)) {
       m_working = *system;
       m_selection = i;
@@ -145,7 +149,7 @@ void CDlgSelectGSModel::OnSelchangeSystem(int index) {
   m_selection = index;
   CGridSystem system;
   if (index != 0) {
-    if (std::unique_ptr<CGridSystem> read = LoadSystemFile(m_entries[index])) {
+    if (std::unique_ptr<CGridSystem> read = LoadSystemFile(m_entries[index], true)) {
       read->UpdateDefaultAccessories();
       m_working = *read;
     } else {

@@ -64,8 +64,9 @@ class CDlgSelectGSModel {
   void FillItemList();
   // The file of a listed name read into a new system (blanks removed from
   // its item numbers); null, after a message naming the file, when it
-  // cannot be read.
-  static std::unique_ptr<CGridSystem> LoadSystemFile(const QString& name);
+  // cannot be read. With `tellChanges` the values the file held outside
+  // their ranges are named in a message too.
+  static std::unique_ptr<CGridSystem> LoadSystemFile(const QString& name, bool tellChanges = true);
 
   void OnSelchangeSystem(int index);
   // "< - >": the items sheet on the working system.

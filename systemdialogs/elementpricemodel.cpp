@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QUrl>
+#include <cmath>
 
 #include "ceiling/element.h"
 #include "geometry/rounding.h"
@@ -39,9 +40,15 @@ double CElementPriceModel::Factor() const {
 }
 
 void CElementPriceModel::SetValues(double price, double discount, double instTime) {
-  m_price = price;
-  m_discount = discount;
-  m_instTime = instTime;
+  // A catalogue value beyond what a project can keep comes in at the
+  // nearest bound, one that is no number as 0: the element then saves and
+  // reads back as it is.
+  const auto kept = [](const CCostRange& range, double value) {
+    return std::isfinite(value) ? range.Clamp(value) : range.Clamp(0.0);
+  };
+  m_price = kept(costranges::kUnitPrice, price);
+  m_discount = kept(costranges::kDiscount, discount);
+  m_instTime = kept(costranges::kInstallationTime, instTime);
   m_refused.fill(false);
 }
 

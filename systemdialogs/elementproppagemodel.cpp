@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
+#include <cmath>
 
 #include "ceiling/accessories.h"
 #include "ceiling/element.h"
@@ -11,6 +12,7 @@
 #include "ceiling/hangers.h"
 #include "ceiling/panels.h"
 #include "ceiling/perimeter.h"
+#include "core/sizeranges.h"
 #include "geometry/numbertext.h"
 #include "geometry/rounding.h"
 #include "platform/database.h"
@@ -323,6 +325,9 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
     const QString edge = rs->GetFieldString(QStringLiteral("FOR_EDGE_DETAIL"));
     if (table == QLatin1String("PANELS")) {
       const double w = length("WIDTH"), l = length("LENGTH");
+      // A panel with a side below a millimetre (a row without its sizes)
+      // cannot be laid out: it is not offered.
+      if (!sizeranges::kPanelSide.Contains(w) || !sizeranges::kPanelSide.Contains(l)) continue;
       const QString range = rs->GetFieldString(QStringLiteral("PRODUCT_RANGE"));
       const QString colour = rs->GetFieldString(QStringLiteral("COLOUR"));
       const QString panelEdge = rs->GetFieldString(QStringLiteral("EDGE_DETAIL"));
@@ -342,7 +347,9 @@ std::vector<ProductRow> ReadProductRows(CDatabase& db, const QString& table,
       // whole millimetres (the fraction cut off).
       r.stockLength = length("LENGTH");
       r.exposed = length("EXPOSED");
-      const auto stock = static_cast<int32_t>(r.stockLength);
+      // A row without a length gives stock 0: no trim pieces.
+      const auto stock = static_cast<int32_t>(
+          std::isfinite(r.stockLength) ? sizeranges::kTrimStock.Clamp(r.stockLength) : 0.0);
       const auto exposed = static_cast<int32_t>(r.exposed);
       const auto height = static_cast<int32_t>(length("HEIGHT"));
       const double gauge = length("GAUGE");

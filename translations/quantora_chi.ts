@@ -614,6 +614,12 @@ printed, with status 0, or 1 when it could not be printed.
             <source>Please enter a number from %1 to %2.</source>
             <translation>请输入 %1 至 %2 之间的数字。</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>“%1”中的某些数值超出了其范围，已改为最接近的允许值：
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1851,6 +1857,17 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>未能追踪房间的所有面板单元。此吊顶系统的面板数量不完整。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>吊件间距，毫米</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>吊件到墙的最大距离，毫米</translation>
         </message>
     </context>
     <context>

@@ -614,6 +614,12 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Veuillez saisir un nombre entre %1 et %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Certaines valeurs de « %1 » étaient hors de leurs plages et ont été ramenées à la valeur autorisée la plus proche :
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1855,6 +1861,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Toutes les cellules de dalles du local n'ont pas pu être tracées. Le nombre de dalles de ce système de plafond est incomplet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Distance entre les suspentes, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Distance maximale d’une suspente au mur, mm</translation>
         </message>
     </context>
     <context>

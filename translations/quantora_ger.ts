@@ -615,6 +615,12 @@ werden konnte.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Bitte eine Zahl zwischen %1 und %2 eingeben.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Einige Werte in „%1“ lagen außerhalb ihres Bereichs und wurden auf den nächsten zulässigen Wert gesetzt:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1856,6 +1862,17 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Nicht alle Plattenfelder des Raums konnten ermittelt werden. Die Plattenzahl dieses Deckensystems ist unvollständig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Abstand zwischen Abhängern, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Größter Abstand eines Abhängers zur Wand, mm</translation>
         </message>
     </context>
     <context>

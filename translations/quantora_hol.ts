@@ -614,6 +614,12 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Voer een getal tussen %1 en %2 in.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Enkele waarden van ‘%1’ lagen buiten hun bereik en zijn op de dichtstbijzijnde toegestane waarde gezet:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1855,6 +1861,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Niet alle plaatvelden van de ruimte konden worden bepaald. Het aantal platen van dit plafondsysteem is onvolledig.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Afstand tussen hangers, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Grootste afstand van een hanger tot de wand, mm</translation>
         </message>
     </context>
     <context>

@@ -614,6 +614,12 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Inserire un numero tra %1 e %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Alcuni valori di «%1» erano fuori dai loro intervalli e sono stati portati al valore consentito più vicino:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1855,6 +1861,17 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Non è stato possibile tracciare tutte le celle di pannello del locale. Il conteggio dei pannelli di questo sistema di controsoffitto è incompleto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Distanza tra i pendini, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Distanza massima di un pendino dalla parete, mm</translation>
         </message>
     </context>
     <context>

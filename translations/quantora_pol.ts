@@ -614,6 +614,12 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Wprowadź liczbę od %1 do %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Niektóre wartości w „%1” wykraczały poza swój zakres i zostały ustawione na najbliższą dozwoloną wartość:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1859,6 +1865,17 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Nie udało się wyznaczyć wszystkich pól płyt pomieszczenia. Liczba płyt tego systemu sufitowego jest niepełna.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Odstęp między wieszakami, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Największa odległość wieszaka od ściany, mm</translation>
         </message>
     </context>
     <context>

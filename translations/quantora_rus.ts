@@ -614,6 +614,12 @@ printed, with status 0, or 1 when it could not be printed.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Введите число от %1 до %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Некоторые значения в «%1» выходили за пределы допустимого диапазона и были заменены ближайшим допустимым значением:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1859,6 +1865,17 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Не все ячейки панелей помещения удалось определить. Количество панелей этой потолочной системы неполное.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Расстояние между подвесами, мм</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Наибольшее расстояние от подвеса до стены, мм</translation>
         </message>
     </context>
     <context>

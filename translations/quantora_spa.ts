@@ -614,6 +614,12 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Introduzca un número entre %1 y %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Algunos valores de «%1» estaban fuera de su rango y se han ajustado al valor permitido más cercano:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1855,6 +1861,17 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>No se han podido trazar todas las celdas de placa del local. El recuento de placas de este sistema de techo está incompleto.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Distancia entre cuelgues, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Distancia máxima de un cuelgue a la pared, mm</translation>
         </message>
     </context>
     <context>

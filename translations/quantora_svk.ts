@@ -614,6 +614,12 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Zadajte číslo od %1 do %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Niektoré hodnoty v „%1“ boli mimo svojho rozsahu a boli nastavené na najbližšiu povolenú hodnotu:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1859,6 +1865,17 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Nepodarilo sa určiť všetky polia kaziet miestnosti. Počet kaziet tohto stropného systému je neúplný.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Vzdialenosť medzi závesmi, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Najväčšia vzdialenosť závesu od steny, mm</translation>
         </message>
     </context>
     <context>

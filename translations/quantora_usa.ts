@@ -614,6 +614,12 @@ printed, with status 0, or 1 when it could not be printed.
             <source>Please enter a number from %1 to %2.</source>
             <translation>Please enter a number from %1 to %2.</translation>
         </message>
+        <message>
+            <source>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</source>
+            <translation>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
+%2</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -1855,6 +1861,17 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</source>
             <translation>Not every panel cell of the room could be traced. The panel count of this ceiling system is incomplete.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystem</name>
+        <message>
+            <source>Distance between hangers, mm</source>
+            <translation>Distance between hangers, mm</translation>
+        </message>
+        <message>
+            <source>Largest distance of a hanger to the wall, mm</source>
+            <translation>Largest distance of a hanger to the wall, mm</translation>
         </message>
     </context>
     <context>

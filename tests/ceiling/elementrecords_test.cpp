@@ -227,40 +227,66 @@ TEST(ElementRecord, LightIsTheElementPartAlone) {
   }
 }
 
-// A price, discount or installation time outside its range is damage, as a
-// panel size that is not a number is: the element keeps what it had.
-TEST(ElementRecord, PriceDiscountOrTimeOutOfRangeIsDamage) {
+// A price, discount or installation time that is not a number is damage,
+// as a panel size that is not a number is: the element keeps what it had.
+// A finite one outside its range is read at its nearest bound and noted
+// with the item and the bound; a surcharge is a discount like any other.
+TEST(ElementRecord, PriceDiscountOrTimeOutOfRangeIsBroughtToItsBound) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* what;
     double price, discount, time;
+    bool damaged;
+    double readPrice, readDiscount, readTime;
+    const char* note;  // empty: nothing noted
   } cases[] = {
-      {"price NaN", nan, 10, 0.25},     {"price 1e308", 1e308, 10, 0.25},
-      {"price -1", -1, 10, 0.25},       {"price inf", inf, 10, 0.25},
-      {"discount NaN", 2.5, nan, 0.25}, {"discount 150 %", 2.5, 150, 0.25},
-      {"discount -5 %", 2.5, -5, 0.25}, {"time NaN", 2.5, 10, nan},
-      {"time 1e308", 2.5, 10, 1e308},   {"time -0.5", 2.5, 10, -0.5},
+      {"price NaN", nan, 10, 0.25, true},
+      {"price inf", inf, 10, 0.25, true},
+      {"discount NaN", 2.5, nan, 0.25, true},
+      {"time NaN", 2.5, 10, nan, true},
+      {"price 1e308", 1e308, 10, 0.25, false, 1e9, 10, 0.25,
+       "ITEM-1, Price per unit before the discount: 1000000000"},
+      {"price -1", -1, 10, 0.25, false, 0, 10, 0.25,
+       "ITEM-1, Price per unit before the discount: 0"},
+      {"discount 150 %", 2.5, 150, 0.25, false, 2.5, 100, 0.25, "ITEM-1, Discount in percent: 100"},
+      {"discount -5 % (a surcharge)", 2.5, -5, 0.25, false, 2.5, -5, 0.25, ""},
+      {"time 1e308", 2.5, 10, 1e308, false, 2.5, 10, 1e4,
+       "ITEM-1, Installation time in hours per unit: 10000"},
+      {"time -0.5", 2.5, 10, -0.5, false, 2.5, 10, 0,
+       "ITEM-1, Installation time in hours per unit: 0"},
+      {"the bounds", 1e9, 100, 1e4, false, 1e9, 100, 1e4, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Record r(9, true);
-    r.ElementPart(c.price, c.discount, c.time);
+    CLight written;
+    written.SetItemNumber("ITEM-1");
+    written.SetUnitPrice(c.price);
+    written.SetDiscount(c.discount);
+    written.SetInstallationTime(c.time);
+    const QByteArray bytes = Store(written);
     CLight l;
     l.SetUnitPrice(7.0);
     l.SetDiscount(3.0);
-    EXPECT_THROW(Load(l, r.Data(), 9), CArchiveException);
-    EXPECT_EQ(l.GetUnitPrice(), 7.0);
-    EXPECT_EQ(l.GetDiscount(), 3.0);
+    CArchive ar(bytes);
+    ar.SetFileVersion(9);
+    if (c.damaged) {
+      EXPECT_THROW(l.Serialize(ar), CArchiveException);
+      EXPECT_EQ(l.GetUnitPrice(), 7.0);
+      EXPECT_EQ(l.GetDiscount(), 3.0);
+      continue;
+    }
+    l.Serialize(ar);
+    EXPECT_TRUE(ar.AtEnd());
+    EXPECT_EQ(l.GetUnitPrice(), c.readPrice);
+    EXPECT_EQ(l.GetDiscount(), c.readDiscount);
+    EXPECT_EQ(l.GetInstallationTime(), c.readTime);
+    if (*c.note) {
+      EXPECT_EQ(ar.GetChangedValues(), QStringList{c.note});
+    } else {
+      EXPECT_TRUE(ar.GetChangedValues().isEmpty());
+    }
   }
-  // The bounds themselves are values.
-  Record r(9, true);
-  r.ElementPart(1e9, 100, 1e4);
-  CLight l;
-  ASSERT_TRUE(Load(l, r.Data(), 9));
-  EXPECT_EQ(l.GetUnitPrice(), 1e9);
-  EXPECT_EQ(l.GetDiscount(), 100.0);
-  EXPECT_EQ(l.GetInstallationTime(), 1e4);
 }
 
 // A record cut short raises the archive's exception for the caller to

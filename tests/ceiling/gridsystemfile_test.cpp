@@ -127,17 +127,17 @@ TEST_F(GridSystemFileTest, UnreadableFilesAreReportedByName) {
     return Stored(s);
   };
   const QByteArray mainRunner0 = changed([](CGridSystem& s) { s.GetMainRunner().SetLength(0.0); });
-  const QByteArray trim0 = changed([](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); });
-  const QByteArray trimNegative =
-      changed([](CGridSystem& s) { s.GetPerimeter().SetStockLength(-3000); });
+  const QByteArray panelTiny = changed([](CGridSystem& s) { s.GetPanels().SetLength(1e-300); });
+  const QByteArray hangersBelow0 =
+      changed([](CGridSystem& s) { s.GetSettings().SetHangerDistances(-1200.0f, 600.0f); });
   const QByteArray panel0 = changed([](CGridSystem& s) { s.GetPanels().SetWidth(0.0); });
   const QByteArray nanHangers =
       changed([](CGridSystem& s) { s.GetSettings().SetHangerDistances(std::nanf(""), 600.0f); });
 
   const std::pair<const char*, QByteArray> cases[] = {
       {"mainrunner0.egs", mainRunner0},
-      {"trim0.egs", trim0},
-      {"trimnegative.egs", trimNegative},
+      {"paneltiny.egs", panelTiny},
+      {"hangersbelow0.egs", hangersBelow0},
       {"panel0.egs", panel0},
       {"nanhangers.egs", nanHangers},
       {"nancorner.egs", Stored(nanCorner)},
@@ -181,6 +181,50 @@ TEST_F(GridSystemFileTest, ANewSystemAndOneWithoutPanelAreRead) {
     std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Stored(*loaded), Stored(*system));
+  }
+}
+
+// A preset the program could have written is read: a trim stock of 0 (no
+// trim pieces) and a surcharge as they are, a value outside its range at its
+// bound with the notice that names it.
+TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
+  const struct {
+    const char* name;
+    std::function<void(CGridSystem&)> change;
+    std::function<void(CGridSystem&)> expected;
+    const char* line;  // the notice's line; empty: no notice
+  } cases[] = {
+      {"trim0.egs", [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); },
+       [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); }, ""},
+      {"surcharge.egs", [](CGridSystem& s) { s.GetPanels().SetDiscount(-5.0); },
+       [](CGridSystem& s) { s.GetPanels().SetDiscount(-5.0); }, ""},
+      {"trimnegative.egs", [](CGridSystem& s) { s.GetPerimeter().SetStockLength(-3000); },
+       [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); },
+       "PER-7, Stock length of one piece: 0"},
+      {"price.egs", [](CGridSystem& s) { s.GetHanger().SetUnitPrice(5e9); },
+       [](CGridSystem& s) { s.GetHanger().SetUnitPrice(1e9); },
+       "HAN-6, Price per unit before the discount: 1000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridSystem written;
+    FillSystem(written, 9);
+    c.change(written);
+    CGridSystem expected;
+    FillSystem(expected, 9);
+    c.expected(expected);
+    QString error;
+    QString notice = QStringLiteral("left over");
+    std::unique_ptr<CGridSystem> loaded =
+        CGridSystemFile::Load(Write(c.name, Stored(written)), &error, &notice);
+    ASSERT_NE(loaded, nullptr) << error.toStdString();
+    EXPECT_EQ(Stored(*loaded), Stored(expected));
+    if (*c.line) {
+      EXPECT_TRUE(notice.contains(QLatin1String(c.name)));
+      EXPECT_TRUE(notice.endsWith(u'\n' + QString::fromUtf8(c.line))) << notice.toStdString();
+    } else {
+      EXPECT_TRUE(notice.isEmpty());
+    }
   }
 }
 

@@ -26,8 +26,12 @@ TEST(CostRanges, RangesTakeFiniteNumbersBetweenTheirBounds) {
   } cases[] = {
       {"discount 100 %", costranges::kDiscount, 100, true},
       {"discount 150 %", costranges::kDiscount, 150, false},
-      {"discount -0.01 %", costranges::kDiscount, -0.01, false},
+      {"discount -5 %, a surcharge", costranges::kDiscount, -5, true},
+      {"discount -1,000,000 %", costranges::kDiscount, -1e6, true},
+      {"discount -1,000,001 %", costranges::kDiscount, -1000001, false},
       {"waste -50 %", costranges::kWaste, -50, false},
+      {"waste 150 %", costranges::kWaste, 150, true},
+      {"attic stock 150 %", costranges::kAtticStock, 150, true},
       {"waste INT_MAX", costranges::kWaste, std::numeric_limits<int>::max(), false},
       {"tax -20 %", costranges::kTax, -20, false},
       {"tax 1e308", costranges::kTax, 1e308, false},
@@ -57,14 +61,35 @@ TEST(CostRanges, ProductsOfTheLargestValuesStayFinite) {
                         2 * kHours.high * kLabourRate.high + kExtraCost.high;
   const double percent =
       1 + (kWaste.high + kAtticStock.high + kOverhead.high + kProfit.high + kTax.high) / 100.0;
-  const double total = (material + labour) * percent * percent * percent;
+  const double surcharge = 1 - kDiscount.low / 100.0;
+  const double total = (material * surcharge + labour) * percent * percent * percent;
   EXPECT_TRUE(std::isfinite(total));
   EXPECT_LT(total, 1e60);
 }
 
+TEST(CostRanges, ClampGivesTheNearestValueInside) {
+  const struct {
+    const char* what;
+    CCostRange range;
+    double value;
+    double clamped;
+  } cases[] = {
+      {"inside", costranges::kWaste, 150, 150},
+      {"below", costranges::kTax, -20, 0},
+      {"above", costranges::kDiscount, 150, 100},
+      {"far below", costranges::kDiscount, -1e300, -1e6},
+      {"at a bound", costranges::kUnitPrice, 1e9, 1e9},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.range.Clamp(c.value), c.clamped) << c.what;
+  // An open bound gives the smallest number above it.
+  const double rate = costranges::kExchangeRate.Clamp(-1);
+  EXPECT_GT(rate, 0.0);
+  EXPECT_TRUE(costranges::kExchangeRate.Contains(rate));
+}
+
 TEST(CostRanges, MessageNamesTheBounds) {
   EXPECT_EQ(costranges::RangeMessage(costranges::kDiscount),
-            "Please enter a number from 0 to 100.");
+            "Please enter a number from -1000000 to 100.");
   EXPECT_EQ(costranges::RangeMessage(costranges::kExchangeRate),
             "Please enter a number above 0 and up to 1000000.");
   EXPECT_EQ(costranges::RangeMessage({0.5, 2.5}, 1), "Please enter a number from 0.5 to 2.5.");

@@ -267,12 +267,15 @@ TEST_F(DocumentResultsTest, LargestValuesOfTheRangesGiveFiniteMoney) {
     c.overheadOnLabour = c.overheadOnMaterial = int(kOverhead.high);
     c.profit = int(kProfit.high);
     c.taxOther = c.taxOnPanels = c.taxOnLabour = kTax.high;
+    // The largest surcharge on every item.
+    c.discount = c.discount2 = kDiscount.low;
     CGridSystem* system = AddSystem(*doc.GetActiveSpace(), 10000, 6000, kUnitPrice.high);
     for (CElement* e : std::initializer_list<CElement*>{
              &system->GetPanels(), &system->GetPerimeter(), &system->GetMainRunner(),
              &system->GetLongCrossTee(), &system->GetShortCrossTee(), &system->GetHanger()}) {
       e->SetUnitPrice(kUnitPrice.high);
       e->SetInstallationTime(kInstallationTime.high);
+      e->SetDiscount(kDiscount.low);
     }
     if (areaOnly) {
       doc.SetAreaOnly(true);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 
 #include "core/quantoraapp.h"
@@ -131,6 +132,29 @@ struct HangerDistances {
   float distance;
   float maxToWall;
 };
+
+// Two doubles side by side: the fixture's discounts (3 and 4), its taxes
+// (17.5 and 5).
+struct TwoDoubles {
+  double first;
+  double second;
+};
+
+// Price, discount and installation time of the fixture's perimeter trim.
+struct PriceDiscountTime {
+  double price;
+  double discount;
+  double time;
+};
+
+// The file with the waste after the fixture's taxes replaced.
+QByteArray WithWaste(QByteArray file, int32_t waste) {
+  const TwoDoubles taxes{17.5, 5.0};
+  const qsizetype at = file.indexOf(QByteArray(reinterpret_cast<const char*>(&taxes), 16));
+  EXPECT_GT(at, 0);
+  if (at > 0) memcpy(file.data() + at + 16, &waste, 4);
+  return file;
+}
 
 void WriteAdress(RecordWriter& w) {
   w.Str("Acme").Str("Ann").Str("Main St").Str("Town").Str("Land").Str("123").Byte(0);
@@ -527,9 +551,21 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
       {"a main-runner stock length below 0", WithValue(ProjectFile(9), 3600.0, -3600.0), false},
       {"a main-runner stock length of 0 in version 1", WithValue<uint32_t>(ProjectFile(1), 3600, 0),
        false},
-      {"a trim stock length of 0", WithValue<int32_t>(ProjectFile(9), 3050, 0), false},
-      {"a trim stock length below 0", WithValue<int32_t>(ProjectFile(9), 3050, -3000), false},
-      {"a trim stock length of 0 in version 2", WithValue<int32_t>(ProjectFile(2), 3050, 0), false},
+      {"a chosen panel of 1e-300 mm", WithPanelSide(ProjectFile(9), 0, 1e-300), false},
+      {"a chosen panel 0.5 mm long", WithPanelSide(ProjectFile(9), 1, 0.5), false},
+      {"a hanger distance of -1200",
+       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
+                 HangerDistances{-1200.0f, 600.0f}),
+       false},
+      {"a distance to the wall below 0",
+       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f}, HangerDistances{1200.0f, -1.0f}),
+       false},
+      {"a discount that is not a number",
+       WithValue(ProjectFile(9), TwoDoubles{3.0, 4.0}, TwoDoubles{std::nan(""), 4.0}), false},
+      {"an item discount that is not a number",
+       WithValue(ProjectFile(9), PriceDiscountTime{17.0, 7.0, 3.5},
+                 PriceDiscountTime{17.0, std::nan(""), 3.5}),
+       false},
       {"a hanger distance that is not a number",
        WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
                  HangerDistances{std::nanf(""), 600.0f}),
@@ -556,6 +592,96 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
     if (!c.cancel) {
       EXPECT_FALSE(m_ui.messages.empty());
     }
+  }
+}
+
+// What the program could have written opens: values inside their ranges
+// as they are, finite values outside brought to their nearest bound with
+// one message naming each; the project then counts as changed.
+TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) {
+  const auto trimOf = [](CQuantoraDoc& d) -> CPerimeter& {
+    return d.GetSpaces().GetHead()->GetGridSystems().GetHead()->GetPerimeter();
+  };
+  const auto settingsOf = [](CQuantoraDoc& d) -> CGridSettings& {
+    return d.GetSpaces().GetHead()->GetGridSystems().GetHead()->GetSettings();
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList changed;  // the message's lines; none: no message
+    std::function<void(CQuantoraDoc&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"a waste of 150 %",
+       WithWaste(ProjectFile(9), 150),
+       {},
+       [](CQuantoraDoc& d) { EXPECT_EQ(d.GetSettings().GetCosts().waste, 150); }},
+      {"a global discount of -5",
+       WithValue(ProjectFile(9), TwoDoubles{3.0, 4.0}, TwoDoubles{-5.0, 4.0}),
+       {},
+       [](CQuantoraDoc& d) { EXPECT_EQ(d.GetSettings().GetCosts().discount, -5.0); }},
+      {"an element discount of -5",
+       WithValue(ProjectFile(9), PriceDiscountTime{17.0, 7.0, 3.5},
+                 PriceDiscountTime{17.0, -5.0, 3.5}),
+       {},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(trimOf(d).GetDiscount(), -5.0); }},
+      {"a tax of 17.5",
+       ProjectFile(9),
+       {},
+       [](CQuantoraDoc& d) { EXPECT_EQ(d.GetSettings().GetCosts().taxOther, 17.5); }},
+      {"a trim stock length of 0",
+       WithValue<int32_t>(ProjectFile(9), 3050, 0),
+       {},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(trimOf(d).GetStockLength(), 0); }},
+      {"a trim stock length of 0 in version 2",
+       WithValue<int32_t>(ProjectFile(2), 3050, 0),
+       {},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(trimOf(d).GetStockLength(), 0); }},
+      {"a trim stock length below 0",
+       WithValue<int32_t>(ProjectFile(9), 3050, -3000),
+       {"PER-7, Stock length of one piece: 0"},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(trimOf(d).GetStockLength(), 0); }},
+      {"a waste of 2,000,000 %",
+       WithWaste(ProjectFile(9), 2000000),
+       {"Waste added to the material, in percent: 1000000"},
+       [](CQuantoraDoc& d) { EXPECT_EQ(d.GetSettings().GetCosts().waste, 1000000); }},
+      {"an element discount of 150 % and a global one of -1e9",
+       WithValue(WithValue(ProjectFile(9), PriceDiscountTime{17.0, 7.0, 3.5},
+                           PriceDiscountTime{17.0, 150.0, 3.5}),
+                 TwoDoubles{3.0, 4.0}, TwoDoubles{-1e9, 4.0}),
+       // In the order of the file: the systems, then the cost block.
+       {"PER-7, Discount in percent: 100",
+        "Discount on components other than panels, in percent: -1000000"},
+       [&](CQuantoraDoc& d) {
+         EXPECT_EQ(d.GetSettings().GetCosts().discount, -1e6);
+         EXPECT_EQ(trimOf(d).GetDiscount(), 100.0);
+       }},
+      {"a hanger distance of 70000 mm",
+       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
+                 HangerDistances{70000.0f, 600.0f}),
+       {"Distance between hangers, mm: 65535"},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(settingsOf(d).GetHangerDistance(), 65535.0f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    m_ui.messages.clear();
+    const QString path = Write("values.quantora", c.bytes);
+    ASSERT_TRUE(Open(doc, path));
+    c.check(doc);
+    EXPECT_EQ(doc.IsModified(), !c.changed.isEmpty());
+    // (What the layout of the fixture's room says is left aside.)
+    QStringList told;
+    for (const auto& m : m_ui.messages)
+      if (m.text.contains("outside their ranges")) told << m.text;
+    if (c.changed.isEmpty()) {
+      EXPECT_TRUE(told.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1);
+    const QString text = told[0];
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(text.endsWith(u'\n' + c.changed.join(u'\n'))) << text.toStdString();
   }
 }
 

@@ -191,59 +191,103 @@ TEST(GeneralSettingsRecord, ValueThatIsNotANumberIsRefused) {
   }
 }
 
-// A cost value outside its range makes the record damaged: a negative or
-// huge value would give negative money or overflow the totals.
-TEST(GeneralSettingsRecord, CostValueOutOfRangeIsRefused) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
+// A finite cost value outside its range is read at its nearest bound, and
+// the archive notes the value with the bound it now has; values inside
+// their ranges (a surcharge, waste above 100 %) are read as they are.
+TEST(GeneralSettingsRecord, CostValueOutOfRangeIsBroughtToItsBound) {
   const int intMax = std::numeric_limits<int>::max();
   const struct {
     const char* what;
     double CCostBlock::*number;
     int32_t CCostBlock::*whole;
     double value;
+    double read;
+    const char* note;  // empty: nothing noted
   } cases[] = {
-      {"carpenter rate 1e308", &CCostBlock::carpenterRate, nullptr, 1e308},
-      {"foreman rate NaN", &CCostBlock::foremanRate, nullptr, nan},
-      {"non-skilled rate -5", &CCostBlock::nonSkilledRate, nullptr, -5},
-      {"waste -50 %", nullptr, &CCostBlock::waste, -50},
-      {"waste INT_MAX", nullptr, &CCostBlock::waste, intMax},
-      {"discount 150 %", &CCostBlock::discount, nullptr, 150},
-      {"panel discount -1 %", &CCostBlock::discount2, nullptr, -1},
-      {"tax other -20 %", &CCostBlock::taxOther, nullptr, -20},
-      {"tax other 1e308", &CCostBlock::taxOther, nullptr, 1e308},
-      {"tax on panels 1001 %", &CCostBlock::taxOnPanels, nullptr, 1001},
-      {"tax on labour -0.5 %", &CCostBlock::taxOnLabour, nullptr, -0.5},
-      {"attic stock -100 %", nullptr, &CCostBlock::atticStock, -100},
-      {"overhead on labour -1 %", nullptr, &CCostBlock::overheadOnLabour, -1},
-      {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax},
-      {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax},
+      {"carpenter rate 1e308", &CCostBlock::carpenterRate, nullptr, 1e308, 1e9,
+       "Labour cost of a carpenter per hour: 1000000000"},
+      {"non-skilled rate -5", &CCostBlock::nonSkilledRate, nullptr, -5, 0,
+       "Labour cost of a non-skilled worker per hour: 0"},
+      {"waste -50 %", nullptr, &CCostBlock::waste, -50, 0,
+       "Waste added to the material, in percent: 0"},
+      {"waste INT_MAX", nullptr, &CCostBlock::waste, intMax, 1e6,
+       "Waste added to the material, in percent: 1000000"},
+      {"waste 150 %", nullptr, &CCostBlock::waste, 150, 150, ""},
+      {"discount 150 %", &CCostBlock::discount, nullptr, 150, 100,
+       "Discount on components other than panels, in percent: 100"},
+      {"discount -5 % (a surcharge)", &CCostBlock::discount, nullptr, -5, -5, ""},
+      {"panel discount -1e7 %", &CCostBlock::discount2, nullptr, -1e7, -1e6,
+       "Discount on panels, in percent: -1000000"},
+      {"tax other -20 %", &CCostBlock::taxOther, nullptr, -20, 0,
+       "Tax on components other than panels, in percent: 0"},
+      {"tax on panels 1001 %", &CCostBlock::taxOnPanels, nullptr, 1001, 1000,
+       "Tax on panels, in percent: 1000"},
+      {"tax on labour -0.5 %", &CCostBlock::taxOnLabour, nullptr, -0.5, 0,
+       "Tax on labour, in percent: 0"},
+      {"attic stock 250 %", nullptr, &CCostBlock::atticStock, 250, 250, ""},
+      {"attic stock -100 %", nullptr, &CCostBlock::atticStock, -100, 0,
+       "Attic stock, in percent: 0"},
+      {"overhead on labour -1 %", nullptr, &CCostBlock::overheadOnLabour, -1, 0,
+       "Overhead on labour, in percent: 0"},
+      {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax, 1000,
+       "Overhead on material, in percent: 1000"},
+      {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax, 1000, "Profit, in percent: 1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGeneralSettings written = FilledSettings();
+    if (c.number) {
+      written.GetCosts().*c.number = c.value;
+    } else {
+      written.GetCosts().*c.whole = static_cast<int32_t>(c.value);
+    }
+    CGeneralSettings s;
+    const QByteArray bytes = Store(written);
+    CArchive ar(bytes);
+    ar.SetFileVersion(9);
+    s.Serialize(ar);
+    EXPECT_TRUE(ar.AtEnd());
+    const double read = c.number ? s.GetCosts().*c.number : s.GetCosts().*c.whole;
+    EXPECT_EQ(read, c.read);
+    if (*c.note) {
+      EXPECT_EQ(ar.GetChangedValues(), QStringList{c.note});
+    } else {
+      EXPECT_TRUE(ar.GetChangedValues().isEmpty());
+    }
+    // Everything else is read as written.
+    if (c.number) {
+      written.GetCosts().*c.number = c.read;
+    } else {
+      written.GetCosts().*c.whole = static_cast<int32_t>(c.read);
+    }
+    EXPECT_EQ(Store(s), Store(written));
+  }
+}
+
+// Only what no program writes is damage: a cost value that is not a
+// number. The settings keep what they had.
+TEST(GeneralSettingsRecord, CostValueThatIsNoNumberIsDamage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    double CCostBlock::*number;
+    double value;
+  } cases[] = {
+      {"foreman rate NaN", &CCostBlock::foremanRate, nan},
+      {"discount -inf", &CCostBlock::discount, -inf},
+      {"tax on panels inf", &CCostBlock::taxOnPanels, inf},
   };
   CGeneralSettings filled = FilledSettings();
   const QByteArray before = Store(filled);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CGeneralSettings bad = FilledSettings();
-    if (c.number) {
-      bad.GetCosts().*c.number = c.value;
-    } else {
-      bad.GetCosts().*c.whole = static_cast<int32_t>(c.value);
-    }
+    bad.GetCosts().*c.number = c.value;
     CGeneralSettings s = FilledSettings();
     EXPECT_THROW(Load(s, Store(bad), 9), CArchiveException);
     EXPECT_EQ(Store(s), before);
   }
-  // The bounds are values.
-  CGeneralSettings edge = FilledSettings();
-  CCostBlock& e = edge.GetCosts();
-  e.discount = 100;
-  e.waste = 100;
-  e.atticStock = 0;
-  e.taxOther = 1000;
-  e.profit = 1000;
-  e.carpenterRate = 1e9;
-  CGeneralSettings s;
-  ASSERT_TRUE(Load(s, Store(edge), 9));
-  EXPECT_EQ(Store(s), Store(edge));
 }
 
 TEST(GeneralSettingsCosts, ForemanAndNonSkilledCostAreRateTimesHours) {

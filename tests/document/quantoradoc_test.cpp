@@ -122,7 +122,7 @@ TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeTakeTheDefault) {
       {"WASTE", "-50", [](const CCostBlock& c) { return double(c.waste); }, 5},
       {"WASTE", "2147483647", [](const CCostBlock& c) { return double(c.waste); }, 5},
       {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 1},
-      {"DISCOUNT2", "-3", [](const CCostBlock& c) { return c.discount2; }, 1},
+      {"DISCOUNT2", "-3e6", [](const CCostBlock& c) { return c.discount2; }, 1},
       {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0},
       {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 0},
       {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0},

@@ -1,7 +1,13 @@
 // Snapshot undo and redo of the project document.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/costranges.h"
+#include "core/sizeranges.h"
 #include "document/quantoradoc.h"
+#include "gridsystembytes.h"
 #include "platform/uiseam.h"
 
 namespace {
@@ -146,3 +152,160 @@ TEST(CompressedMemFile, RefusesANullPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A project with one laid-out-able system of the record fixture.
+void AddFilledSystem(CQuantoraDoc& doc) {
+  auto system = std::make_unique<CGridSystem>();
+  FillSystem(*system, 9);
+  doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+}
+
+CGridSystem& FirstSystem(CQuantoraDoc& doc) {
+  return *doc.GetSpaces().GetHead()->GetGridSystems().GetHead();
+}
+
+}  // namespace
+
+// Neither an older nor the current snapshot can be read: undo and redo keep
+// the project as it is, with every space and system, and say why.
+TEST(Undo, UnreadableSnapshotsLeaveTheCurrentProjectWhole) {
+  for (const bool redo : {false, true}) {
+    SCOPED_TRACE(redo ? "redo" : "undo");
+    CQuantoraDoc doc;
+    AddFilledSystem(doc);
+    doc.CheckPoint();
+    Edit(doc, 1);
+    if (redo) {
+      Edit(doc, 2);
+      doc.Undo();
+      ASSERT_TRUE(doc.CanRedo());
+    }
+    const QByteArray before = Bytes(doc);
+    auto& undo = const_cast<CUndo::SnapshotList&>(doc.GetUndoList());
+    auto& redoList = const_cast<CUndo::SnapshotList&>(doc.GetRedoList());
+    for (auto& snapshot : undo) snapshot->Data().truncate(40);
+    for (auto& snapshot : redoList) snapshot->Data().truncate(40);
+
+    const CUserMessages messages = redo ? doc.Redo() : doc.Undo();
+    EXPECT_EQ(messages.Size(), 1u);
+    EXPECT_EQ(Bytes(doc), before);
+    EXPECT_EQ(doc.GetSpaces().GetCount(), 1u);
+    EXPECT_EQ(doc.GetSpaces().GetHead()->GetGridSystems().GetCount(), 1u);
+    EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
+    // The snapshot that could not be read stays where it was.
+    EXPECT_EQ(doc.CanRedo(), redo);
+  }
+}
+
+// States the program's own steps reach save, open, undo and redo as they
+// are: the values stay, and opening changes none of them.
+TEST(Undo, EveryStateTheProgramHoldsSavesReopensUndoesAndRedoes) {
+  using namespace costranges;
+  const struct {
+    const char* what;
+    std::function<void(CQuantoraDoc&)> step;
+    std::function<void(CQuantoraDoc&)> check;
+  } cases[] = {
+      {"a catalogue trim without a length",
+       [](CQuantoraDoc& d) { FirstSystem(d).GetPerimeter().SetStockLength(0); },
+       [](CQuantoraDoc& d) { EXPECT_EQ(FirstSystem(d).GetPerimeter().GetStockLength(), 0); }},
+      {"a product price above the range typed per square foot",
+       [](CQuantoraDoc& d) { FirstSystem(d).GetPanels().SetUnitPrice(kUnitPrice.high); },
+       [](CQuantoraDoc& d) {
+         EXPECT_EQ(FirstSystem(d).GetPanels().GetUnitPrice(), kUnitPrice.high);
+       }},
+      {"a surcharge on an item and on the project",
+       [](CQuantoraDoc& d) {
+         FirstSystem(d).GetHanger().SetDiscount(kDiscount.low);
+         d.GetSettings().SetDiscount(kDiscount.low);
+         d.GetSettings().SetDiscount2(-5.0);
+       },
+       [](CQuantoraDoc& d) {
+         EXPECT_EQ(FirstSystem(d).GetHanger().GetDiscount(), kDiscount.low);
+         EXPECT_EQ(d.GetSettings().GetCosts().discount, kDiscount.low);
+         EXPECT_EQ(d.GetSettings().GetCosts().discount2, -5.0);
+       }},
+      {"every cost value at its upper bound",
+       [](CQuantoraDoc& d) {
+         CCostBlock& c = d.GetSettings().GetCosts();
+         c.discount = c.discount2 = kDiscount.high;
+         c.taxOther = c.taxOnPanels = c.taxOnLabour = kTax.high;
+         c.waste = int32_t(kWaste.high);
+         c.atticStock = int32_t(kAtticStock.high);
+         c.foremanRate = c.carpenterRate = c.nonSkilledRate = kLabourRate.high;
+         c.overheadOnMaterial = c.overheadOnLabour = int32_t(kOverhead.high);
+         c.profit = int32_t(kProfit.high);
+         CElement& e = FirstSystem(d).GetMainRunner();
+         e.SetUnitPrice(kUnitPrice.high);
+         e.SetInstallationTime(kInstallationTime.high);
+       },
+       [](CQuantoraDoc& d) {
+         const CCostBlock& c = d.GetSettings().GetCosts();
+         EXPECT_EQ(c.discount2, kDiscount.high);
+         EXPECT_EQ(c.taxOnLabour, kTax.high);
+         EXPECT_EQ(c.waste, kWaste.high);
+         EXPECT_EQ(c.atticStock, kAtticStock.high);
+         EXPECT_EQ(c.nonSkilledRate, kLabourRate.high);
+         EXPECT_EQ(c.overheadOnLabour, kOverhead.high);
+         EXPECT_EQ(c.profit, kProfit.high);
+         EXPECT_EQ(FirstSystem(d).GetMainRunner().GetInstallationTime(), kInstallationTime.high);
+       }},
+      {"every cost value at its lower bound",
+       [](CQuantoraDoc& d) {
+         CCostBlock& c = d.GetSettings().GetCosts();
+         c.taxOther = c.taxOnPanels = c.taxOnLabour = kTax.low;
+         c.waste = c.atticStock = 0;
+         c.foremanRate = c.carpenterRate = c.nonSkilledRate = kLabourRate.low;
+         c.overheadOnMaterial = c.overheadOnLabour = c.profit = 0;
+         CElement& e = FirstSystem(d).GetMainRunner();
+         e.SetUnitPrice(kUnitPrice.low);
+         e.SetInstallationTime(kInstallationTime.low);
+       },
+       [](CQuantoraDoc& d) {
+         EXPECT_EQ(d.GetSettings().GetCosts().waste, 0);
+         EXPECT_EQ(FirstSystem(d).GetMainRunner().GetUnitPrice(), kUnitPrice.low);
+       }},
+      {"hanger distances at their bound and not set",
+       [](CQuantoraDoc& d) {
+         FirstSystem(d).GetSettings().SetHangerDistances(float(sizeranges::kHangerDistance.high),
+                                                         0.0f);
+       },
+       [](CQuantoraDoc& d) {
+         float distance = 0.0f, wall = -1.0f;
+         FirstSystem(d).GetSettings().GetHangerDistances(&distance, &wall);
+         EXPECT_EQ(distance, float(sizeranges::kHangerDistance.high));
+         EXPECT_EQ(wall, 0.0f);
+       }},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CQuantoraDoc doc;
+    AddFilledSystem(doc);
+    doc.CheckPoint();
+    c.step(doc);
+    doc.CheckPoint();
+    const QByteArray state = Bytes(doc);
+
+    const QString path = dir.filePath("state.quantora");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CQuantoraDoc reopened;
+    CUserMessages messages;
+    ASSERT_TRUE(reopened.OnOpenDocument(path, &messages));
+    c.check(reopened);
+    // (The fixture's room tells what its layout could not trace; no value
+    // was changed.)
+    for (const QString& text : messages.Texts())
+      EXPECT_FALSE(text.contains("outside their ranges")) << text.toStdString();
+    EXPECT_FALSE(reopened.IsModified());
+
+    EXPECT_TRUE(doc.Undo().IsEmpty());
+    EXPECT_NE(Bytes(doc), state);
+    EXPECT_TRUE(doc.Redo().IsEmpty());
+    EXPECT_EQ(Bytes(doc), state);
+    c.check(doc);
+  }
+}

@@ -175,11 +175,11 @@ TEST_F(ResultsPaneTest, CostCellsRefuseNumbersOutsideTheirRange) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "-50", "from 0 to 100"},
-      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "2147483647", "from 0 to 100"},
+      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "-50", "from 0 to 1000000"},
+      {CResults::kPageDetailed, 1, kStrWastePercent, 2, "2147483647", "from 0 to 1000000"},
       {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "1e308", "from 0 to 1000000000"},
       {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "-1", "from 0 to 1000000000"},
-      {CResults::kPageOverheadProfit, 0, kStrAtticStock, 2, "-100", "from 0 to 100"},
+      {CResults::kPageOverheadProfit, 0, kStrAtticStock, 2, "-100", "from 0 to 1000000"},
       {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "-19.5", "from 0 to 1000000000"},
       {CResults::kPageOverheadProfit, 0, kStrForeman, 2, "1e7", "from 0 to 1000000"},
       {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 3, "1e13",

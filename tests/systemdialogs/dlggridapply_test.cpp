@@ -74,6 +74,42 @@ TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
   }
 }
 
+// The hanger distances the placement can hold: above 0 and at most 65535
+// mm; anything else is refused before the system changes, with the range.
+TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
+  const struct {
+    float distance;
+    float wall;
+    const char* message;  // empty: applied
+  } cases[] = {
+      {1200.0f, 600.0f, ""},
+      {65535.0f, 65535.0f, ""},
+      {70000.0f, 600.0f, "The hanger distance must lie between 100.00 and 65535.00 mm."},
+      {1200.0f, 0.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
+      {1200.0f, -600.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
+      {1200.0f, 70000.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.distance << " " << c.wall);
+    App().SetUnits(0);
+    auto m = Open();
+    m->m_fHangerDistance = c.distance;
+    m->m_fMaxToWall = c.wall;
+    float distanceBefore = 0.0f, wallBefore = 0.0f;
+    m_system->GetSettings().GetHangerDistances(&distanceBefore, &wallBefore);
+    m_ui.messages.clear();
+    EXPECT_EQ(m->ApplyToGridSystem(), !*c.message);
+    if (*c.message) {
+      ASSERT_FALSE(m_ui.messages.empty());
+      EXPECT_EQ(m_ui.messages.back().text, c.message);
+      float distance = 0.0f, wall = 0.0f;
+      m_system->GetSettings().GetHangerDistances(&distance, &wall);
+      EXPECT_EQ(distance, distanceBefore);
+      EXPECT_EQ(wall, wallBefore);
+    }
+  }
+}
+
 TEST_F(DlgGridApplyTest, PlankHangerLimitIsAskedOnce) {
   auto m = Open("Flatpan", "300 x 1200", true);
   m->m_fHangerDistance = 1300.0f;

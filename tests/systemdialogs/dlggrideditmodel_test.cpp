@@ -109,11 +109,8 @@ TEST_F(DlgGridEditModelTest, HangerValuesAreRangeCheckedBeforeTheyAreStored) {
     double distance, wall;
     bool stored;
   };
-  const Case cases[] = {{70000, 400, false},
-                        {0.5, 400, false},
-                        {1200, -1, false},
-                        {65535, 0, true},
-                        {1500.9, 300.7, true}};
+  const Case cases[] = {{70000, 400, false}, {0.5, 400, false}, {1200, -1, false},
+                        {1200, 0, false},    {65535, 1, true},  {1500.9, 300.7, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     m.SetValue(Field::kHangerDistance, c.distance);

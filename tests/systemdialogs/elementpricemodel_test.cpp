@@ -45,9 +45,9 @@ TEST(ElementPriceModel, FieldsRefuseValuesOutsideTheirRange) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {0, &CElementPriceModel::EditDiscount, "150", "from 0 to 100"},
-      {0, &CElementPriceModel::EditDiscount, "1e308", "from 0 to 100"},
-      {0, &CElementPriceModel::EditDiscount, "-5", "from 0 to 100"},
+      {0, &CElementPriceModel::EditDiscount, "150", "from -1000000 to 100"},
+      {0, &CElementPriceModel::EditDiscount, "1e308", "from -1000000 to 100"},
+      {0, &CElementPriceModel::EditDiscount, "-1e7", "from -1000000 to 100"},
       {0, &CElementPriceModel::EditPrice, "-1", "from 0 to 1000000000"},
       {0, &CElementPriceModel::EditPrice, "1e308", "from 0 to 1000000000"},
       {0, &CElementPriceModel::EditTime, "-0.5", "from 0 to 10000"},

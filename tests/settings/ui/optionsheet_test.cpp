@@ -225,7 +225,7 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   // More waste than there is ceiling is refused with the range.
   Retype(waste, "2147483647");
   EXPECT_FALSE(wizard->PressFinish());
-  EXPECT_EQ(m_ui.messages.back().text, "Please enter a number from 0 to 100.");
+  EXPECT_EQ(m_ui.messages.back().text, "Please enter a number from 0 to 1000000.");
   Retype(waste, "8");
   QTest::mouseClick(Find<QPushButton>(wizard.get(), "finishButton"), Qt::LeftButton);
   EXPECT_EQ(wizard->result(), QDialog::Accepted);

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "../../view/viewscene.h"
 #include "document/quantoradoc.h"
@@ -160,6 +161,17 @@ QString SavedRoom(const QString& folder) {
   return doc.OnSaveDocument(project) ? project : QString();
 }
 
+// The room with its cost block and trim changed by `change` before saving.
+QString SavedRoomWith(const QString& folder, const QString& name,
+                      const std::function<void(CQuantoraDoc&, CGridSystem&)>& change) {
+  const QString project = folder + u'/' + name;
+  CQuantoraDoc doc;
+  CGridSystem* room = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  viewscene::LayOut(doc, room);
+  change(doc, *room);
+  return doc.OnSaveDocument(project) ? project : QString();
+}
+
 TEST(CommandLineProgram, HelpAndAWrongOptionEndWithTheUsage) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
@@ -276,6 +288,46 @@ TEST(CommandLineProgram, PrintsIntoAPdfWithoutADisplay) {
       refused.errors.contains(garbage.fileName() + ": This file is not a Quantora project."))
       << refused.errors.toStdString();
   EXPECT_FALSE(QFileInfo::exists(none));
+}
+
+// Files the program could have written print: a waste above 100 %, a
+// surcharge and a trim without stock length as they are, silently; values
+// outside their ranges at their bounds, the change named on standard error.
+TEST(CommandLinePrint, FilesWithValuesOutsideTheirRangesPrint) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* name;
+    std::function<void(CQuantoraDoc&, CGridSystem&)> change;
+    const char* said;  // on standard error; empty: nothing
+  } cases[] = {
+      {"allowed.quantora",
+       [](CQuantoraDoc& doc, CGridSystem& room) {
+         doc.GetSettings().GetCosts().waste = 150;
+         doc.GetSettings().SetDiscount(-5.0);
+         room.GetPerimeter().SetDiscount(-5.0);
+         room.GetPerimeter().SetStockLength(0);
+       },
+       ""},
+      {"clamped.quantora",
+       [](CQuantoraDoc& doc, CGridSystem&) { doc.GetSettings().GetCosts().waste = 2000000; },
+       "Waste added to the material, in percent: 1000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString project = SavedRoomWith(dir.path(), c.name, c.change);
+    ASSERT_FALSE(project.isEmpty());
+    const QString pdf = dir.filePath("values.pdf");
+    const ProgramRun printed = Program({"--print-to", pdf, project});
+    EXPECT_EQ(printed.status, 0) << printed.errors.toStdString();
+    EXPECT_GE(PdfPages(pdf), 1);
+    if (*c.said) {
+      EXPECT_TRUE(printed.errors.contains(project)) << printed.errors.toStdString();
+      EXPECT_TRUE(printed.errors.contains(c.said)) << printed.errors.toStdString();
+    } else {
+      EXPECT_FALSE(printed.errors.contains(project)) << printed.errors.toStdString();
+    }
+  }
 }
 
 TEST(CommandLinePrint, PrintsTheDrawingPageIntoAPdfAndEnds) {

@@ -205,7 +205,7 @@ TEST_F(ItemsSheetJourney, DiscountAboveAHundredPercentKeepsTheSheetOpen) {
     EXPECT_EQ(m_room->GetMainRunner().GetDiscount(), 5.0);
     bool told = false;
     for (const auto& m : m_ui.messages)
-      told = told || m.text == "Please enter a number from 0 to 100.";
+      told = told || m.text == "Please enter a number from -1000000 to 100.";
     EXPECT_TRUE(told);
     Type(runners, "discount", "15");
     QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);

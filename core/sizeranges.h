@@ -1,0 +1,31 @@
+#pragma once
+// The one range of every size and distance the layout works with, in
+// millimetres, in the style of the cost ranges (core/costranges.h): the
+// system dialogs check what the user types against them, and the readers of
+// project and ceiling-system files check what they read.
+//
+// What a size of 0 means stays as it was: a panel of "(none)" is 0 × 0, a
+// hanger distance of 0 is one not yet set (the layout then places only the
+// end and joint hangers), a trim stock length of 0 gives no trim pieces.
+// Those zeros are not in the ranges; the readers take them as they are.
+
+#include <limits>
+
+#include "core/costranges.h"
+
+namespace sizeranges {
+
+// A side of a chosen panel: at least a millimetre, else the layout counts
+// panels of no material and cuts no pieces.
+inline constexpr CCostRange kPanelSide{1.0, std::numeric_limits<double>::max()};
+// Distance between two hangers along a line, and the largest distance of
+// the first or last hanger from a wall: above 0, and whole millimetres that
+// the hanger placement can hold.
+inline constexpr CCostRange kHangerDistance{0.0, 65535.0, true};
+inline constexpr CCostRange kHangerToWall{0.0, 65535.0, true};
+// Stock length of perimeter trim, whole millimetres; 0 gives no pieces.
+inline constexpr CCostRange kTrimStock{0.0, 2147483647.0};
+// Stock length of a main runner: above 0.
+inline constexpr CCostRange kMainRunnerStock{0.0, std::numeric_limits<double>::max(), true};
+
+}  // namespace sizeranges
