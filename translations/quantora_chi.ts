@@ -3998,6 +3998,15 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+要替换它吗？</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4001,6 +4001,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

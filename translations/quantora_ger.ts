@@ -4002,6 +4002,15 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4001,6 +4001,15 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 esiste già.
+Sostituirlo?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

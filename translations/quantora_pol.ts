@@ -4004,6 +4004,15 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

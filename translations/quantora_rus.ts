@@ -4004,6 +4004,15 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 уже существует.
+Заменить его?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>

@@ -4001,6 +4001,15 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+        </message>
+    </context>
+    <context>
         <name>Menu</name>
         <message>
             <source>&amp;File</source>
