@@ -351,8 +351,10 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
         costranges::ReadInRange(ar, range, value, QCoreApplication::translate("CGridSystem", name),
                                 "a hanger distance that is not a number"));
   };
-  distance = kept(sizeranges::kHangerDistance, distance, "Distance between hangers, mm");
+  distance = kept(sizeranges::kHangerDistance, distance,
+                  QT_TRANSLATE_NOOP("CGridSystem", "Distance between hangers, mm"));
   maxToWall =
-      kept(sizeranges::kHangerToWall, maxToWall, "Largest distance of a hanger to the wall, mm");
+      kept(sizeranges::kHangerToWall, maxToWall,
+           QT_TRANSLATE_NOOP("CGridSystem", "Largest distance of a hanger to the wall, mm"));
   m_settings.SetHangerDistances(distance, maxToWall);
 }

@@ -1,5 +1,8 @@
 #include "platform/uiseam.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "platform/filefilters.h"
 #include "platform/stringtable.h"
 
@@ -60,13 +63,25 @@ void IUserInterface::SetTextAsker(TextAsker asker) { TextAskerSlot() = std::move
 
 QString IUserInterface::ChooseSaveFile(const QString& caption, const QString& suggested,
                                        const QString& filter, QString* chosenFilter) {
+  QString proposal = suggested;
   QString chosen;
-  const QString typed = AskSaveFile(caption, suggested, filter, &chosen);
-  if (chosenFilter) *chosenFilter = chosen;
-  if (typed.isEmpty()) return typed;
-  // A name without the chosen type's extension would be written without it,
-  // and the file would no longer show in the dialog that saved it.
-  return filefilters::ResolveSave(typed, filter, chosen).path;
+  for (;;) {
+    const QString typed = AskSaveFile(caption, proposal, filter, &chosen);
+    if (chosenFilter) *chosenFilter = chosen;
+    if (typed.isEmpty()) return typed;
+    // A name without the chosen type's extension would be written without it,
+    // and the file would no longer show in the dialog that saved it.
+    const QString path = filefilters::ResolveSave(typed, filter, chosen).path;
+    // The question names the file that will be written, extension and all;
+    // No goes back to the choice with that name, as the file dialog would.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isDir()) return path;
+    const QString question = QCoreApplication::translate(
+                                 "IUserInterface", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(target.fileName());
+    if (MessageBoxWithDefault(question, YesNo, Exclamation, IdNo) == IdYes) return path;
+    proposal = path;
+  }
 }
 
 IUserInterface& UserInterface() { return g_current ? *g_current : g_silent; }
@@ -134,7 +149,7 @@ QString CRecordingUserInterface::AskSaveFile(const QString& caption, const QStri
   if (!filterChoices.empty()) {
     *chosenFilter = filterChoices.front();
     filterChoices.pop_front();
-  } else {
+  } else if (chosenFilter->isEmpty()) {
     const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
     *chosenFilter = entries.empty() ? QString() : entries.front().text;
   }

@@ -47,8 +47,10 @@ class IUserInterface {
   // tells in `chosenFilter`, when given, which entry of `filter` the user had
   // chosen, and gives a name typed without one of the listed extensions the
   // chosen entry's first (filefilters::ResolveSave); an entry without an
-  // extension, such as "All files (*)", adds nothing. Every implementation
-  // answers it through AskSaveFile.
+  // extension, such as "All files (*)", adds nothing. When the file so named
+  // exists, the user is asked once whether to replace it (No by default);
+  // No offers the choice again. Every implementation answers it through
+  // AskSaveFile.
   virtual QString ChooseOpenFile(const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
   QString ChooseSaveFile(const QString& caption, const QString& suggested, const QString& filter,
@@ -72,7 +74,9 @@ class IUserInterface {
 
  protected:
   // The save choice itself: the name as the user gave it and, in
-  // `chosenFilter` (never null), the entry of `filter` that was chosen.
+  // `chosenFilter` (never null), the entry of `filter` that was chosen. On
+  // entry `chosenFilter` holds the entry to start with, empty for the first.
+  // It asks nothing about an existing file: ChooseSaveFile does.
   virtual QString AskSaveFile(const QString& caption, const QString& suggested,
                               const QString& filter, QString* chosenFilter) = 0;
 };
@@ -126,7 +130,8 @@ class CRecordingUserInterface : public IUserInterface {
   QString ChooseOpenFile(const QString& caption, const QString& folder,
                          const QString& filter) override;
   // A save choice answers from `fileChoices` too; the chosen filter is the
-  // next of `filterChoices`, else the first entry of the list.
+  // next of `filterChoices`, else the one it starts with, else the first
+  // entry of the list.
   std::deque<QString> filterChoices;
 
   // Folder choices answer from `folderChoices` (cancel when it is empty) and

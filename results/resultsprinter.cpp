@@ -241,10 +241,13 @@ QString CResultsPrinter::HeaderTitle(const QFontMetrics& metrics, const QString&
   if (metrics.horizontalAdvance(whole) <= room) return whole;
   const int left = room - metrics.horizontalAdvance(page);
   const QString name = left > 0 ? metrics.elidedText(fileName, Qt::ElideMiddle, left) : QString();
-  // The file name gives way first; the page name only when nothing of the
-  // file name is left.
-  if (!name.isEmpty()) return name + page;
-  return metrics.elidedText(whole.trimmed(), Qt::ElideLeft, room);
+  // The file name gives way first. When nothing of it is left the page name
+  // stands alone, shortened at its end when even that is too long, so that
+  // it still reads from its start.
+  if (!name.isEmpty() && name != QString(QChar(0x2026))) return name + page;
+  const QString bracketed = page.trimmed();
+  if (metrics.horizontalAdvance(bracketed) <= room) return bracketed;
+  return metrics.elidedText(pageName, Qt::ElideRight, room);
 }
 
 void CResultsPrinter::PrintHeader(QPainter& painter, int index, int width) {
@@ -258,11 +261,18 @@ void CResultsPrinter::PrintHeader(QPainter& painter, int index, int width) {
   const QString program = CStringTable::Load(kStringProgramTitle);
   painter.drawText(band.translated(0, m_charHeight / 2), flags | Qt::AlignLeft, page);
   painter.drawText(band, flags | Qt::AlignRight, program);
-  // On a narrow table the title gives way to the texts at the sides.
+  // On a narrow table the title gives way to the texts at the sides. It
+  // stands in the middle of the page when it fits there, else in the middle
+  // of the room the side texts leave.
   const QFontMetrics fm(painter.font());
-  const int sides = std::max(fm.horizontalAdvance(page), fm.horizontalAdvance(program));
-  const int room = std::max(0, width - 2 * (sides + m_charWidth));
-  painter.drawText(band, flags | Qt::AlignHCenter, HeaderTitle(fm, m_fileName, m_pageName, room));
+  const int leftWidth = fm.horizontalAdvance(page) + m_charWidth;
+  const int rightWidth = fm.horizontalAdvance(program) + m_charWidth;
+  const int centred = std::max(0, width - 2 * std::max(leftWidth, rightWidth));
+  const QRect between(band.left() + leftWidth, band.top(),
+                      std::max(0, width - leftWidth - rightWidth), band.height());
+  const QString title = HeaderTitle(fm, m_fileName, m_pageName, between.width());
+  painter.drawText(fm.horizontalAdvance(title) <= centred ? band : between,
+                   flags | Qt::AlignHCenter, title);
   painter.setPen(QPen(Qt::black, 0));
   painter.drawLine(band.bottomLeft(), band.bottomRight());
 }

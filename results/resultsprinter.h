@@ -56,8 +56,9 @@ class CResultsPrinter {
     m_pageName = pageName;
   }
   // That text in at most `room` pixels of `metrics`: when it is too long the
-  // file name is shortened in its middle and the page name kept; only when
-  // the page name alone does not fit is it shortened as well.
+  // file name is shortened in its middle and the page name kept; without
+  // room for any of the file name the page name stands alone, shortened at
+  // its end only when it does not fit by itself.
   static QString HeaderTitle(const QFontMetrics& metrics, const QString& fileName,
                              const QString& pageName, int room);
   // Lines printed above the table on page 1; an empty text keeps its band.

@@ -1652,6 +1652,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>单件供货长度</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>此构件的产品</translation>
         </message>
@@ -1678,10 +1682,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Face:</source>
             <translation>可见面:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>单件供货长度</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4053,6 +4053,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X 和 Y 必须是数字。</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+要替换它吗？</translation>
         </message>
     </context>
     <context>

@@ -1656,6 +1656,10 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Longueur commerciale d'une pièce</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Le produit de cet élément</translation>
         </message>
@@ -1682,10 +1686,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Semelle :</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Longueur commerciale d'une pièce</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4057,6 +4057,15 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X et Y doivent être des nombres.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
         </message>
     </context>
     <context>

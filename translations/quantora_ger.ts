@@ -1657,6 +1657,10 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Lieferlänge eines Stücks</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Das Produkt dieses Elements</translation>
         </message>
@@ -1683,10 +1687,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Sichtfläche:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Lieferlänge eines Stücks</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4058,6 +4058,15 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X und Y müssen Zahlen sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
         </message>
     </context>
     <context>

@@ -1656,6 +1656,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Handelslengte van één stuk</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Het product van dit element</translation>
         </message>
@@ -1682,10 +1686,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Zichtvlak:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Handelslengte van één stuk</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4057,6 +4057,15 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X en Y moeten getallen zijn.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
         </message>
     </context>
     <context>

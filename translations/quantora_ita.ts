@@ -1656,6 +1656,10 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Lunghezza commerciale di un pezzo</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Il prodotto di questo elemento</translation>
         </message>
@@ -1682,10 +1686,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Faccia a vista:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Lunghezza commerciale di un pezzo</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4057,6 +4057,15 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X e Y devono essere numeri.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 esiste già.
+Sostituirlo?</translation>
         </message>
     </context>
     <context>

@@ -1660,6 +1660,10 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Długość handlowa jednej sztuki</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Produkt tego elementu</translation>
         </message>
@@ -1686,10 +1690,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Półka:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Długość handlowa jednej sztuki</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4061,6 +4061,15 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X i Y muszą być liczbami.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
         </message>
     </context>
     <context>

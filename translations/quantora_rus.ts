@@ -1660,6 +1660,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Длина поставки одного элемента</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Продукт этого элемента</translation>
         </message>
@@ -1686,10 +1690,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Face:</source>
             <translation>Полка:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Длина поставки одного элемента</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4061,6 +4061,15 @@ North America: +1 800 000 0000</source>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X и Y должны быть числами.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 уже существует.
+Заменить его?</translation>
         </message>
     </context>
     <context>

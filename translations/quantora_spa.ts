@@ -1656,6 +1656,10 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Longitud comercial de una pieza</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>El producto de este elemento</translation>
         </message>
@@ -1682,10 +1686,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Cara vista:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Longitud comercial de una pieza</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4057,6 +4057,15 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X e Y deben ser números.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
         </message>
     </context>
     <context>

@@ -1660,6 +1660,10 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Dodávaná dĺžka jedného kusu</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>Produkt tohto prvku</translation>
         </message>
@@ -1686,10 +1690,6 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Pohľadová plocha:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Dodávaná dĺžka jedného kusu</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4061,6 +4061,15 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X a Y musia byť čísla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 už existuje.
+Chcete ho nahradiť?</translation>
         </message>
     </context>
     <context>

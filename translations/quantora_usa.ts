@@ -1656,6 +1656,10 @@ North America: +1 800 000 0000</translation>
     <context>
         <name>CElementPropPage</name>
         <message>
+            <source>Stock length of one piece</source>
+            <translation>Stock length of one piece</translation>
+        </message>
+        <message>
             <source>The product of this element</source>
             <translation>The product of this element</translation>
         </message>
@@ -1682,10 +1686,6 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Face:</source>
             <translation>Face:</translation>
-        </message>
-        <message>
-            <source>Stock length of one piece</source>
-            <translation>Stock length of one piece</translation>
         </message>
         <message>
             <source>Length:</source>
@@ -4057,6 +4057,15 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>X and Y must be numbers.</source>
             <translation>X and Y must be numbers.</translation>
+        </message>
+    </context>
+    <context>
+        <name>IUserInterface</name>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 already exists.
+Do you want to replace it?</translation>
         </message>
     </context>
     <context>

@@ -16,3 +16,14 @@ IProjectWindow* IProjectWindow::Of(QWidget* widget) {
   }
   return nullptr;
 }
+
+bool IMainFrame::CloseProjectWindow(QWidget* widget) {
+  auto* window = dynamic_cast<QWidget*>(IProjectWindow::Of(widget));
+  return window && window->close();
+}
+
+bool IProjectWindow::Close(QWidget* widget) {
+  if (IMainFrame* frame = IMainFrame::Get()) return frame->CloseProjectWindow(widget);
+  auto* window = dynamic_cast<QWidget*>(Of(widget));
+  return window && window->close();
+}

@@ -49,6 +49,10 @@ class IMainFrame {
   virtual bool IsShuttingDown() const { return false; }
   // The main window itself (parent of modeless dialogs).
   virtual QWidget* Window() = 0;
+  // Closes the project window that holds `widget` with its tab, asking to
+  // save first as File > Close does, and opens no new project in its place.
+  // FALSE when the window stays (the user cancelled, or there is none).
+  virtual bool CloseProjectWindow(QWidget* widget);
   // Starts the round auto-scroll marker over `view` at the cursor (middle
   // button); FALSE when the view can scroll in neither direction. When it
   // ends by losing the focus, command 206 goes to the active view.
@@ -66,6 +70,10 @@ class IProjectWindow {
 
   // The project window that holds `widget` (walking up its parents), or null.
   static IProjectWindow* Of(QWidget* widget);
+  // Closes the project window that holds `widget`: through the main window
+  // when there is one (IMainFrame::CloseProjectWindow), else the window
+  // itself. FALSE when it stays.
+  static bool Close(QWidget* widget);
 
   // The row's current height in pixels.
   virtual int GetRowHeight(int row) const = 0;

@@ -170,12 +170,17 @@ QString CWidgetUserInterface::AskSaveFile(const QString& caption, const QString&
   dialog.setObjectName(QStringLiteral("saveFileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  // The seam asks about replacing a file once the extension is settled: the
+  // dialog would ask about the name as typed, which may not be the file
+  // written.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const std::vector<filefilters::Entry> entries = filefilters::Parse(filter);
   const auto extensionOf = [entries](const QString& chosen) {
     for (const filefilters::Entry& entry : entries)
       if (entry.text == chosen.trimmed()) return entry.extensions.value(0);
     return QString();
   };
+  if (!chosenFilter->isEmpty()) dialog.selectNameFilter(*chosenFilter);
   dialog.setDefaultSuffix(extensionOf(dialog.selectedNameFilter()));
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog, extensionOf](const QString& chosen) {

@@ -46,7 +46,7 @@ class CWidgetUserInterface : public IUserInterface {
 
  protected:
   // The file dialog puts the chosen type's extension on a name typed without
-  // one before it asks whether to replace an existing file.
+  // one; whether to replace an existing file is asked by ChooseSaveFile.
   QString AskSaveFile(const QString& caption, const QString& suggested, const QString& filter,
                       QString* chosenFilter) override;
   // Paints waiting windows at most every 50 ms during long work, without

@@ -558,8 +558,8 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // When the last project window has gone, File > New opens an empty
   // project, so the main window never stands without one.
-  connect(sub, &QObject::destroyed, this, [this] {
-    if (m_closing) return;
+  connect(sub, &QObject::destroyed, this, [this](QObject* gone) {
+    if (m_leaveEmpty.remove(gone) || m_closing) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -657,6 +657,20 @@ bool CMainFrame::SaveActive(bool askName) {
   }
   window->UpdateTitle();
   return saved;
+}
+
+bool CMainFrame::CloseProjectWindow(QWidget* widget) {
+  auto* window = dynamic_cast<CSpawnMDIChildWnd*>(IProjectWindow::Of(widget));
+  if (!window) return false;
+  if (window->IsClosed()) return true;
+  for (QMdiSubWindow* sub : m_mdiArea ? m_mdiArea->subWindowList() : QList<QMdiSubWindow*>()) {
+    if (sub->widget() != window) continue;
+    m_leaveEmpty.insert(sub);
+    if (sub->close()) return true;
+    m_leaveEmpty.remove(sub);
+    return false;
+  }
+  return window->close();
 }
 
 bool CMainFrame::CloseActive() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <map>
 #include <memory>
 
@@ -55,6 +56,7 @@ class CMainFrame : public QMainWindow,
   bool MenusFilled() const { return m_unfilledMenus.isEmpty(); }
   QStatusBar* StatusBar() const override;
   QWidget* Window() override { return this; }
+  bool CloseProjectWindow(QWidget* widget) override;
   bool IsShuttingDown() const override { return m_closing; }
   bool StartAutoScroll(QAbstractScrollArea* view) override;
 
@@ -168,6 +170,8 @@ class CMainFrame : public QMainWindow,
   bool m_splashDue = false;
   bool m_painted = false;
   bool m_closing = false;
+  // Tabs closed on purpose without a new project in their place.
+  QSet<QObject*> m_leaveEmpty;
   bool m_maximiseOnShow = false;
   QString m_idleText;  // the status bar's text while nothing else shows
 };

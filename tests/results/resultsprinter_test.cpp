@@ -10,8 +10,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "results/resultsgrid.h"
 #include "textrecorder.h"
@@ -252,15 +255,15 @@ TEST(ResultsPrinter, PdfWithNoticesHasTheCountedPages) {
 TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
   CResultsGrid grid;
   grid.SetRowCount(2);
-  grid.SetColumnCount(5);
+  grid.SetColumnCount(4);
   grid.SetFixedRowCount(1);
-  for (int c = 0; c < 5; ++c) grid.SetItemText(0, c, "A rather wide heading");
+  for (int c = 0; c < 4; ++c) grid.SetItemText(0, c, "A rather wide heading");
   grid.SetItemText(1, 0, "1");
-  const QString file = "A project with a very long name indeed.quantora";
+  const QString file = "A project with a very long name indeed, on the east wing.quantora";
   for (const bool narrow : {true, false}) {
     if (!narrow) {
-      grid.SetColumnCount(8);
-      for (int c = 0; c < 8; ++c) grid.SetItemText(0, c, "A rather wide heading");
+      grid.SetColumnCount(10);
+      for (int c = 0; c < 10; ++c) grid.SetItemText(0, c, "A rather wide heading");
     }
     CResultsPrinter printer(grid, 11, "Arial");
     printer.SetTitle(file, "Detailed");
@@ -281,22 +284,77 @@ TEST(ResultsPrinter, TitleGivesWayToThePageNumberAndProgramOnANarrowTable) {
 
 TEST(ResultsPrinter, HeaderTitleShortensTheFileNameBeforeThePageName) {
   const QFontMetrics metrics(QFont("Arial", 11));
-  const QString file = "Meeting room 2.quantora";
-  const QString whole = file + " ( Order Form ) ";
+  const QString file = "Meeting room 2 on the third floor.quantora";
+  const QString pageName = "Overhead and Profit";
+  const QString page = " ( Overhead and Profit ) ";
+  const QString whole = file + page;
   const int full = metrics.horizontalAdvance(whole);
-  const int page = metrics.horizontalAdvance(" ( Order Form ) ");
-  EXPECT_EQ(CResultsPrinter::HeaderTitle(metrics, file, "Order Form", full), whole);
-  // A little short: the file name loses its middle, the page name stays.
-  const QString shortened = CResultsPrinter::HeaderTitle(metrics, file, "Order Form", full - 20);
-  EXPECT_TRUE(shortened.endsWith(" ( Order Form ) ")) << shortened.toStdString();
-  EXPECT_TRUE(shortened.startsWith("Meeting")) << shortened.toStdString();
-  EXPECT_TRUE(shortened.contains("quantora")) << shortened.toStdString();
-  EXPECT_LE(metrics.horizontalAdvance(shortened), full - 20);
-  // No room even for the page name: the whole is shortened to fit.
-  const QString tiny = CResultsPrinter::HeaderTitle(metrics, file, "Order Form", page / 2);
-  EXPECT_LE(metrics.horizontalAdvance(tiny), page / 2);
+  const int bracketed = metrics.horizontalAdvance(page.trimmed());
+  const QString ellipsis(QChar(0x2026));
+  struct Case {
+    const char* name;
+    int room;
+    QString starts;  // what the text begins with
+    QString ends;    // and ends with
+  } cases[] = {
+      {"room for all", full, file, page},
+      // A little short: the file name loses its middle, the page name stays.
+      {"a little short", full - 20, "Meeting", "quantora" + page},
+      // Room for the page name and little else: no file name at all.
+      {"room for the page name", bracketed + 2, "( Overhead", "Profit )"},
+      {"room for the page name alone", metrics.horizontalAdvance(page) - 1, "( Overhead",
+       "Profit )"},
+      // Not even the page name: it still reads from its start.
+      {"half the page name", bracketed / 2, "Overh", ellipsis},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString title = CResultsPrinter::HeaderTitle(metrics, file, pageName, c.room);
+    EXPECT_TRUE(title.startsWith(c.starts)) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(c.ends)) << title.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(title), c.room) << title.toStdString();
+  }
   // Without a page name there are no brackets.
   EXPECT_EQ(CResultsPrinter::HeaderTitle(metrics, file, QString(), full), file);
+}
+
+// A narrow results page printed to PDF and read back: the header's middle
+// keeps the page name whole between the page number and the program.
+TEST(ResultsPrinter, APrintedNarrowPageKeepsItsPageNameInTheHeader) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  QTemporaryDir dir;
+  const QString path = dir.filePath("narrow.pdf");
+  CResultsGrid grid;
+  grid.SetRowCount(2);
+  const QStringList headings = {"Item",       "Description", "Quantity", "Unit",
+                                "Unit price", "Discount",    "Waste",    "Sum"};
+  grid.SetColumnCount(static_cast<int>(headings.size()));
+  grid.SetFixedRowCount(1);
+  for (int c = 0; c < grid.GetColumnCount(); ++c) grid.SetItemText(0, c, headings[c]);
+  grid.SetItemText(1, 0, "Panel");
+  grid.SetCellMargins();
+  {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    CResultsPrinter printer(grid, 11, "Arial");
+    printer.SetTitle("Office building, second floor, east wing.quantora", "Overhead and Profit");
+    QPainter painter(&writer);
+    ASSERT_EQ(printer.Print(painter, writer), 1);
+  }
+  QProcess extract;
+  extract.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  ASSERT_TRUE(extract.waitForFinished(30000));
+  ASSERT_EQ(extract.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(extract.readAllStandardOutput()).split(u'\n');
+  const auto header = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+    return line.contains("Ceiling Quantora from Korvandel");
+  });
+  ASSERT_NE(header, lines.end()) << qPrintable(lines.join(u'\n'));
+  EXPECT_TRUE(header->contains("Overhead and Profit")) << qPrintable(lines.join(u'\n'));
+  EXPECT_TRUE(lines.join(u'\n').contains("Page 1 of 1")) << qPrintable(lines.join(u'\n'));
 }
 
 TEST(ResultsPrinter, ANoticeWiderThanThePageGoesOnOverFurtherLines) {

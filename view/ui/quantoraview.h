@@ -194,6 +194,9 @@ class CQuantoraView : public QAbstractScrollArea,
   void OnStartUpMenu();
   // One guided start of the start-up menu (1 to 5).
   void StartUpStep(int step);
+  // Closes the project window this view stands in, with its tab, once the
+  // events now waiting are handled; no new project takes its place.
+  void CloseProjectWindowLater();
 
   CQuantoraDoc& m_doc;
   CViewport m_viewport;

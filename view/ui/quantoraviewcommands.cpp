@@ -357,9 +357,10 @@ void CQuantoraView::OnStartUpMenu() {
       if (self) self->StartUpStep(choice);
     });
   } else if (choice == 7) {
+    // The untouched new project goes, whether a project was opened or not.
     CCommandRegistry::Instance().Execute(CommandId::FileOpen);
     m_doc.SetSavePrompt(0);
-    if (QWidget* frame = dynamic_cast<QWidget*>(IProjectWindow::Of(this))) frame->close();
+    CloseProjectWindowLater();
   } else if (choice == 8) {
     m_doc.SetSavePrompt(0);
     if (IMainFrame* main = IMainFrame::Get())
@@ -373,14 +374,6 @@ void CQuantoraView::StartUpStep(int step) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   app.SetStartTemplate(step);
   const bool fast = app.GetUseFastSystemSelection() != 0;
-  const auto closeWindow = [this] {
-    if (QWidget* frame = dynamic_cast<QWidget*>(IProjectWindow::Of(this))) {
-      QPointer<QWidget> target(frame);
-      QTimer::singleShot(0, frame, [target] {
-        if (target) target->close();
-      });
-    }
-  };
   switch (step) {
     case 1:
       registry.Execute(ProjectDetails);
@@ -416,20 +409,27 @@ void CQuantoraView::StartUpStep(int step) {
           registry.Execute(GuideSpec);
         }
       }
-      closeWindow();
+      CloseProjectWindowLater();
       break;
     case 5:
       registry.Execute(ProjectDetails);
       registry.Execute(ShapeRectangular);
       if (m_doc.HasActiveGridSystem()) {
         registry.Execute(Acoustic);
-        closeWindow();
+        CloseProjectWindowLater();
       }
       break;
     default:
       break;
   }
   if (step != 3) app.SetStartTemplate(-1);
+}
+
+void CQuantoraView::CloseProjectWindowLater() {
+  QPointer<CQuantoraView> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self) IProjectWindow::Close(self);
+  });
 }
 
 void CQuantoraView::RunDialog(int commandId) {

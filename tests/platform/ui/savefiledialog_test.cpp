@@ -1,5 +1,6 @@
 // The program's save dialog, offscreen: a name typed without an extension
-// gets the chosen type's, before the dialog asks whether to replace a file.
+// gets the chosen type's, and only then is the user asked whether to replace
+// the file of that name.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,11 +8,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/widgetuserinterface.h"
 
@@ -73,26 +77,117 @@ TEST(SaveFileDialog, ANameWithoutExtensionGetsTheChosenTypes) {
   }
 }
 
-TEST(SaveFileDialog, ReplacingTheFileWithTheAddedExtensionIsAsked) {
+// Answers the modal windows one after the other as they show: each step
+// gets the next new one. Whatever shows after the last step is recorded and
+// closed, so that a question too many fails the test instead of hanging it.
+class ModalScript {
+ public:
+  using Step = std::function<void(QWidget&)>;
+  explicit ModalScript(std::vector<Step> steps) : m_steps(steps.begin(), steps.end()) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start();
+  }
+  bool Done() const { return m_steps.empty(); }
+  QStringList extra;
+
+ private:
+  void Poll() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window || window->property("scripted").toBool()) return;
+    window->setProperty("scripted", true);
+    if (m_steps.empty()) {
+      extra << window->metaObject()->className();
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+      return;
+    }
+    Step step = m_steps.front();
+    m_steps.pop_front();
+    step(*window);
+  }
+
+  std::deque<Step> m_steps;
+  QTimer m_timer;
+};
+
+ModalScript::Step TypeAndSave(const QString& name) {
+  return [name](QWidget& window) {
+    auto* dialog = qobject_cast<QFileDialog*>(&window);
+    ASSERT_NE(dialog, nullptr) << window.metaObject()->className();
+    Fill(*dialog, name, QString());
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button
+  };
+}
+
+ModalScript::Step Answer(QMessageBox::StandardButton button, QStringList* questions) {
+  return [button, questions](QWidget& window) {
+    auto* box = qobject_cast<QMessageBox*>(&window);
+    ASSERT_NE(box, nullptr) << window.metaObject()->className();
+    *questions << box->text();
+    box->button(button)->click();
+  };
+}
+
+TEST(SaveFileDialog, OnlyTheFileReallyWrittenIsAskedAboutOnce) {
+  const QString filters = QStringLiteral("Quantora Files (*.quantora)");
+  const QString kQuestion = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+  struct Case {
+    const char* name;
+    const char* existing;
+    const char* typed;
+    bool replace;
+  } cases[] = {
+      {"a dotted name, free", "plan.v2", "plan.v2", false},
+      {"a dotted name, taken", "plan.v2.quantora", "plan.v2", true},
+      {"a number in the name", "Floor 1.5.quantora", "Floor 1.5", true},
+      {"the extension in capitals", "PLAN.QUANTORA", "PLAN.QUANTORA", true},
+      {"the extension typed", "plan.quantora", "plan.quantora", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(c.existing));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const QString target = QFileInfo(c.typed).suffix().toLower() == "quantora"
+                               ? QString(c.typed)
+                               : QString(c.typed) + ".quantora";
+    QStringList questions;
+    std::vector<ModalScript::Step> steps{TypeAndSave(c.typed)};
+    if (c.replace) steps.push_back(Answer(QMessageBox::Yes, &questions));
+    ModalScript script(steps);
+    CWidgetUserInterface ui;
+    EXPECT_EQ(ui.ChooseSaveFile("Save As", dir.filePath("suggested"), filters),
+              dir.filePath(target));
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(script.extra.isEmpty()) << script.extra.join(", ").toStdString();
+    EXPECT_EQ(questions, c.replace ? QStringList{kQuestion.arg(target)} : QStringList());
+  }
+}
+
+TEST(SaveFileDialog, NoKeepsTheFileAndOffersTheChoiceAgain) {
   QTemporaryDir dir;
-  QFile existing(dir.filePath("report.xml"));
+  QFile existing(dir.filePath("plan.v2.quantora"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
   existing.close();
+  QStringList questions;
+  QString offered;
+  ModalScript script(
+      {TypeAndSave("plan.v2"), Answer(QMessageBox::No, &questions), [&offered](QWidget& window) {
+         auto* dialog = qobject_cast<QFileDialog*>(&window);
+         ASSERT_NE(dialog, nullptr);
+         offered = dialog->selectedFiles().value(0);
+         dialog->reject();
+       }});
   CWidgetUserInterface ui;
-  QString question;
-  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
-    Fill(dialog, "report", QString());
-    WhenShown<QMessageBox>([&](QMessageBox& box) {
-      question = box.text();
-      box.button(QMessageBox::No)->click();
-    });
-    static_cast<QDialog&>(dialog).accept();  // as the Save button
-    // Not replaced: the dialog stays for another name.
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.reject();
-  });
-  EXPECT_EQ(ui.ChooseSaveFile("Save", dir.filePath("suggested"), kFilters), QString());
-  EXPECT_TRUE(question.contains("report.xml")) << qPrintable(question);
+  EXPECT_EQ(ui.ChooseSaveFile("Save As", dir.filePath("suggested"), "Quantora Files (*.quantora)"),
+            QString());
+  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(script.extra.isEmpty()) << script.extra.join(", ").toStdString();
+  ASSERT_EQ(questions.size(), 1);
+  EXPECT_TRUE(questions[0].startsWith("plan.v2.quantora already exists"))
+      << questions[0].toStdString();
+  EXPECT_EQ(offered, dir.filePath("plan.v2.quantora"));
 }
 
 }  // namespace
