@@ -59,19 +59,26 @@ void SpikyStar(CPolyShape& shape, int corners) {
   }
 }
 
-void BM_CrossingCheckOfStar(benchmark::State& state) {
-  const int corners = static_cast<int>(state.range(0));
-  CPolyShape shape;
-  SpikyStar(shape, corners);
+// Runs the crossing check of `shape` for `state`; the fastest run in
+// `fastest`. FALSE when the check found a crossing.
+bool TimeCrossingCheck(benchmark::State& state, const CPolyShape& shape,
+                       benchsupport::Fastest& fastest) {
   bool apart = false;
-  benchsupport::Fastest fastest;
   for (auto _ : state) {
     fastest.Start();
     apart = shape.NoEdgeCrossings();
     fastest.Stop();
     benchmark::DoNotOptimize(apart);
   }
-  if (!apart) {
+  return apart;
+}
+
+void BM_CrossingCheckOfStar(benchmark::State& state) {
+  const int corners = static_cast<int>(state.range(0));
+  CPolyShape shape;
+  SpikyStar(shape, corners);
+  benchsupport::Fastest fastest;
+  if (!TimeCrossingCheck(state, shape, fastest)) {
     state.SkipWithError("the star was found to cross itself");
     return;
   }
@@ -88,14 +95,8 @@ void BM_CrossingCheck(benchmark::State& state) {
   } else {
     SplitRoom(shape, corners);
   }
-  bool apart = false;
   benchsupport::Fastest fastest;
-  for (auto _ : state) {
-    fastest.Start();
-    apart = shape.NoEdgeCrossings();
-    fastest.Stop();
-    benchmark::DoNotOptimize(apart);
-  }
+  const bool apart = TimeCrossingCheck(state, shape, fastest);
   if (!apart || shape.GetPointCount() != corners) {
     state.SkipWithError("the outline was found to cross itself");
     return;
