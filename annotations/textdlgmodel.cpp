@@ -1,5 +1,8 @@
 #include "annotations/textdlgmodel.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "core/quantoraapp.h"
 #include "platform/files.h"
 #include "platform/stringtable.h"
@@ -12,20 +15,20 @@ QString CTextDlgModel::Caption() const {
     case kSystemName:
       return CStringTable::Load(kStringSystemName);
     case kGalleryName:
-      return QStringLiteral("New Gallery Item");
+      return QCoreApplication::translate("CTextDlgModel", "New Gallery Item");
     default:
-      return QStringLiteral("Text Annotation");
+      return QCoreApplication::translate("CTextDlgModel", "Text Annotation");
   }
 }
 
 QString CTextDlgModel::Label() const {
   switch (m_mode) {
     case kSystemName:
-      return QStringLiteral("Name:");
+      return QCoreApplication::translate("CTextDlgModel", "Name:");
     case kGalleryName:
-      return QStringLiteral("Type the name of the new gallery item:");
+      return QCoreApplication::translate("CTextDlgModel", "Type the name of the new gallery item:");
     default:
-      return QStringLiteral("Text:");
+      return QCoreApplication::translate("CTextDlgModel", "Text:");
   }
 }
 
@@ -43,24 +46,26 @@ bool CTextDlgModel::IsPlainFileName(const QString& name) {
 
 bool CTextDlgModel::Confirm(const QString& typed) {
   if (typed.isEmpty()) {
-    UserInterface().MessageBox(QStringLiteral("Enter a text and press OK, or press Cancel."),
-                               IUserInterface::Ok, IUserInterface::Exclamation,
-                               QStringLiteral("Quantora"));
+    UserInterface().MessageBox(
+        QCoreApplication::translate("CTextDlgModel", "Enter a text and press OK, or press Cancel."),
+        IUserInterface::Ok, IUserInterface::Exclamation, QStringLiteral("Quantora"));
     return false;
   }
   if (m_mode == kSystemName) {
     if (!IsPlainFileName(typed)) {
       UserInterface().MessageBox(
-          QStringLiteral("A ceiling system name cannot contain \"/\", \"\\\", \"..\" or "
-                         "control characters, cannot begin with a dot and has at most %1 "
-                         "characters.")
-              .arg(kMaxNameLength),
+          QCoreApplication::translate("CTextDlgModel",
+                                      "A ceiling system name cannot contain \"/\", \"\\\", "
+                                      "\"..\" or control characters, cannot begin with a dot "
+                                      "and has at most %1 characters.")
+              .arg(QLocale().toString(kMaxNameLength)),
           IUserInterface::Ok, IUserInterface::Exclamation, QStringLiteral("Quantora"));
       return false;
     }
     if (files::PathExists(SystemFilePath(typed))) {
       UserInterface().MessageBox(
-          QStringLiteral("A file with this name already exists. Enter another name."),
+          QCoreApplication::translate("CTextDlgModel",
+                                      "A file with this name already exists. Enter another name."),
           IUserInterface::Ok);
       return false;
     }

@@ -117,8 +117,29 @@ const QStringList& DataWidgets() {
       QStringLiteral("systemName"),    // the operating system's name
       QStringLiteral("emailLink"),     // the publisher's addresses
       QStringLiteral("webLink"),
+      QStringLiteral("gridFont"),    // the family of the results grid's font, from the profile
+      QStringLiteral("legendFont"),  // the family of the legend's font, from the profile
   };
   return names;
+}
+
+// Words that a translated text takes in through a placeholder and that no
+// pack translates: codes and symbols written the same in every language.
+struct NotText {
+  const char* word;
+  const char* why;
+};
+const NotText kNotTexts[] = {
+    {"EUR", "the currency code of the country data files, shown beside prices and rates"},
+    {"mm", "the symbol of the drawing unit the user chose, beside lengths"},
+};
+
+// `text` without the words of kNotTexts that stand on their own.
+QString WithoutNotTexts(QString text) {
+  for (const NotText& n : kNotTexts)
+    text.remove(QRegularExpression(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QLatin1String(n.word)))));
+  return text;
 }
 
 QString PlainText(const QString& text) {
@@ -141,7 +162,7 @@ QStringList UntranslatedTexts(QWidget* root) {
       const QString text = PlainText(shown);
       // Every word: a label put together from a translated unit and an
       // English word is wrapped in part only.
-      if (CPseudoTranslator::AllWrapped(text)) return;
+      if (CPseudoTranslator::AllWrapped(WithoutNotTexts(text))) return;
       faults << QStringLiteral("%1 of %2: '%3'").arg(QLatin1String(what), Describe(w), text);
     };
     if (w->isWindow()) check("title", w->windowTitle());
@@ -179,7 +200,7 @@ QString TextRecorder::AskSaveFile(const QString& caption, const QString& suggest
 QStringList UntranslatedTexts(const TextRecorder& ui) {
   QStringList faults;
   const auto check = [&](const QString& what, const QString& shown) {
-    if (!CPseudoTranslator::AllWrapped(shown))
+    if (!CPseudoTranslator::AllWrapped(WithoutNotTexts(shown)))
       faults << QStringLiteral("%1: '%2'").arg(what, shown);
   };
   for (const CRecordingUserInterface::Message& m : ui.messages) check("message", m.text);

@@ -800,12 +800,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>移动角点</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>水平位移， </translation>
+            <source>Displacement across, %1</source>
+            <translation>水平位移，%1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>垂直位移， </translation>
+            <source>Displacement up, %1</source>
+            <translation>垂直位移，%1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>龙骨编辑</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>移动</translation>
+            <source>Moving (%1)</source>
+            <translation>移动 (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>灯具(&amp;L):</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>吊件</translation>
+            <source>Hangers (%1)</source>
+            <translation>吊件 (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>显示边距(&amp;B)</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>边部面板</translation>
+            <source>Border panels (%1)</source>
+            <translation>边部面板 (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>新建多边形</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>新建多边形 (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ North America: +1 800 000 0000</source>
             <translation>矩形</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>形状尺寸</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>形状尺寸 (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2518,6 +2518,41 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Ceiling system</source>
             <translation>吊顶系统</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>新建图库项</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>文字注释</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>名称:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>输入新图库项的名称:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>文字:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>请输入文字后按“确定”，或按“取消”。</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>吊顶系统名称不能包含“/”、“\”、“..”或控制字符，不能以点开头，且最多 %1 个字符。</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>已存在同名文件。请输入其他名称。</translation>
         </message>
     </context>
     <context>

@@ -800,12 +800,12 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>Déplacer l'angle</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Décalage horizontal, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Décalage horizontal, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Décalage vers le haut, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Décalage vers le haut, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>Modification de l'ossature</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Déplacement</translation>
+            <source>Moving (%1)</source>
+            <translation>Déplacement (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>&amp;Luminaires :</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Suspentes</translation>
+            <source>Hangers (%1)</source>
+            <translation>Suspentes (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>Afficher le &amp;bord</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Dalles de rive</translation>
+            <source>Border panels (%1)</source>
+            <translation>Dalles de rive (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nouvelle forme polygonale</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nouvelle forme polygonale (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Forme rectangulaire</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Dimensions de la forme</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Dimensions de la forme (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2522,6 +2522,41 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Système de plafond</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nouvel élément de galerie</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Annotation de texte</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nom :</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Saisissez le nom du nouvel élément de galerie :</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Texte :</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Saisissez un texte et cliquez sur OK, ou cliquez sur Annuler.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Le nom d’un système de plafond ne peut contenir ni « / », ni « \ », ni « .. », ni caractères de contrôle, ne peut pas commencer par un point et compte au plus %1 caractères.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Un fichier portant ce nom existe déjà. Saisissez un autre nom.</translation>
         </message>
     </context>
     <context>

@@ -801,12 +801,12 @@ werden konnte.
             <translation>Ecke verschieben</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Verschiebung horizontal, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Verschiebung horizontal, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Verschiebung nach oben, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Verschiebung nach oben, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1026,8 +1026,8 @@ werden konnte.
             <translation>Raster bearbeiten</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Verschieben</translation>
+            <source>Moving (%1)</source>
+            <translation>Verschieben (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1050,8 +1050,8 @@ werden konnte.
             <translation>&amp;Leuchten:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Abhänger</translation>
+            <source>Hangers (%1)</source>
+            <translation>Abhänger (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1066,8 +1066,8 @@ werden konnte.
             <translation>&amp;Rand anzeigen</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Randplatten</translation>
+            <source>Border panels (%1)</source>
+            <translation>Randplatten (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1173,8 +1173,8 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Neue Polygonform</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Neue Polygonform (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1318,8 +1318,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Rechteckige Form</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Abmessungen der Form</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Abmessungen der Form (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2523,6 +2523,41 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Deckensystem</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Neues Galerieelement</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Textanmerkung</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Geben Sie den Namen des neuen Galerieelements ein:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Geben Sie einen Text ein und klicken Sie auf OK, oder klicken Sie auf Abbrechen.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Der Name eines Deckensystems darf weder „/“, „\“, „..“ noch Steuerzeichen enthalten, nicht mit einem Punkt beginnen und höchstens %1 Zeichen lang sein.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Eine Datei mit diesem Namen ist bereits vorhanden. Geben Sie einen anderen Namen ein.</translation>
         </message>
     </context>
     <context>

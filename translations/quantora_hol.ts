@@ -800,12 +800,12 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>Hoek verplaatsen</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Verschuiving horizontaal, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Verschuiving horizontaal, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Verschuiving verticaal, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Verschuiving verticaal, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>Raster bewerken</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Verplaatsen</translation>
+            <source>Moving (%1)</source>
+            <translation>Verplaatsen (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>Ar&amp;maturen:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Hangers</translation>
+            <source>Hangers (%1)</source>
+            <translation>Hangers (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>&amp;Rand tonen</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Randplaten</translation>
+            <source>Border panels (%1)</source>
+            <translation>Randplaten (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nieuwe veelhoekige vorm</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nieuwe veelhoekige vorm (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>Rechthoekige vorm</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Afmetingen van de vorm</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Afmetingen van de vorm (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2522,6 +2522,41 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Plafondsysteem</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nieuw galerij-item</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Tekstaantekening</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Naam:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Typ de naam van het nieuwe galerij-item:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Tekst:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Typ een tekst en druk op OK, of druk op Annuleren.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>De naam van een plafondsysteem mag geen "/", "\", ".." of stuurtekens bevatten, mag niet met een punt beginnen en heeft hoogstens %1 tekens.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Er bestaat al een bestand met deze naam. Typ een andere naam.</translation>
         </message>
     </context>
     <context>

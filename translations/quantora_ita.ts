@@ -800,12 +800,12 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Sposta vertice</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Spostamento orizzontale, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Spostamento orizzontale, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Spostamento verticale, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Spostamento verticale, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Modifica orditura</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Spostamento</translation>
+            <source>Moving (%1)</source>
+            <translation>Spostamento (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Apparecchi di i&amp;lluminazione:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Pendini</translation>
+            <source>Hangers (%1)</source>
+            <translation>Pendini (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Mostra &amp;bordo</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Pannelli di bordo</translation>
+            <source>Border panels (%1)</source>
+            <translation>Pannelli di bordo (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nuova forma poligonale</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nuova forma poligonale (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Forma rettangolare</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Dimensioni della forma</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Dimensioni della forma (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2522,6 +2522,41 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Sistema di controsoffitto</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nuovo elemento della galleria</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Annotazione di testo</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nome:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Digitare il nome del nuovo elemento della galleria:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Testo:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Digitare un testo e premere OK, oppure premere Annulla.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Il nome di un sistema di controsoffitto non può contenere «/», «\», «..» né caratteri di controllo, non può iniziare con un punto e ha al massimo %1 caratteri.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Esiste già un file con questo nome. Digitare un altro nome.</translation>
         </message>
     </context>
     <context>

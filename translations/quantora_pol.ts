@@ -800,12 +800,12 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Przesuń narożnik</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Przesunięcie w poziomie, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Przesunięcie w poziomie, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Przesunięcie w pionie, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Przesunięcie w pionie, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Edycja rusztu</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Przesuwanie</translation>
+            <source>Moving (%1)</source>
+            <translation>Przesuwanie (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Op&amp;rawy:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Wieszaki</translation>
+            <source>Hangers (%1)</source>
+            <translation>Wieszaki (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Pokaż &amp;brzeg</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Płyty brzegowe</translation>
+            <source>Border panels (%1)</source>
+            <translation>Płyty brzegowe (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nowy kształt wielokątny</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nowy kształt wielokątny (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Kształt prostokątny</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Wymiary kształtu</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Wymiary kształtu (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2526,6 +2526,41 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>System sufitowy</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nowy element galerii</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Adnotacja tekstowa</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nazwa:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Wpisz nazwę nowego elementu galerii:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Tekst:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Wpisz tekst i naciśnij OK albo naciśnij Anuluj.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Nazwa systemu sufitowego nie może zawierać znaków „/”, „\”, „..” ani znaków sterujących, nie może zaczynać się od kropki i może mieć najwyżej %1 znaków.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Plik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
         </message>
     </context>
     <context>

@@ -800,12 +800,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Переместить угол</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Смещение по горизонтали, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Смещение по горизонтали, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Смещение по вертикали, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Смещение по вертикали, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Правка каркаса</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Перемещение</translation>
+            <source>Moving (%1)</source>
+            <translation>Перемещение (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Све&amp;тильники:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Подвесы</translation>
+            <source>Hangers (%1)</source>
+            <translation>Подвесы (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Показать &amp;край</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Краевые панели</translation>
+            <source>Border panels (%1)</source>
+            <translation>Краевые панели (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Новый многоугольник</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Новый многоугольник (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ North America: +1 800 000 0000</source>
             <translation>Прямоугольная форма</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Размеры формы</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Размеры формы (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2526,6 +2526,41 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Ceiling system</source>
             <translation>Потолочная система</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Новый элемент галереи</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Текстовая надпись</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Введите имя нового элемента галереи:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Текст:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Введите текст и нажмите «OK» или нажмите «Отмена».</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Имя потолочной системы не может содержать «/», «\», «..» и управляющие символы, не может начинаться с точки и содержит не более %1 символов.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Файл с таким именем уже существует. Введите другое имя.</translation>
         </message>
     </context>
     <context>

@@ -800,12 +800,12 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>Mover esquina</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Desplazamiento horizontal, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Desplazamiento horizontal, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Desplazamiento vertical, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Desplazamiento vertical, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>Edición de perfilería</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Desplazamiento</translation>
+            <source>Moving (%1)</source>
+            <translation>Desplazamiento (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>&amp;Luminarias:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Cuelgues</translation>
+            <source>Hangers (%1)</source>
+            <translation>Cuelgues (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>Mostrar &amp;borde</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Placas de borde</translation>
+            <source>Border panels (%1)</source>
+            <translation>Placas de borde (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nueva forma poligonal</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nueva forma poligonal (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Forma rectangular</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Dimensiones de la forma</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Dimensiones de la forma (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2522,6 +2522,41 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Sistema de techo</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nuevo elemento de la galería</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Anotación de texto</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Nombre:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Escriba el nombre del nuevo elemento de la galería:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Texto:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Escriba un texto y pulse Aceptar, o pulse Cancelar.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>El nombre de un sistema de techo no puede contener «/», «\», «..» ni caracteres de control, no puede empezar por un punto y tiene como máximo %1 caracteres.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Ya existe un archivo con este nombre. Escriba otro nombre.</translation>
         </message>
     </context>
     <context>

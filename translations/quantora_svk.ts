@@ -800,12 +800,12 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Presunúť roh</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Posun vodorovne, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Posun vodorovne, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Posun zvisle, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Posun zvisle, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Úprava roštu</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Posun</translation>
+            <source>Moving (%1)</source>
+            <translation>Posun (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Sv&amp;ietidlá:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Závesy</translation>
+            <source>Hangers (%1)</source>
+            <translation>Závesy (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Zobraziť &amp;okraj</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Okrajové kazety</translation>
+            <source>Border panels (%1)</source>
+            <translation>Okrajové kazety (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>Nový mnohouholník</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>Nový mnohouholník (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Obdĺžnikový tvar</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Rozmery tvaru</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Rozmery tvaru (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2526,6 +2526,41 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Stropný systém</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>Nová položka galérie</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Textová poznámka</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Názov:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Zadajte názov novej položky galérie:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Zadajte text a stlačte OK, alebo stlačte Zrušiť.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>Názov stropného systému nemôže obsahovať „/“, „\“, „..“ ani riadiace znaky, nemôže začínať bodkou a má najviac %1 znakov.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>Súbor s týmto názvom už existuje. Zadajte iný názov.</translation>
         </message>
     </context>
     <context>

@@ -800,12 +800,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Move Corner</translation>
         </message>
         <message>
-            <source>Displacement across, </source>
-            <translation>Displacement across, </translation>
+            <source>Displacement across, %1</source>
+            <translation>Displacement across, %1</translation>
         </message>
         <message>
-            <source>Displacement up, </source>
-            <translation>Displacement up, </translation>
+            <source>Displacement up, %1</source>
+            <translation>Displacement up, %1</translation>
         </message>
         <message>
             <source>&amp;X:</source>
@@ -1025,8 +1025,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Grid Edit</translation>
         </message>
         <message>
-            <source>Moving</source>
-            <translation>Moving</translation>
+            <source>Moving (%1)</source>
+            <translation>Moving (%1)</translation>
         </message>
         <message>
             <source>&amp;Main runners:</source>
@@ -1049,8 +1049,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>&amp;Lights:</translation>
         </message>
         <message>
-            <source>Hangers</source>
-            <translation>Hangers</translation>
+            <source>Hangers (%1)</source>
+            <translation>Hangers (%1)</translation>
         </message>
         <message>
             <source>&amp;Distance:</source>
@@ -1065,8 +1065,8 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Show &amp;border</translation>
         </message>
         <message>
-            <source>Border panels</source>
-            <translation>Border panels</translation>
+            <source>Border panels (%1)</source>
+            <translation>Border panels (%1)</translation>
         </message>
         <message>
             <source>Bottom:</source>
@@ -1172,8 +1172,8 @@ North America: +1 800 000 0000</translation>
     <context>
         <name>CDlgNewShape</name>
         <message>
-            <source>New Polygonal Shape</source>
-            <translation>New Polygonal Shape</translation>
+            <source>New Polygonal Shape (%1)</source>
+            <translation>New Polygonal Shape (%1)</translation>
         </message>
         <message>
             <source>The next corner, measured from the last corner:</source>
@@ -1317,8 +1317,8 @@ North America: +1 800 000 0000</translation>
             <translation>Rectangular Shape</translation>
         </message>
         <message>
-            <source>Shape dimensions</source>
-            <translation>Shape dimensions</translation>
+            <source>Shape dimensions (%1)</source>
+            <translation>Shape dimensions (%1)</translation>
         </message>
         <message>
             <source>Width of the room</source>
@@ -2522,6 +2522,41 @@ North America: +1 800 000 0000</translation>
         <message>
             <source>Ceiling system</source>
             <translation>Ceiling system</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextDlgModel</name>
+        <message>
+            <source>New Gallery Item</source>
+            <translation>New Gallery Item</translation>
+        </message>
+        <message>
+            <source>Text Annotation</source>
+            <translation>Text Annotation</translation>
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Type the name of the new gallery item:</source>
+            <translation>Type the name of the new gallery item:</translation>
+        </message>
+        <message>
+            <source>Text:</source>
+            <translation>Text:</translation>
+        </message>
+        <message>
+            <source>Enter a text and press OK, or press Cancel.</source>
+            <translation>Enter a text and press OK, or press Cancel.</translation>
+        </message>
+        <message>
+            <source>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</source>
+            <translation>A ceiling system name cannot contain "/", "\", ".." or control characters, cannot begin with a dot and has at most %1 characters.</translation>
+        </message>
+        <message>
+            <source>A file with this name already exists. Enter another name.</source>
+            <translation>A file with this name already exists. Enter another name.</translation>
         </message>
     </context>
     <context>

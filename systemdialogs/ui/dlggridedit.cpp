@@ -51,7 +51,7 @@ CDlgGridEdit::~CDlgGridEdit() = default;
 
 void CDlgGridEdit::BuildWidgets() {
   using Field = CDlgGridEditModel::Field;
-  const QString unit = QStringLiteral(" (") + m_model.UnitsLabel() + QStringLiteral(")");
+  const QString unit = m_model.UnitsLabel();
   const int decimals = m_model.Decimals();
   auto* layout = new QVBoxLayout(this);
 
@@ -66,7 +66,7 @@ void CDlgGridEdit::BuildWidgets() {
     spin->onStep = [this, spin, field] { OnStepped(field, spin->value()); };
     return spin;
   };
-  auto* moving = new QGroupBox(tr("Moving") + unit, this);
+  auto* moving = new QGroupBox(tr("Moving (%1)").arg(unit), this);
   moving->setObjectName(QStringLiteral("groupMoving"));
   m_mainShift =
       makeShift(QStringLiteral("spinMainShift"), Field::kMainShift, m_model.MainShiftRange());
@@ -103,7 +103,7 @@ void CDlgGridEdit::BuildWidgets() {
   addRow(movingLayout, tr("&Lights:"), m_lights);
   layout->addWidget(moving);
 
-  auto* hangers = new QGroupBox(tr("Hangers") + unit, this);
+  auto* hangers = new QGroupBox(tr("Hangers (%1)").arg(unit), this);
   hangers->setObjectName(QStringLiteral("groupHangers"));
   const auto makeHanger = [&](const QString& name) {
     auto* spin = new CNumberSpinBox(this);
@@ -126,7 +126,7 @@ void CDlgGridEdit::BuildWidgets() {
   m_showBorder->setObjectName(QStringLiteral("checkShowBorder"));
   m_showBorder->setChecked(true);
   layout->addWidget(m_showBorder);
-  m_borderGroup = new QGroupBox(tr("Border panels") + unit, this);
+  m_borderGroup = new QGroupBox(tr("Border panels (%1)").arg(unit), this);
   m_borderGroup->setObjectName(QStringLiteral("groupBorders"));
   auto* borderLayout = new QGridLayout(m_borderGroup);
   const QString sides[4] = {tr("Bottom:"), tr("Left:"), tr("Top:"), tr("Right:")};

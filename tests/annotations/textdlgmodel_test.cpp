@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/quantoraapp.h"
 #include "platform/uiseam.h"
+#include "pseudotranslator.h"
 
 TEST(TextQuestion, CaptionAndLabelByMode) {
   struct Case {
@@ -70,5 +72,34 @@ TEST(TextQuestion, SystemNamesOfExistingFilesOrOutsideTheFolderAreRefused) {
   ui.messages.clear();
   q.Confirm("Office");
   EXPECT_EQ(ui.messages[0].text, "A file with this name already exists. Enter another name.");
+  CQuantoraApp::Instance().SetGridSystemsFolder(QString());
+}
+
+// In every language: the caption, the label and the refusals all come from
+// the packs.
+TEST(TextQuestion, EveryTextShownComesFromThePacks) {
+  QTemporaryDir dir;
+  CQuantoraApp::Instance().SetGridSystemsFolder(dir.path());
+  QFile file(dir.filePath("Office.egs"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  CPseudoTranslator pack;
+  QCoreApplication::installTranslator(&pack);
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    CScopedRecordingUserInterface ui;
+    CTextDlgModel q(mode);
+    EXPECT_TRUE(CPseudoTranslator::AllWrapped(q.Caption())) << q.Caption().toStdString();
+    EXPECT_TRUE(CPseudoTranslator::AllWrapped(q.Label())) << q.Label().toStdString();
+    q.Confirm(QString());
+    if (mode == 2) {
+      q.Confirm("a/b");
+      q.Confirm("Office");
+    }
+    ASSERT_EQ(ui.messages.size(), mode == 2 ? 3u : 1u);
+    for (const CRecordingUserInterface::Message& m : ui.messages)
+      EXPECT_TRUE(CPseudoTranslator::AllWrapped(m.text)) << m.text.toStdString();
+  }
+  QCoreApplication::removeTranslator(&pack);
   CQuantoraApp::Instance().SetGridSystemsFolder(QString());
 }

@@ -25,6 +25,7 @@ CLegendProp::CLegendProp(QWidget* parent) : CPropertyPage(tr("Legend"), parent) 
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(tr("Current font:"), this), 0, 0);
   m_faceLabel = new QLabel(this);
+  m_faceLabel->setObjectName(QStringLiteral("legendFont"));
   m_faceLabel->setTextFormat(Qt::PlainText);
   layout->addWidget(m_faceLabel, 0, 1);
   m_change = new QPushButton(tr("Change &Font ..."), this);

@@ -53,7 +53,7 @@ void Tell(int id) { ShowMessage(id, IUserInterface::Ok, IUserInterface::Exclamat
 CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_form(unit) {
   setWindowTitle(tr("Rectangular Shape"));
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(tr("Shape dimensions") + " (" + UnitLabel(unit) + ")", this);
+  auto* group = new QGroupBox(tr("Shape dimensions (%1)").arg(UnitLabel(unit)), this);
   auto* form = new QFormLayout(group);
   m_width = LengthEdit(group, tr("Width of the room"));
   m_depth = LengthEdit(group, tr("Depth of the room"));
@@ -96,7 +96,7 @@ void CDlgRectShape::accept() {
 
 CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, QWidget* parent)
     : QDialog(parent), m_view(view), m_outline(outline), m_form(unit) {
-  setWindowTitle(tr("New Polygonal Shape") + " (" + UnitLabel(unit) + ")");
+  setWindowTitle(tr("New Polygonal Shape (%1)").arg(UnitLabel(unit)));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -246,8 +246,8 @@ CDlgEditCeilings::CDlgEditCeilings(CQuantoraView& view, CPolyShape& shape, bool 
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  m_x = LengthEdit(this, tr("Displacement across, ") + UnitLabel(unit));
-  m_y = LengthEdit(this, tr("Displacement up, ") + UnitLabel(unit));
+  m_x = LengthEdit(this, tr("Displacement across, %1").arg(UnitLabel(unit)));
+  m_y = LengthEdit(this, tr("Displacement up, %1").arg(UnitLabel(unit)));
   form->addRow(tr("&X:"), m_x);
   form->addRow(tr("&Y:"), m_y);
   layout->addLayout(form);
