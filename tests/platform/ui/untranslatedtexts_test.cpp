@@ -29,7 +29,7 @@ TEST(UntranslatedTexts, OnlyCodesAndSymbolsMayStandOutsideTheWrappings) {
       {"", shape, false},
       // A code that is not on the list, or a word that merely starts like one.
       {"", CPseudoTranslator::Wrap(QStringLiteral("1 %1 =")).arg("USD"), true},
-      {"", CPseudoTranslator::Wrap(QStringLiteral("Cost (%1):")).arg("EUROS"), true},
+      {"", CPseudoTranslator::Wrap(QStringLiteral("Cost (%1):")).arg("EURO"), true},
       {"", CPseudoTranslator::Wrap(QStringLiteral("Shape dimensions")) + " (mms)", true},
       // English beside a listed code is still English.
       {"", QStringLiteral("Cost (EUR/m)"), true},
