@@ -19,7 +19,14 @@ CSimpleCombo::CSimpleCombo(QWidget* parent) : QWidget(parent) {
     if (row >= 0 && !m_typing) m_edit->setText(text);
     emit selectionChanged(text);
   });
-  connect(m_list, &QListWidget::itemActivated, this, [this] { emit activated(); });
+  // A click on an item takes its text, also when typing has already made it
+  // the current one (no change of row then).
+  connect(m_list, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { m_edit->setText(item->text()); });
+  connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    m_edit->setText(item->text());
+    emit activated();
+  });
   connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (text.isEmpty()) return;
     // The typed text stays as typed while the list follows it.

@@ -145,8 +145,17 @@ CNumberFieldSelector* CNumberFieldSelector::Install(QObject* parent) {
 }
 
 bool CNumberFieldSelector::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+  if (!watched->isWidgetType()) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
+    // A key typed before the second selection (the key that opened a grid
+    // cell's editor, say) stays where it went, and so do the keys after it.
+    auto* receiver = static_cast<QWidget*>(watched);
+    if (m_pending && (receiver == m_pending || m_pending->isAncestorOf(receiver) ||
+                      receiver->isAncestorOf(m_pending)))
+      m_pending = nullptr;
     return QObject::eventFilter(watched, event);
+  }
+  if (event->type() != QEvent::FocusIn) return QObject::eventFilter(watched, event);
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
   switch (reason) {
     case Qt::TabFocusReason:
@@ -176,7 +185,10 @@ bool CNumberFieldSelector::eventFilter(QObject* watched, QEvent* event) {
   select();
   // Once more when the events of the opening window are done: a window that
   // fills its fields after giving the focus would otherwise lose it.
-  QTimer::singleShot(0, field, [field, select] {
+  m_pending = field;
+  QTimer::singleShot(0, field, [self = QPointer<CNumberFieldSelector>(this), field, select] {
+    if (!self || self->m_pending != field) return;
+    self->m_pending = nullptr;
     if (field->hasFocus()) select();
   });
   return QObject::eventFilter(watched, event);

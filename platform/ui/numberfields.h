@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -82,4 +83,9 @@ class CNumberFieldSelector : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The field that is selected once more when the events of its window are
+  // done; a key typed into it before then keeps what it typed.
+  QPointer<QWidget> m_pending;
 };

@@ -279,6 +279,7 @@ void CResultsView::Rebuild() {
   m_rebuilding = true;
   if (CResultsPane::FillPage(m_grid->Grid(), page, PageContext())) {
     m_page = page;
+    m_gridFromProject = true;
     m_grid->Reload();
   }
   m_rebuilding = false;
@@ -342,7 +343,7 @@ void CResultsView::UpdateResultsFont() { m_grid->UpdateFont(false); }
 // ---- edits --------------------------------------------------------------------------------
 
 bool CResultsView::ApplyEditsOf(int page) {
-  if (m_page != page || m_grid->Grid().GetRowCount() == 0) return false;
+  if (m_page != page || !m_gridFromProject || m_grid->Grid().GetRowCount() == 0) return false;
   CProjectCosts costs = CDocumentResults(m_doc).GetProjectCosts();
   CResultsPane::ApplyEdits(m_grid->Grid(), page, m_doc.GetGlobalResults() == 2, costs,
                            m_doc.GetResults());

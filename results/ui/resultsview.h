@@ -61,6 +61,10 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   void OnBeforeSave() override;
   void OnResultsFontChanged() override { UpdateResultsFont(); }
   bool IsResultsView() const override { return true; }
+  // Undo, Redo or a file replaced the project: what the grid holds belongs
+  // to the project before, and the page is rebuilt from the new one.
+  void OnContentDeleted() override { m_gridFromProject = false; }
+  void OnContentReplaced() override { m_gridFromProject = false; }
   void ApplyOrderFormEdits();
   void ApplyDetailedEdits();
   void UpdateResultsFont();
@@ -116,5 +120,8 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   bool m_drawingOnly = false;
   bool m_firstUpdate = false;
   bool m_rebuilding = false;
+  // The grid was filled from the project the document holds; its edits may
+  // go back into it.
+  bool m_gridFromProject = false;
   int m_wasteColumns = 7;
 };

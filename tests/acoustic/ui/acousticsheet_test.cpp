@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -216,5 +217,111 @@ TEST(AcousticSheetJourney, AddsABasicMaterialAndATreatmentThroughTheirDialogs) {
   // The first wall's material went to every wall.
   EXPECT_EQ(acoustic.data.rooms[0].chain(SurfaceRef::wall(3)).front().name, "Plaster on masonry");
   EXPECT_EQ(acoustic.data.modified, 1);
+  CAcoustic::SetSheetRunner(nullptr);
+}
+
+namespace {
+
+// Types `text` into the combo box's field key by key, letting the events of
+// each key run as they do at a person's pace.
+void TypeSlowly(CSimpleCombo* combo, const QString& text) {
+  combo->Edit()->setFocus();
+  for (const QChar c : text) {
+    QTest::keyClick(combo->Edit(), c.toLatin1());
+    QTest::qWait(5);
+  }
+}
+
+enum class Choose { ClickThenOk, ClickThenEnter, DoubleClick };
+
+// Clicks (or double-clicks) the list item the typed text made current and
+// ends the dialog as `how` says; returns the text the field held then.
+QString ChooseHighlighted(QDialog* dlg, CSimpleCombo* combo, Choose how) {
+  QListWidget* list = combo->List();
+  QListWidgetItem* item = list->currentItem();
+  if (!item) return QStringLiteral("<no item highlighted>");
+  const QPoint centre = list->visualItemRect(item).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+  if (how == Choose::DoubleClick) {
+    // The second press of a double click comes as the double click.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+  }
+  const QString field = combo->EditText();
+  if (how == Choose::ClickThenOk) {
+    dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  } else if (how == Choose::ClickThenEnter) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : list, Qt::Key_Return);
+  }
+  // A dialog that did not end is cancelled, so that the sheet goes on.
+  if (dlg->isVisible()) dlg->reject();
+  return field;
+}
+
+}  // namespace
+
+// Typing the first letters of a material highlights it in the list; a click
+// on it, or a double click, then chooses it: the field takes its name and
+// OK or Enter ends the dialog with it. Both dialogs over the list do so.
+TEST(AcousticSheetJourney, TypedLettersThenAClickOnTheHighlightedItemChooseIt) {
+  if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
+  InstallAcousticSheet();
+  const struct {
+    const char* surface;
+    bool treatment;
+    const char* typed;
+    Choose how;
+    const char* chosen;
+  } cases[] = {
+      {"Ceiling", false, "Plas", Choose::ClickThenOk, "Plaster ceiling"},
+      {"Ceiling", false, "Plas", Choose::ClickThenEnter, "Plaster ceiling"},
+      {"Ceiling", false, "Plas", Choose::DoubleClick, "Plaster ceiling"},
+      {"Wall no.1", true, "Fab", Choose::ClickThenOk, "Fabric wall panel 25 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.surface) + " " + c.typed + " " + std::to_string(int(c.how)));
+    CAcoustic acoustic;
+    AddDrawnRoom(acoustic);
+    acoustic.data.path = SampleDatabase();
+    QString field;
+    QString listed;
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+      CPropertySheet* sheet = ActiveSheet();
+      ASSERT_NE(sheet, nullptr);
+      auto* page = qobject_cast<CAcusticDlg*>(sheet->GetPage(0));
+      ASSERT_NE(page, nullptr);
+      const auto found = page->Tree()->findItems(c.surface, Qt::MatchExactly | Qt::MatchRecursive);
+      ASSERT_EQ(found.size(), 1);
+      if (c.treatment) {
+        // The walls are there once the sheet has made them.
+        CSurfaceEditor editor(acoustic.data.rooms[0]);
+        editor.setBasicMaterial(SurfaceRef::wall(1), Plaster());
+      }
+      page->Tree()->setCurrentItem(found.front());
+      QPushButton* add = ButtonByTip(
+          page, c.treatment ? "Add a treatment or object" : "Choose the basic material");
+      ASSERT_TRUE(add && add->isEnabled());
+      QTimer::singleShot(0, [&] {
+        QDialog* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        CSimpleCombo* combo = dlg->findChild<CSimpleCombo*>();
+        ASSERT_NE(combo, nullptr);
+        if (c.treatment) combo->Edit()->selectAll();
+        TypeSlowly(combo, c.typed);
+        field = ChooseHighlighted(dlg, combo, c.how);
+      });
+      QTest::mouseClick(add, Qt::LeftButton);
+      QTreeWidget* list = c.treatment ? page->TreatmentList() : page->BasicList();
+      if (list->topLevelItemCount() > 0) listed = list->topLevelItem(0)->text(0);
+      done = true;
+      EXPECT_TRUE(sheet->PressCancel());
+    });
+    acoustic.EditData(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(field, c.chosen);
+    EXPECT_EQ(listed, c.chosen);
+  }
   CAcoustic::SetSheetRunner(nullptr);
 }

@@ -110,6 +110,23 @@ TEST_F(NumberFieldDialog, AFieldBeingTypedInKeepsItsCursorWhenTheWindowComesBack
   EXPECT_EQ(width->text(), "12");
 }
 
+// A key that reaches the field with the focus (a grid opening its editor
+// hands it the key that opened it) stays when the field is selected once
+// more after the window's events, and so does every key after it; the
+// spin box the same.
+TEST_F(NumberFieldDialog, KeysTypedAsTheFocusArrivesAreKept) {
+  Open();
+  rate->setText(QStringLiteral("15"));
+  for (QWidget* field : {static_cast<QWidget*>(rate), static_cast<QWidget*>(count)}) {
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_2);
+    QCoreApplication::processEvents();
+    QTest::keyClick(field, Qt::Key_5);
+  }
+  EXPECT_EQ(rate->text(), "25");
+  EXPECT_EQ(count->value(), 25);
+}
+
 // What a number field lets the user type, in the user's format and the C
 // locale's: a separator is a decimal separator or refused, never a thousands
 // mark.

@@ -35,6 +35,7 @@
 #include "document/quantoradoc.h"
 #include "online/ui/onlinecommands.h"
 #include "platform/commandids.h"
+#include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
@@ -150,6 +151,73 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   EXPECT_TRUE(m_doc.IsModified());
   m_view->OnBeforeSave();
   EXPECT_EQ(m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber), "Z-99");
+}
+
+// One click on a cell, then the number typed key by key at a person's pace
+// (the events of each key run before the next one), then Enter: the key
+// that opens the editor stays in it with every key after it, on every page
+// and in every cell that takes a value. Number fields select their text
+// when the program gives them the focus, as the program has them do.
+TEST_F(ResultsViewJourney, ACellOpenedByTypingKeepsEveryKeyTyped) {
+  const std::unique_ptr<CNumberFieldSelector> selector(CNumberFieldSelector::Install(nullptr));
+  m_view->resize(900, 700);
+  m_view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+  const CCostBlock& costs = m_doc.GetSettings().GetCosts();
+  const auto number = [](double value) { return QString::number(value); };
+  const auto orderNumber = [this] {
+    m_view->OnBeforeSave();
+    return m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber);
+  };
+  const int detailed = 0, overhead = 1, orderForm = 3;
+  const struct {
+    int tab;
+    int labelColumn;
+    int label;
+    int column;
+    const char* typed;
+    std::function<QString()> stored;
+  } cases[] = {
+      {detailed, 1, kStrWastePercent, 2, "25", [&] { return number(costs.waste); }},
+      {detailed, 1, kStrCarpenterLabour, 2, "30", [&] { return number(costs.carpenterRate); }},
+      {overhead, 0, kStrAtticStock, 2, "25", [&] { return number(costs.atticStock); }},
+      {overhead, 0, kStrNonSkilled, 1, "30", [&] { return number(costs.nonSkilledRate); }},
+      {overhead, 0, kStrNonSkilled, 2, "10", [&] { return number(costs.nonSkilledHours); }},
+      {overhead, 0, kStrForeman, 1, "30", [&] { return number(costs.foremanRate); }},
+      {overhead, 0, kStrForeman, 2, "10", [&] { return number(costs.foremanHours); }},
+      {overhead, 0, kStrExtraordinaryCost, 3, "250", [&] { return number(costs.extraCost1); }},
+      {overhead, 0, kStrExtraordinaryCost, 4, "90", [&] { return number(costs.extraCost2); }},
+      {overhead, 0, kStrOverheadLabour, 2, "15", [&] { return number(costs.overheadOnLabour); }},
+      {overhead, 0, kStrOverheadMaterial, 2, "25",
+       [&] { return number(costs.overheadOnMaterial); }},
+      {overhead, 0, kStrProfitPercent, 2, "12", [&] { return number(costs.profit); }},
+      {overhead, 0, kStrOnPanels, 2, "21", [&] { return number(costs.taxOnPanels); }},
+      {overhead, 0, kStrOther, 2, "16", [&] { return number(costs.taxOther); }},
+      {overhead, 0, kStrOnLabour, 2, "35", [&] { return number(costs.taxOnLabour); }},
+      {orderForm, 1, kStrOrderNumber, 2, "2044", orderNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.label) + " column " + std::to_string(c.column));
+    LoadSample();
+    // An order number that reads as a number.
+    m_doc.GetResults().SetOrderFormText(CResults::kOrderNumber, "1043");
+    m_doc.GetResults().SetResultsPage(CResultsPane::PageOfTab(c.tab));
+    m_doc.UpdateAllViews(nullptr);
+    const QModelIndex index = IndexOf(c.labelColumn, c.label, c.column);
+    Grid().scrollTo(index);
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(index).center());
+    ASSERT_EQ(Grid().currentIndex(), index);
+    for (const char key : std::string(c.typed)) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClick(focus, key);
+      QTest::qWait(20);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.stored() == c.typed; }, 2000));
+    EXPECT_EQ(c.stored(), c.typed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ResultsViewJourney, DoubleClickAsksForTheElementOfTheRow) {
