@@ -157,7 +157,8 @@ TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeAreBroughtToTheirBoundAndTold) {
       EXPECT_TRUE(reports.reported.IsEmpty()) << reports.reported.Texts().join(" | ").toStdString();
       continue;
     }
-    ASSERT_EQ(reports.reported.Size(), 1u);
+    EXPECT_EQ(reports.reported.Size(), 1u);
+    if (reports.reported.IsEmpty()) continue;
     EXPECT_TRUE(reports.reported[0].Text().endsWith(QStringLiteral("allowed:\n") + c.note))
         << reports.reported[0].Text().toStdString();
   }
