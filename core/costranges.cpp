@@ -6,6 +6,7 @@
 #include "platform/archive.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/usermessages.h"
 
 namespace costranges {
 
@@ -52,11 +53,28 @@ QString ChangedValuesMessage(const QString& file, const QStringList& changed) {
       .arg(file, changed.join(QLatin1Char('\n')));
 }
 
-double FromProfile(const CCostRange& range, double value, double fallback, const QString& key) {
+double FromProfile(const CCostRange& range, double value, double fallback, const QString& key,
+                   QStringList* changed) {
   if (range.Contains(value)) return value;
+  // An open bound is no value to keep: the key's default takes its place.
+  const bool belowOpen = range.lowOpen && !(value > range.low);
+  const double kept = std::isnan(value) || belowOpen ? fallback : range.Clamp(value);
   WriteLog(QStringLiteral("Profile value %1 = %2 is out of range; %3 is used.")
-               .arg(key, numbers::FormatShortest(value), numbers::FormatShortest(fallback)));
-  return fallback;
+               .arg(key, numbers::FormatShortest(value), numbers::FormatShortest(kept)));
+  if (changed) changed->append(QStringLiteral("%1: %2").arg(key, BoundText(kept)));
+  return kept;
+}
+
+QString ProfileChangedValuesMessage(const QStringList& changed) {
+  return QCoreApplication::translate("CCostRange",
+                                     "Some values of the program's settings lay outside their "
+                                     "ranges and were brought to the nearest value allowed:\n%1")
+      .arg(changed.join(QLatin1Char('\n')));
+}
+
+void ReportProfileChanges(const QStringList& changed) {
+  if (!changed.isEmpty())
+    ReportUserMessage(ProfileChangedValuesMessage(changed), IUserInterface::Exclamation);
 }
 
 }  // namespace costranges

@@ -8,8 +8,8 @@
 // the fields the user types into (with RangeMessage), the project and
 // ceiling-system files (a value that is not a number makes the file
 // damaged; a finite one outside is brought to the nearest bound and the
-// user is told) and the profile (a value outside gives way to the key's
-// default, logged).
+// user is told) and the profile (a value outside is brought to the nearest
+// bound as well, logged, and the reader tells the user).
 //
 // The bounds keep every price, quantity and total a finite number of 0 or
 // more: no discount above 100 % (a negative one is a surcharge), nothing
@@ -49,24 +49,24 @@ namespace costranges {
 
 // Unit price of an item (per piece, metre or square metre), in the
 // project's currency.
-inline constexpr CCostRange kUnitPrice{0.0, 1e9};
+inline constexpr CCostRange kUnitPrice{0.0, 1e12};
 // Discount on a price, %; a negative one is a surcharge.
 inline constexpr CCostRange kDiscount{-1e6, 100.0};
 // Installation time of an item, hours per piece, metre or square metre.
-inline constexpr CCostRange kInstallationTime{0.0, 1e4};
+inline constexpr CCostRange kInstallationTime{0.0, 1e6};
 // Waste and attic stock, % of the quantity; above 100 % orders more than
 // twice the material.
 inline constexpr CCostRange kWaste{0.0, 1e6};
 inline constexpr CCostRange kAtticStock{0.0, 1e6};
 // Labour rates per hour and hours.
-inline constexpr CCostRange kLabourRate{0.0, 1e9};
+inline constexpr CCostRange kLabourRate{0.0, 1e12};
 inline constexpr CCostRange kHours{0.0, 1e6};
 // Extraordinary costs; a negative one is a credit.
 inline constexpr CCostRange kExtraCost{-1e12, 1e12};
-// Overheads, profit and taxes, %.
-inline constexpr CCostRange kOverhead{0.0, 1000.0};
-inline constexpr CCostRange kProfit{0.0, 1000.0};
-inline constexpr CCostRange kTax{0.0, 1000.0};
+// Overheads, profit and taxes, %; as waste, far above 100 %.
+inline constexpr CCostRange kOverhead{0.0, 1e6};
+inline constexpr CCostRange kProfit{0.0, 1e6};
+inline constexpr CCostRange kTax{0.0, 1e6};
 // Local currency units per unit of the product database's currency.
 inline constexpr CCostRange kExchangeRate{0.0, 1e6, true};
 // Ceiling area entered by hand, mm² (a square kilometre).
@@ -88,7 +88,18 @@ double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QS
 QString ChangedValuesMessage(const QString& file, const QStringList& changed);
 
 // A value read from the profile under `key`: `value` when it lies in
-// `range`, else `fallback`, and the log says which value gave way.
-double FromProfile(const CCostRange& range, double value, double fallback, const QString& key);
+// `range`, else its nearest bound (`fallback` instead of a bound the range
+// refuses: an exchange rate of 0 or below). The log says which value
+// changed, and `changed`, when given, gets a line for the reader to tell the
+// user with ProfileChangedValuesMessage.
+double FromProfile(const CCostRange& range, double value, double fallback, const QString& key,
+                   QStringList* changed = nullptr);
+
+// The one message after reading the profile values `changed` lists (as
+// FromProfile noted them): each with the value it now has.
+QString ProfileChangedValuesMessage(const QStringList& changed);
+// Reports that message to the user (ReportUserMessages), when `changed`
+// lists any value.
+void ReportProfileChanges(const QStringList& changed);
 
 }  // namespace costranges

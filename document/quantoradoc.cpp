@@ -34,13 +34,14 @@ double ProfileReal(const ProfileStringKey& key, const QString& def) {
 }
 
 // A cost value of the profile read as ProfileReal reads it; outside `range`
-// the key's default (or `def`) instead, logged.
-double CostValue(const CCostRange& range, const ProfileStringKey& key,
+// its nearest bound instead (costranges::FromProfile), logged and noted in
+// `changed`.
+double CostValue(const CCostRange& range, const ProfileStringKey& key, QStringList& changed,
                  const QString& def = QString()) {
   const QString fallback = def.isNull() ? QString(key.def) : def;
   const double value = def.isNull() ? ProfileReal(key) : ProfileReal(key, def);
   return costranges::FromProfile(range, value, numbers::ParseLeadingDouble(fallback),
-                                 QString(key.name));
+                                 QString(key.name), &changed);
 }
 
 // Truncated toward zero and kept inside the range of int; not a number is 0.
@@ -103,25 +104,28 @@ void CQuantoraDoc::TakeProfileDefaults() {
   // Compared exactly: "yes" is not "YES".
   m_userAdress.SetShow(app.GetProfileString(kUserShow) == QLatin1String("YES") ? 1 : 0);
 
-  // Cost settings. A value outside its range gives way to the key's default.
+  // Cost settings. A value outside its range is brought to its nearest
+  // bound, and the user is told.
   namespace r = costranges;
   CCostBlock& costs = m_settings.GetCosts();
+  QStringList changed;
   // The project takes a missing discount as 1, the options page as 0.
   const QString one = QStringLiteral("1");
-  m_settings.SetDiscount(CostValue(r::kDiscount, kDiscount, one));
-  m_settings.SetDiscount2(CostValue(r::kDiscount, kDiscount2, one));
+  m_settings.SetDiscount(CostValue(r::kDiscount, kDiscount, changed, one));
+  m_settings.SetDiscount2(CostValue(r::kDiscount, kDiscount2, changed, one));
   m_settings.SetCurrency(app.GetProfileString(kCurrency));
-  costs.waste = TruncToInt(CostValue(r::kWaste, kWaste));
-  costs.taxOther = CostValue(r::kTax, kTaxOther);
-  costs.taxOnPanels = CostValue(r::kTax, kTaxOnPanels);
-  costs.overheadOnLabour = TruncToInt(CostValue(r::kOverhead, kOverheadOnLabour));
-  costs.overheadOnMaterial = TruncToInt(CostValue(r::kOverhead, kOverheadOnMaterial));
-  costs.profit = TruncToInt(CostValue(r::kProfit, kProfit));
-  costs.taxOnLabour = TruncToInt(CostValue(r::kTax, kTaxOnLabour));
-  costs.foremanRate = CostValue(r::kLabourRate, kLabourCostForeman);
-  costs.carpenterRate = CostValue(r::kLabourRate, kLabourCostCarpenter);
-  costs.nonSkilledRate = CostValue(r::kLabourRate, kLabourCostNonSkilled);
-  costs.atticStock = TruncToInt(CostValue(r::kAtticStock, kAtticStock));
+  costs.waste = TruncToInt(CostValue(r::kWaste, kWaste, changed));
+  costs.taxOther = CostValue(r::kTax, kTaxOther, changed);
+  costs.taxOnPanels = CostValue(r::kTax, kTaxOnPanels, changed);
+  costs.overheadOnLabour = TruncToInt(CostValue(r::kOverhead, kOverheadOnLabour, changed));
+  costs.overheadOnMaterial = TruncToInt(CostValue(r::kOverhead, kOverheadOnMaterial, changed));
+  costs.profit = TruncToInt(CostValue(r::kProfit, kProfit, changed));
+  costs.taxOnLabour = TruncToInt(CostValue(r::kTax, kTaxOnLabour, changed));
+  costs.foremanRate = CostValue(r::kLabourRate, kLabourCostForeman, changed);
+  costs.carpenterRate = CostValue(r::kLabourRate, kLabourCostCarpenter, changed);
+  costs.nonSkilledRate = CostValue(r::kLabourRate, kLabourCostNonSkilled, changed);
+  costs.atticStock = TruncToInt(CostValue(r::kAtticStock, kAtticStock, changed));
+  costranges::ReportProfileChanges(changed);
   m_settings.SetDefaultCurrency(app.GetProfileString(kDefaultCurrency));
   m_settings.SetFlag(1);
   m_settings.SetAutoDimension(app.GetProfileString(kAutoDimLines) == QLatin1String("Yes") ? 1 : 0);

@@ -14,19 +14,21 @@ void Write(const ProfileStringKey& key, const QString& value) {
 }  // namespace
 
 void CCeilingCostPropModel::OnInitDialog() {
-  // A value outside its range shows the key's default.
+  // A value outside its range shows its nearest bound, and the user is told.
   namespace r = costranges;
-  const auto whole = [](const ProfileStringKey& key, const CCostRange& range) {
-    return static_cast<int>(COptionField::ProfileCost(key, range));  // toward zero, as atoi
+  QStringList changed;
+  const auto whole = [&changed](const ProfileStringKey& key, const CCostRange& range) {
+    return static_cast<int>(COptionField::ProfileCost(key, range, &changed));  // toward zero
   };
   m_waste = whole(kWaste, r::kWaste);
   m_atticStock = whole(kAtticStock, r::kAtticStock);
   m_overheadOnLabour = whole(kOverheadOnLabour, r::kOverhead);
   m_overheadOnMaterial = whole(kOverheadOnMaterial, r::kOverhead);
   m_profit = whole(kProfit, r::kProfit);
-  m_carpenterRate = COptionField::ProfileCost(kLabourCostCarpenter, r::kLabourRate);
-  m_foremanRate = COptionField::ProfileCost(kLabourCostForeman, r::kLabourRate);
-  m_nonSkilledRate = COptionField::ProfileCost(kLabourCostNonSkilled, r::kLabourRate);
+  m_carpenterRate = COptionField::ProfileCost(kLabourCostCarpenter, r::kLabourRate, &changed);
+  m_foremanRate = COptionField::ProfileCost(kLabourCostForeman, r::kLabourRate, &changed);
+  m_nonSkilledRate = COptionField::ProfileCost(kLabourCostNonSkilled, r::kLabourRate, &changed);
+  costranges::ReportProfileChanges(changed);
 }
 
 void CCeilingCostPropModel::OnOK() {

@@ -7,9 +7,9 @@ using namespace profilekeys;
 
 namespace {
 
-// A value outside the range of taxes shows the key's default.
-double Read(const ProfileStringKey& key) {
-  return COptionField::ProfileCost(key, costranges::kTax);
+// A value outside the range of taxes shows its nearest bound.
+double Read(const ProfileStringKey& key, QStringList& changed) {
+  return COptionField::ProfileCost(key, costranges::kTax, &changed);
 }
 
 void Write(const ProfileStringKey& key, double value) {
@@ -19,9 +19,11 @@ void Write(const ProfileStringKey& key, double value) {
 }  // namespace
 
 void CCurrencyPropModel::OnInitDialog() {
-  m_taxOnLabour = Read(kTaxOnLabour);
-  m_taxOther = Read(kTaxOther);
-  m_taxPanels = Read(kTaxOnPanels);
+  QStringList changed;
+  m_taxOnLabour = Read(kTaxOnLabour, changed);
+  m_taxOther = Read(kTaxOther, changed);
+  m_taxPanels = Read(kTaxOnPanels, changed);
+  costranges::ReportProfileChanges(changed);
 }
 
 void CCurrencyPropModel::OnOK() {

@@ -199,10 +199,13 @@ void CLanguagePropModel::UpdateRateField() {
 
 void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   using namespace profilekeys;
-  // A value outside its range shows the key's default.
-  m_discount = COptionField::ProfileCost(kDiscount, costranges::kDiscount);
-  m_discount2 = COptionField::ProfileCost(kDiscount2, costranges::kDiscount);
-  m_rate = COptionField::ProfileCost(kExchangeRate, costranges::kExchangeRate);
+  // A value outside its range shows its nearest bound (a rate of 0 or below
+  // the key's default), and the user is told.
+  QStringList changed;
+  m_discount = COptionField::ProfileCost(kDiscount, costranges::kDiscount, &changed);
+  m_discount2 = COptionField::ProfileCost(kDiscount2, costranges::kDiscount, &changed);
+  m_rate = COptionField::ProfileCost(kExchangeRate, costranges::kExchangeRate, &changed);
+  costranges::ReportProfileChanges(changed);
   m_currency = App().GetProfileString(kCurrency);
   m_template = App().GetProfileString(kTemplateName);
 

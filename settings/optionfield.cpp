@@ -45,9 +45,11 @@ int COptionField::ProfileInt(const QString& text) {
   return static_cast<int>(v);  // toward zero, as atoi reads "7.5"
 }
 
-double COptionField::ProfileCost(const ProfileStringKey& key, const CCostRange& range) {
+double COptionField::ProfileCost(const ProfileStringKey& key, const CCostRange& range,
+                                 QStringList* changed) {
   const double value = ProfileReal(CQuantoraApp::Instance().GetProfileString(key));
-  return costranges::FromProfile(range, value, ProfileReal(QString(key.def)), QString(key.name));
+  return costranges::FromProfile(range, value, ProfileReal(QString(key.def)), QString(key.name),
+                                 changed);
 }
 
 QString COptionField::Decimal(double value) { return numbers::FormatFixed(value, 10); }

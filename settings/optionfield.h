@@ -28,8 +28,10 @@ class COptionField {
   static double ProfileReal(const QString& text);
   static int ProfileInt(const QString& text);
   // The cost value of the profile under `key`, read as ProfileReal reads
-  // it; outside `range` the key's default instead, logged.
-  static double ProfileCost(const ProfileStringKey& key, const CCostRange& range);
+  // it; outside `range` brought to its nearest bound (costranges::FromProfile),
+  // logged and noted in `changed` (for costranges::ReportProfileChanges).
+  static double ProfileCost(const ProfileStringKey& key, const CCostRange& range,
+                            QStringList* changed = nullptr);
 
   // "%.10f" and "%d".
   static QString Decimal(double value);

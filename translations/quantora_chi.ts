@@ -620,6 +620,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>“%1”中的某些数值超出了其范围，已改为最接近的允许值：
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>程序设置中的某些数值超出了其范围，已改为最接近的允许值：
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

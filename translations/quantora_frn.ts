@@ -620,6 +620,12 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>Certaines valeurs de « %1 » étaient hors de leurs plages et ont été ramenées à la valeur autorisée la plus proche :
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Certaines valeurs des paramètres du programme étaient hors de leurs plages et ont été ramenées à la valeur autorisée la plus proche :
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

@@ -621,6 +621,12 @@ werden konnte.
             <translation>Einige Werte in „%1“ lagen außerhalb ihres Bereichs und wurden auf den nächsten zulässigen Wert gesetzt:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Einige Werte der Programmeinstellungen lagen außerhalb ihres Bereichs und wurden auf den nächsten zulässigen Wert gesetzt:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

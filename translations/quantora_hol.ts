@@ -620,6 +620,12 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>Enkele waarden van ‘%1’ lagen buiten hun bereik en zijn op de dichtstbijzijnde toegestane waarde gezet:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Enkele waarden van de programma-instellingen lagen buiten hun bereik en zijn op de dichtstbijzijnde toegestane waarde gezet:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

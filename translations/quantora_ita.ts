@@ -620,6 +620,12 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Alcuni valori di «%1» erano fuori dai loro intervalli e sono stati portati al valore consentito più vicino:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Alcuni valori delle impostazioni del programma erano fuori dai loro intervalli e sono stati portati al valore consentito più vicino:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

@@ -620,6 +620,12 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Niektóre wartości w „%1” wykraczały poza swój zakres i zostały ustawione na najbliższą dozwoloną wartość:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Niektóre wartości ustawień programu wykraczały poza swój zakres i zostały ustawione na najbliższą dozwoloną wartość:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

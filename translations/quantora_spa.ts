@@ -620,6 +620,12 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>Algunos valores de «%1» estaban fuera de su rango y se han ajustado al valor permitido más cercano:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Algunos valores de la configuración del programa estaban fuera de su rango y se han ajustado al valor permitido más cercano:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

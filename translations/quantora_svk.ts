@@ -620,6 +620,12 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Niektoré hodnoty v „%1“ boli mimo svojho rozsahu a boli nastavené na najbližšiu povolenú hodnotu:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Niektoré hodnoty nastavení programu boli mimo svojho rozsahu a boli nastavené na najbližšiu povolenú hodnotu:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

@@ -620,6 +620,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Some values of "%1" lay outside their ranges and were brought to the nearest value allowed:
 %2</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</source>
+            <translation>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>

@@ -50,8 +50,9 @@ class IMainFrame {
   // The main window itself (parent of modeless dialogs).
   virtual QWidget* Window() = 0;
   // Closes the project window that holds `widget` with its tab, asking to
-  // save first as File > Close does, and opens no new project in its place.
-  // FALSE when the window stays (the user cancelled, or there is none).
+  // save first as File > Close does; when it was the last one, a new
+  // project takes its place as after File > Close. FALSE when the window
+  // stays (the user cancelled, or there is none).
   virtual bool CloseProjectWindow(QWidget* widget);
   // Starts the round auto-scroll marker over `view` at the cursor (middle
   // button); FALSE when the view can scroll in neither direction. When it

@@ -558,8 +558,8 @@ CSpawnMDIChildWnd* CMainFrame::AddProjectWindow(std::unique_ptr<CQuantoraDoc> do
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // When the last project window has gone, File > New opens an empty
   // project, so the main window never stands without one.
-  connect(sub, &QObject::destroyed, this, [this](QObject* gone) {
-    if (m_leaveEmpty.remove(gone) || m_closing) return;
+  connect(sub, &QObject::destroyed, this, [this] {
+    if (m_closing) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -664,11 +664,7 @@ bool CMainFrame::CloseProjectWindow(QWidget* widget) {
   if (!window) return false;
   if (window->IsClosed()) return true;
   for (QMdiSubWindow* sub : m_mdiArea ? m_mdiArea->subWindowList() : QList<QMdiSubWindow*>()) {
-    if (sub->widget() != window) continue;
-    m_leaveEmpty.insert(sub);
-    if (sub->close()) return true;
-    m_leaveEmpty.remove(sub);
-    return false;
+    if (sub->widget() == window) return sub->close();
   }
   return window->close();
 }

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <map>
 #include <memory>
 
@@ -170,8 +169,6 @@ class CMainFrame : public QMainWindow,
   bool m_splashDue = false;
   bool m_painted = false;
   bool m_closing = false;
-  // Tabs closed on purpose without a new project in their place.
-  QSet<QObject*> m_leaveEmpty;
   bool m_maximiseOnShow = false;
   QString m_idleText;  // the status bar's text while nothing else shows
 };

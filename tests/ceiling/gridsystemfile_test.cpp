@@ -201,9 +201,9 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
       {"trimnegative.egs", [](CGridSystem& s) { s.GetPerimeter().SetStockLength(-3000); },
        [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); },
        "PER-7, Stock length of one piece: 0"},
-      {"price.egs", [](CGridSystem& s) { s.GetHanger().SetUnitPrice(5e9); },
-       [](CGridSystem& s) { s.GetHanger().SetUnitPrice(1e9); },
-       "HAN-6, Price per unit before the discount: 1000000000"},
+      {"price.egs", [](CGridSystem& s) { s.GetHanger().SetUnitPrice(5e12); },
+       [](CGridSystem& s) { s.GetHanger().SetUnitPrice(1e12); },
+       "HAN-6, Price per unit before the discount: 1000000000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 // The ranges of the money, percentage and time values: which numbers each
-// takes, the message of a field, and profile values that give way to their
-// default with a line in the log.
+// takes, the message of a field, and profile values brought to their bounds
+// with a line in the log and a message.
 #include "core/costranges.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "core/logfile.h"
 #include "core/quantoraapp.h"
 #include "platform/profile.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ TEST(CostRanges, RangesTakeFiniteNumbersBetweenTheirBounds) {
       {"tax -20 %", costranges::kTax, -20, false},
       {"tax 1e308", costranges::kTax, 1e308, false},
       {"profit 99,999,999,999 %", costranges::kProfit, 99999999999.0, false},
+      // Overheads, profit and taxes far above 100 %, as waste.
+      {"profit 1500 %", costranges::kProfit, 1500, true},
+      {"overhead 1500 %", costranges::kOverhead, 1500, true},
+      {"tax 1500 %", costranges::kTax, 1500, true},
+      {"tax 1,000,000 %", costranges::kTax, 1e6, true},
+      {"tax 1,000,001 %", costranges::kTax, 1000001, false},
+      {"rate 5e9", costranges::kLabourRate, 5e9, true},
+      {"price 5e9", costranges::kUnitPrice, 5e9, true},
+      {"time 50,000 hours", costranges::kInstallationTime, 5e4, true},
       {"attic stock -100 %", costranges::kAtticStock, -100, false},
       {"rate 1e308", costranges::kLabourRate, 1e308, false},
       {"price NaN", costranges::kUnitPrice, nan, false},
@@ -78,7 +88,8 @@ TEST(CostRanges, ClampGivesTheNearestValueInside) {
       {"below", costranges::kTax, -20, 0},
       {"above", costranges::kDiscount, 150, 100},
       {"far below", costranges::kDiscount, -1e300, -1e6},
-      {"at a bound", costranges::kUnitPrice, 1e9, 1e9},
+      {"at a bound", costranges::kUnitPrice, 1e12, 1e12},
+      {"above a price", costranges::kUnitPrice, 1e300, 1e12},
   };
   for (const auto& c : cases) EXPECT_EQ(c.range.Clamp(c.value), c.clamped) << c.what;
   // An open bound gives the smallest number above it.
@@ -120,20 +131,61 @@ class CostRangesLog : public ::testing::Test {
   QString m_path;
 };
 
-TEST_F(CostRangesLog, ProfileValueOutsideItsRangeGivesWayToTheDefaultAndIsLogged) {
+// A profile value outside its range is brought to its nearest bound (the
+// key's default where the range refuses its bound: an exchange rate of 0 or
+// below), logged, and noted for the message that tells the user.
+TEST_F(CostRangesLog, ProfileValueOutsideItsRangeIsBroughtToItsBoundLoggedAndNoted) {
   using costranges::FromProfile;
-  EXPECT_EQ(FromProfile(costranges::kExchangeRate, 2.5, 1.0, "1DEMEQTO"), 2.5);
+  QStringList changed;
+  EXPECT_EQ(FromProfile(costranges::kExchangeRate, 2.5, 1.0, "1DEMEQTO", &changed), 2.5);
+  EXPECT_EQ(FromProfile(costranges::kProfit, 1500, 0, "PROFIT", &changed), 1500.0);
   EXPECT_TRUE(Log().isEmpty());
-  for (const double bad : {0.0, -1.0, 1e308}) {
-    EXPECT_EQ(FromProfile(costranges::kExchangeRate, bad, 1.0, "1DEMEQTO"), 1.0) << bad;
+  EXPECT_TRUE(changed.isEmpty());
+  const struct {
+    const char* key;
+    CCostRange range;
+    double value;
+    double fallback;
+    double kept;
+    const char* note;
+  } cases[] = {
+      {"1DEMEQTO", costranges::kExchangeRate, 0.0, 1.0, 1.0, "1DEMEQTO: 1"},
+      {"1DEMEQTO", costranges::kExchangeRate, -1.0, 1.0, 1.0, "1DEMEQTO: 1"},
+      {"1DEMEQTO", costranges::kExchangeRate, 1e308, 1.0, 1e6, "1DEMEQTO: 1000000"},
+      {"WASTE", costranges::kWaste, -50, 5, 0, "WASTE: 0"},
+      {"PROFIT", costranges::kProfit, 99999999999.0, 0, 1e6, "PROFIT: 1000000"},
+      {"VAT2", costranges::kTax, -20, 0, 0, "VAT2: 0"},
+      {"DISCOUNT", costranges::kDiscount, 150, 1, 100, "DISCOUNT: 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    changed.clear();
+    EXPECT_EQ(FromProfile(c.range, c.value, c.fallback, c.key, &changed), c.kept);
+    EXPECT_EQ(changed, QStringList{c.note});
   }
-  EXPECT_EQ(FromProfile(costranges::kWaste, -50, 5, "WASTE"), 5.0);
+  // Without a list the value is only logged.
+  EXPECT_EQ(FromProfile(costranges::kTax, 2e6, 0, "VAT"), 1e6);
   const QString log = Log();
   EXPECT_EQ(log.count(QStringLiteral("1DEMEQTO")), 3) << log.toStdString();
-  EXPECT_TRUE(
-      log.contains(QStringLiteral("Profile value 1DEMEQTO = 1e+308 is out of range; 1 is used.")))
+  EXPECT_TRUE(log.contains(
+      QStringLiteral("Profile value 1DEMEQTO = 1e+308 is out of range; 1e+06 is used.")))
       << log.toStdString();
-  EXPECT_TRUE(log.contains(QStringLiteral("WASTE = -50"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("WASTE = -50 is out of range; 0 is used.")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("VAT = 2e+06 is out of range; 1e+06 is used.")))
+      << log.toStdString();
+}
+
+TEST(CostRanges, ChangedProfileValuesAreReportedInOneMessage) {
+  CScopedUserMessageRecorder reports;
+  costranges::ReportProfileChanges({});
+  EXPECT_TRUE(reports.reported.IsEmpty());
+  costranges::ReportProfileChanges({"PROFIT: 1000000", "VAT: 0"});
+  ASSERT_EQ(reports.reported.Size(), 1u);
+  EXPECT_EQ(reports.reported[0].Text(),
+            "Some values of the program's settings lay outside their ranges and were brought to "
+            "the nearest value allowed:\nPROFIT: 1000000\nVAT: 0");
+  EXPECT_EQ(reports.reported[0].icon, IUserInterface::Exclamation);
 }
 
 }  // namespace

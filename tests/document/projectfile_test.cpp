@@ -156,6 +156,21 @@ QByteArray WithWaste(QByteArray file, int32_t waste) {
   return file;
 }
 
+// The file with the fixture's tax on labour (8) and profit (12) replaced.
+QByteArray WithLabourTaxAndProfit(QByteArray file, double tax, int32_t profit) {
+  const double fixtureTax = 8.0;
+  const int32_t fixtureWholes[3] = {10, 11, 12};
+  QByteArray from(reinterpret_cast<const char*>(&fixtureTax), 8);
+  from.append(reinterpret_cast<const char*>(fixtureWholes), 12);
+  const qsizetype at = file.indexOf(from);
+  EXPECT_GT(at, 0);
+  if (at > 0) {
+    memcpy(file.data() + at, &tax, 8);
+    memcpy(file.data() + at + 16, &profit, 4);
+  }
+  return file;
+}
+
 void WriteAdress(RecordWriter& w) {
   w.Str("Acme").Str("Ann").Str("Main St").Str("Town").Str("Land").Str("123").Byte(0);
   if (w.Version() > 1) w.Str("Serif");
@@ -641,6 +656,17 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
        WithValue<int32_t>(ProjectFile(9), 3050, -3000),
        {"PER-7, Stock length of one piece: 0"},
        [&](CQuantoraDoc& d) { EXPECT_EQ(trimOf(d).GetStockLength(), 0); }},
+      {"a profit and a tax on labour of 1500 %",
+       WithLabourTaxAndProfit(ProjectFile(9), 1500.0, 1500),
+       {},
+       [](CQuantoraDoc& d) {
+         EXPECT_EQ(d.GetSettings().GetCosts().profit, 1500);
+         EXPECT_EQ(d.GetSettings().GetCosts().taxOnLabour, 1500.0);
+       }},
+      {"a profit of 2,000,000 %",
+       WithLabourTaxAndProfit(ProjectFile(9), 8.0, 2000000),
+       {"Profit, in percent: 1000000"},
+       [](CQuantoraDoc& d) { EXPECT_EQ(d.GetSettings().GetCosts().profit, 1000000); }},
       {"a waste of 2,000,000 %",
        WithWaste(ProjectFile(9), 2000000),
        {"Waste added to the material, in percent: 1000000"},

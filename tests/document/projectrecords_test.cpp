@@ -204,8 +204,9 @@ TEST(GeneralSettingsRecord, CostValueOutOfRangeIsBroughtToItsBound) {
     double read;
     const char* note;  // empty: nothing noted
   } cases[] = {
-      {"carpenter rate 1e308", &CCostBlock::carpenterRate, nullptr, 1e308, 1e9,
-       "Labour cost of a carpenter per hour: 1000000000"},
+      {"carpenter rate 1e308", &CCostBlock::carpenterRate, nullptr, 1e308, 1e12,
+       "Labour cost of a carpenter per hour: 1000000000000"},
+      {"foreman rate 5e9", &CCostBlock::foremanRate, nullptr, 5e9, 5e9, ""},
       {"non-skilled rate -5", &CCostBlock::nonSkilledRate, nullptr, -5, 0,
        "Labour cost of a non-skilled worker per hour: 0"},
       {"waste -50 %", nullptr, &CCostBlock::waste, -50, 0,
@@ -220,8 +221,10 @@ TEST(GeneralSettingsRecord, CostValueOutOfRangeIsBroughtToItsBound) {
        "Discount on panels, in percent: -1000000"},
       {"tax other -20 %", &CCostBlock::taxOther, nullptr, -20, 0,
        "Tax on components other than panels, in percent: 0"},
-      {"tax on panels 1001 %", &CCostBlock::taxOnPanels, nullptr, 1001, 1000,
-       "Tax on panels, in percent: 1000"},
+      {"tax on panels 1500 %", &CCostBlock::taxOnPanels, nullptr, 1500, 1500, ""},
+      {"tax on panels 1e7 %", &CCostBlock::taxOnPanels, nullptr, 1e7, 1e6,
+       "Tax on panels, in percent: 1000000"},
+      {"tax on labour 1500 %", &CCostBlock::taxOnLabour, nullptr, 1500, 1500, ""},
       {"tax on labour -0.5 %", &CCostBlock::taxOnLabour, nullptr, -0.5, 0,
        "Tax on labour, in percent: 0"},
       {"attic stock 250 %", nullptr, &CCostBlock::atticStock, 250, 250, ""},
@@ -229,9 +232,11 @@ TEST(GeneralSettingsRecord, CostValueOutOfRangeIsBroughtToItsBound) {
        "Attic stock, in percent: 0"},
       {"overhead on labour -1 %", nullptr, &CCostBlock::overheadOnLabour, -1, 0,
        "Overhead on labour, in percent: 0"},
-      {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax, 1000,
-       "Overhead on material, in percent: 1000"},
-      {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax, 1000, "Profit, in percent: 1000"},
+      {"overhead on material INT_MAX", nullptr, &CCostBlock::overheadOnMaterial, intMax, 1e6,
+       "Overhead on material, in percent: 1000000"},
+      {"overhead on labour 1500 %", nullptr, &CCostBlock::overheadOnLabour, 1500, 1500, ""},
+      {"profit 1500 %", nullptr, &CCostBlock::profit, 1500, 1500, ""},
+      {"profit INT_MAX", nullptr, &CCostBlock::profit, intMax, 1e6, "Profit, in percent: 1000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include "platform/commandids.h"
 #include "platform/profile.h"
 #include "platform/uiseam.h"
+#include "platform/usermessages.h"
 
 namespace {
 
@@ -111,34 +112,65 @@ TEST(QuantoraDoc, TakesItsSettingsFromTheProfile) {
 }
 
 // A cost value of the profile outside its range would give the new project
-// negative or overflowing money: the key's default takes its place.
-TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeTakeTheDefault) {
+// negative or overflowing money: it is brought to its nearest bound, and the
+// user is told once which values changed. Values far above 100 % inside the
+// ranges are taken as they are.
+TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeAreBroughtToTheirBoundAndTold) {
   const struct {
     const char* key;
     const char* value;
     double (*read)(const CCostBlock&);
     double expected;
+    const char* note;  // empty: nothing told
   } cases[] = {
-      {"WASTE", "-50", [](const CCostBlock& c) { return double(c.waste); }, 5},
-      {"WASTE", "2147483647", [](const CCostBlock& c) { return double(c.waste); }, 5},
-      {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 1},
-      {"DISCOUNT2", "-3e6", [](const CCostBlock& c) { return c.discount2; }, 1},
-      {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0},
-      {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 0},
-      {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0},
-      {"PROFIT", "99999999999", [](const CCostBlock& c) { return double(c.profit); }, 0},
+      {"WASTE", "-50", [](const CCostBlock& c) { return double(c.waste); }, 0, "WASTE: 0"},
+      {"WASTE", "2147483647", [](const CCostBlock& c) { return double(c.waste); }, 1e6,
+       "WASTE: 1000000"},
+      {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 100, "DISCOUNT: 100"},
+      {"DISCOUNT2", "-3e6", [](const CCostBlock& c) { return c.discount2; }, -1e6,
+       "DISCOUNT2: -1000000"},
+      {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0, "VAT: 0"},
+      {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 1e6, "VAT2: 1000000"},
+      {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0,
+       "ATTIC_STOCK: 0"},
+      {"PROFIT", "99999999999", [](const CCostBlock& c) { return double(c.profit); }, 1e6,
+       "PROFIT: 1000000"},
+      {"PROFIT", "1500", [](const CCostBlock& c) { return double(c.profit); }, 1500, ""},
+      {"TAX_ON_LABOUR", "1500", [](const CCostBlock& c) { return c.taxOnLabour; }, 1500, ""},
+      {"OVERHEAD_ON_MATERIAL", "1500",
+       [](const CCostBlock& c) { return double(c.overheadOnMaterial); }, 1500, ""},
       {"OVERHEAD_ON_LABOUR", "-1", [](const CCostBlock& c) { return double(c.overheadOnLabour); },
-       0},
-      {"LABOUR_COST_CARPENTER", "1e308", [](const CCostBlock& c) { return c.carpenterRate; }, 0},
-      {"LABOUR_COST_FOREMAN", "-8", [](const CCostBlock& c) { return c.foremanRate; }, 0},
+       0, "OVERHEAD_ON_LABOUR: 0"},
+      {"LABOUR_COST_CARPENTER", "1e308", [](const CCostBlock& c) { return c.carpenterRate; }, 1e12,
+       "LABOUR_COST_CARPENTER: 1000000000000"},
+      {"LABOUR_COST_FOREMAN", "-8", [](const CCostBlock& c) { return c.foremanRate; }, 0,
+       "LABOUR_COST_FOREMAN: 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);
     ProfileValues profile;
     profile.Set("GENERAL_OPTIONS", c.key, c.value);
+    CScopedUserMessageRecorder reports;
     CQuantoraDoc doc;
     EXPECT_EQ(c.read(doc.GetSettings().GetCosts()), c.expected);
+    if (!*c.note) {
+      EXPECT_TRUE(reports.reported.IsEmpty()) << reports.reported.Texts().join(" | ").toStdString();
+      continue;
+    }
+    EXPECT_EQ(reports.reported.Size(), 1u);
+    if (reports.reported.IsEmpty()) continue;
+    EXPECT_TRUE(reports.reported[0].Text().endsWith(QStringLiteral("allowed:\n") + c.note))
+        << reports.reported[0].Text().toStdString();
   }
+  // Several values outside: one message names them all.
+  ProfileValues profile;
+  profile.Set("GENERAL_OPTIONS", "VAT", "-1");
+  profile.Set("GENERAL_OPTIONS", "PROFIT", "2000000");
+  CScopedUserMessageRecorder reports;
+  CQuantoraDoc doc;
+  ASSERT_EQ(reports.reported.Size(), 1u);
+  EXPECT_TRUE(reports.reported[0].Text().endsWith("allowed:\nVAT: 0\nPROFIT: 1000000"))
+      << reports.reported[0].Text().toStdString();
 }
 
 TEST(QuantoraDoc, TheDrawingStepOfInchesComesFromItsOwnValue) {

@@ -135,6 +135,11 @@ TEST_F(ResultsPaneTest, EveryEditableCellWritesBackToItsValue) {
        18.5},
       {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "8", &CProjectCosts::taxOnLabour, nullptr,
        8},
+      // Far above 100 %, as waste.
+      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "1500", nullptr,
+       &CProjectCosts::profit, 1500},
+      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "1500", &CProjectCosts::taxOnLabour,
+       nullptr, 1500},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(CStringTable::Load(c.label).toStdString() + " column " + std::to_string(c.column));
@@ -177,20 +182,21 @@ TEST_F(ResultsPaneTest, CostCellsRefuseNumbersOutsideTheirRange) {
   } cases[] = {
       {CResults::kPageDetailed, 1, kStrWastePercent, 2, "-50", "from 0 to 1000000"},
       {CResults::kPageDetailed, 1, kStrWastePercent, 2, "2147483647", "from 0 to 1000000"},
-      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "1e308", "from 0 to 1000000000"},
-      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "-1", "from 0 to 1000000000"},
+      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "1e308", "from 0 to 1000000000000"},
+      {CResults::kPageDetailed, 1, kStrCarpenterLabour, 2, "-1", "from 0 to 1000000000000"},
       {CResults::kPageOverheadProfit, 0, kStrAtticStock, 2, "-100", "from 0 to 1000000"},
-      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "-19.5", "from 0 to 1000000000"},
+      {CResults::kPageOverheadProfit, 0, kStrNonSkilled, 1, "-19.5", "from 0 to 1000000000000"},
       {CResults::kPageOverheadProfit, 0, kStrForeman, 2, "1e7", "from 0 to 1000000"},
       {CResults::kPageOverheadProfit, 0, kStrExtraordinaryCost, 3, "1e13",
        "from -1000000000000 to 1000000000000"},
-      {CResults::kPageOverheadProfit, 0, kStrOverheadLabour, 2, "-5", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99,999,999,999", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99999999999", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrOnPanels, 2, "-20", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "1e308", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "-20", "from 0 to 1000"},
-      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "1000.5", "from 0 to 1000"},
+      {CResults::kPageOverheadProfit, 0, kStrOverheadLabour, 2, "-5", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99,999,999,999",
+       "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrProfitPercent, 2, "99999999999", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrOnPanels, 2, "-20", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "1e308", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrOther, 2, "-20", "from 0 to 1000000"},
+      {CResults::kPageOverheadProfit, 0, kStrOnLabour, 2, "1000000.5", "from 0 to 1000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(CStringTable::Load(c.label).toStdString() + " " + c.typed);

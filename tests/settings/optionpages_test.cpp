@@ -3,6 +3,7 @@
 #include <QFontInfo>
 
 #include "platform/stringtable.h"
+#include "platform/usermessages.h"
 #include "settings/adress.h"
 #include "settings/adressppmodel.h"
 #include "settings/ceilingcostpropmodel.h"
@@ -179,26 +180,49 @@ TEST_F(CostPages, DefaultsOfAnEmptyProfile) {
   EXPECT_EQ(cost.m_atticStock, 0);
 }
 
-// The pages show a cost value of the profile outside its range as the key's
-// default, and their fields take only the numbers of the range.
-TEST_F(CostPages, ProfileValuesOutsideTheirRangeShowTheDefault) {
+// The pages show a cost value of the profile outside its range at its
+// nearest bound and say so once per page; OK then writes the bound. Their
+// fields take only the numbers of the range.
+TEST_F(CostPages, ProfileValuesOutsideTheirRangeShowTheirBoundAndAreTold) {
   SetProfile(kGeneral, "WASTE", "-50");
   SetProfile(kGeneral, "ATTIC_STOCK", "-100");
   SetProfile(kGeneral, "PROFIT", "99999999999");
+  SetProfile(kGeneral, "OVERHEAD_ON_LABOUR", "1500");
   SetProfile(kGeneral, "LABOUR_COST_CARPENTER", "1e308");
   SetProfile(kGeneral, "VAT", "-20");
+  SetProfile(kGeneral, "TAX_ON_LABOUR", "1500");
+  CScopedUserMessageRecorder reports;
   CCeilingCostPropModel cost;
   cost.OnInitDialog();
-  EXPECT_EQ(cost.m_waste, 5);
+  EXPECT_EQ(cost.m_waste, 0);
   EXPECT_EQ(cost.m_atticStock, 0);
-  EXPECT_EQ(cost.m_profit, 0);
-  EXPECT_EQ(cost.m_carpenterRate, 0.0);
+  EXPECT_EQ(cost.m_profit, 1000000);
+  EXPECT_EQ(cost.m_overheadOnLabour, 1500);
+  EXPECT_EQ(cost.m_carpenterRate, 1e12);
+  ASSERT_EQ(reports.reported.Size(), 1u);
+  EXPECT_TRUE(reports.reported[0].Text().endsWith(
+      "allowed:\nWASTE: 0\nATTIC_STOCK: 0\nPROFIT: 1000000\nLABOUR_COST_CARPENTER: "
+      "1000000000000"))
+      << reports.reported[0].Text().toStdString();
+  cost.OnOK();
+  EXPECT_EQ(Profile(kGeneral, "PROFIT"), "1000000");
+  EXPECT_EQ(Profile(kGeneral, "OVERHEAD_ON_LABOUR"), "1500");
+
   CCurrencyPropModel tax;
   tax.OnInitDialog();
   EXPECT_EQ(tax.m_taxOther, 0.0);
+  EXPECT_EQ(tax.m_taxOnLabour, 1500.0);
+  ASSERT_EQ(reports.reported.Size(), 2u);
+  EXPECT_TRUE(reports.reported[1].Text().endsWith("allowed:\nVAT: 0"))
+      << reports.reported[1].Text().toStdString();
+  // Values inside their ranges tell nothing.
+  CCeilingCostPropModel again;
+  again.OnInitDialog();
+  EXPECT_EQ(reports.reported.Size(), 2u);
 
   EXPECT_EQ(COptionField::ParseReal("20", costranges::kTax), 20.0);
-  for (const char* bad : {"-20", "1e308", "1000.5", "abc"}) {
+  EXPECT_EQ(COptionField::ParseReal("1500", costranges::kTax), 1500.0);
+  for (const char* bad : {"-20", "1e308", "1000000.5", "abc"}) {
     EXPECT_FALSE(COptionField::ParseReal(bad, costranges::kTax)) << bad;
   }
 }
@@ -312,12 +336,19 @@ TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {
   EXPECT_EQ(page.RateLabel(), "1 EUR =");
   EXPECT_DOUBLE_EQ(page.m_rate, 0.85);
   EXPECT_FALSE(page.m_rateEnabled);  // only after the code has been edited
-  // A rate of 0 or below, or a huge one, shows the default rate.
-  for (const char* bad : {"0", "-1", "1e308"}) {
-    SetProfile(kGeneral, "1DEMEQTO", bad);
+  // A rate of 0 or below shows the default rate, a huge one the largest;
+  // either is told.
+  const struct {
+    const char* stored;
+    double shown;
+  } bad[] = {{"0", 1.0}, {"-1", 1.0}, {"1e308", 1e6}};
+  for (const auto& b : bad) {
+    SetProfile(kGeneral, "1DEMEQTO", b.stored);
+    CScopedUserMessageRecorder reports;
     CLanguagePropModel other;
     other.OnInitDialog("0409");
-    EXPECT_DOUBLE_EQ(other.m_rate, 1.0) << bad;
+    EXPECT_DOUBLE_EQ(other.m_rate, b.shown) << b.stored;
+    EXPECT_EQ(reports.reported.Size(), 1u) << b.stored;
   }
 
   // The data file's own currency: rate 1, not editable; any other enables it.

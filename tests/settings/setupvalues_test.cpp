@@ -75,10 +75,10 @@ TEST_F(SetupValues, ToLocalCurrencyUsesTheRateOfTheProfile) {
     const char* rate;  // null: missing
     double expected;
   };
-  // A rate of 0 or below, or one that would overflow prices, gives way to
-  // the default rate of 1.
+  // A rate of 0 or below gives way to the default rate of 1, one that would
+  // overflow prices to the largest rate.
   const Case cases[] = {{nullptr, 10.0},  {"2", 20.0},  {"0.5000000000", 5.0}, {"1.25 EUR", 12.5},
-                        {"abc", 10.0},    {"0", 10.0},  {"-1", 10.0},          {"1e308", 10.0},
+                        {"abc", 10.0},    {"0", 10.0},  {"-1", 10.0},          {"1e308", 1e7},
                         {"1000000", 1e7}, {"nan", 10.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate ? c.rate : "(none)");

@@ -48,12 +48,12 @@ TEST(ElementPriceModel, FieldsRefuseValuesOutsideTheirRange) {
       {0, &CElementPriceModel::EditDiscount, "150", "from -1000000 to 100"},
       {0, &CElementPriceModel::EditDiscount, "1e308", "from -1000000 to 100"},
       {0, &CElementPriceModel::EditDiscount, "-1e7", "from -1000000 to 100"},
-      {0, &CElementPriceModel::EditPrice, "-1", "from 0 to 1000000000"},
-      {0, &CElementPriceModel::EditPrice, "1e308", "from 0 to 1000000000"},
-      {0, &CElementPriceModel::EditTime, "-0.5", "from 0 to 10000"},
-      {0, &CElementPriceModel::EditTime, "1e308", "from 0 to 10000"},
+      {0, &CElementPriceModel::EditPrice, "-1", "from 0 to 1000000000000"},
+      {0, &CElementPriceModel::EditPrice, "1e308", "from 0 to 1000000000000"},
+      {0, &CElementPriceModel::EditTime, "-0.5", "from 0 to 1000000"},
+      {0, &CElementPriceModel::EditTime, "1e308", "from 0 to 1000000"},
       // Per foot on an imperial display: a metre's worth must fit.
-      {3, &CElementPriceModel::EditPrice, "304800001", "from 0 to 304800000"},
+      {3, &CElementPriceModel::EditPrice, "304800000001", "from 0 to 304800000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -76,8 +76,9 @@ TEST(ElementPriceModel, FieldsRefuseValuesOutsideTheirRange) {
   CElementPriceModel m(Measure::Piece, 0, 20.0, "EUR");
   EXPECT_TRUE(m.EditDiscount("100"));
   EXPECT_EQ(m.MaterialCostText(), "0.00");
-  EXPECT_TRUE(m.EditPrice("1000000000"));
-  EXPECT_FALSE(m.EditTime("10000.5"));
+  EXPECT_TRUE(m.EditPrice("1000000000000"));
+  EXPECT_TRUE(m.EditTime("50000"));
+  EXPECT_FALSE(m.EditTime("1000000.5"));
   m.SetValues(1, 2, 3);
   EXPECT_TRUE(m.EntryProblem().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
@@ -266,6 +267,22 @@ void CQuantoraView::showEvent(QShowEvent* event) {
     if (QScreen* screen = window->screen())
       connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { OnDisplayChange(); });
   }
+  // A click on a project's tab activates its window without moving the
+  // focus into the view: the view follows the activation itself.
+  for (QWidget* w = parentWidget(); w && !m_watchingActivation; w = w->parentWidget()) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w);
+    if (!sub) continue;
+    m_watchingActivation = true;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+              const bool was = before.testFlag(Qt::WindowActive);
+              const bool is = now.testFlag(Qt::WindowActive);
+              if (is && !was) OnActivateView();
+              // Another project's window took over: this one is left as it
+              // is shown now, as when the view loses the focus.
+              if (was && !is) SaveScrollPosition();
+            });
+  }
 }
 
 void CQuantoraView::OnDisplayChange() {
@@ -276,6 +293,10 @@ void CQuantoraView::OnDisplayChange() {
 
 void CQuantoraView::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
+  OnActivateView();
+}
+
+void CQuantoraView::OnActivateView() {
   if (m_insideBestFit) return;
   RestoreScrollPosition();
   if (IMainFrame* frame = IMainFrame::Get())

@@ -114,6 +114,10 @@ class CQuantoraView : public QAbstractScrollArea,
   void RestoreScrollPosition();
   void SaveScrollPosition();
   void UpdateZoomBoxes();
+  // The view became the active one (its project window was activated, or it
+  // took the focus): its scroll position, the currency pane and the zoom
+  // boxes follow its project.
+  void OnActivateView();
   void BestFit();
   void ZoomFromTo(double zoom);
   // The model point under a device point of the viewport.
@@ -195,7 +199,7 @@ class CQuantoraView : public QAbstractScrollArea,
   // One guided start of the start-up menu (1 to 5).
   void StartUpStep(int step);
   // Closes the project window this view stands in, with its tab, once the
-  // events now waiting are handled; no new project takes its place.
+  // events now waiting are handled (the last one gives way to a new project).
   void CloseProjectWindowLater();
 
   CQuantoraDoc& m_doc;
@@ -215,6 +219,7 @@ class CQuantoraView : public QAbstractScrollArea,
   bool m_insideBestFit = false;
   bool m_syncingScrollBars = false;
   bool m_watchingScreen = false;
+  bool m_watchingActivation = false;
   QString m_coordinateText;
   ShapeDialogHooks m_shapeDialogs;
   std::vector<std::function<void()>> m_destroyHooks;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -149,6 +150,42 @@ TEST_F(KeysAndZoomJourney, ZoomBoxesTakeTypedNumbersWhicheverPaneHasTheFocus) {
   emit text->activated(index);
   EXPECT_EQ(view->GetDocument().GetActiveSpace()->GetTransfer().GetTextSize(), 200);
   EXPECT_EQ(text->currentText(), "200%");
+  program->ShutDown();
+}
+
+// A click on a project's tab shows that project's zoom in the zoom box,
+// though the click leaves the keyboard focus where it was.
+TEST_F(KeysAndZoomJourney, TheZoomBoxFollowsTheTabClicked) {
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  CZoomBox* graphic = frame->ZoomBox(2000);
+  ASSERT_TRUE(graphic);
+  CQuantoraView* first = ActiveView(frame);
+  ASSERT_TRUE(first);
+  TypeInto(graphic, "50");
+  ASSERT_EQ(Zoom(first), 50);
+  ASSERT_TRUE(Run(57600));
+  CQuantoraView* second = ActiveView(frame);
+  ASSERT_TRUE(second && second != first);
+  TypeInto(graphic, "108");
+  ASSERT_EQ(Zoom(second), 108);
+  ASSERT_EQ(Zoom(first), 50);
+
+  auto* tabs = frame->MdiArea()->findChild<QTabBar*>();
+  ASSERT_TRUE(tabs);
+  ASSERT_EQ(tabs->count(), 2);
+  struct Step {
+    int tab;
+    CQuantoraView* view;
+    const char* shown;
+  };
+  for (const Step& step : {Step{0, first, "50%"}, Step{1, second, "108%"}, Step{0, first, "50%"}}) {
+    SCOPED_TRACE(step.shown);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(step.tab).center());
+    ASSERT_EQ(ActiveView(frame), step.view);
+    EXPECT_EQ(graphic->currentText(), step.shown);
+  }
   program->ShutDown();
 }
 

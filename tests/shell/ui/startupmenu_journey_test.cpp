@@ -1,6 +1,7 @@
 // The start-up menu through the real main window, offscreen: a guided start
-// that ends by closing its project, and Open Existing Project, leave no
-// project window behind, and the project is not asked about twice.
+// that ends by closing its project, and Open Existing Project, leave a new
+// project in place of their own window, named in the main window's title,
+// and the project is not asked about twice.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -93,7 +95,7 @@ class StartUpMenuJourney : public MainFrameJourney {
   NoToSaving recorder;
 };
 
-TEST_F(StartUpMenuJourney, AStartThatEndsLeavesNoProjectWindowBehind) {
+TEST_F(StartUpMenuJourney, AStartThatEndsLeavesANewProjectNamedInTheTitle) {
   const QString damaged = dir.filePath("damaged.quantora");
   QFile file(damaged);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -108,27 +110,36 @@ TEST_F(StartUpMenuJourney, AStartThatEndsLeavesNoProjectWindowBehind) {
     QString opened;
     int saveQuestions;
     bool reportsDamage;
+    // Start-up menus shown: the new project has one of its own unless the
+    // user was asked for a file and no project was made since (a file that
+    // could not be read was read into a project).
+    int menus;
   } cases[] = {
-      {"acoustic", [](QWidget& menu) { ClickStartItem(menu, 4); }, {}, 1, false},
+      {"acoustic", [](QWidget& menu) { ClickStartItem(menu, 4); }, {}, 1, false, 2},
       {"open existing, cancelled",
        [](QWidget& menu) { ClickButton(menu, "openExisting"); },
        {},
        0,
-       false},
+       false,
+       1},
       {"open existing, a damaged file", [](QWidget& menu) { ClickButton(menu, "openExisting"); },
-       damaged, 0, true},
+       damaged, 0, true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     recorder.saveQuestions = 0;
     recorder.messages.clear();
     if (!c.opened.isEmpty()) recorder.fileChoices = {c.opened};
-    // The start-up menu is chosen from; of the windows the start then
-    // opens, the room takes its proposed size and every other is left with
-    // Esc: the acoustic window.
-    ModalAnswers answers([&c](QWidget& window) {
+    // The first start-up menu is chosen from, a later one left with Esc; of
+    // the windows the start then opens, the room takes its proposed size
+    // and every other is left with Esc: the acoustic window.
+    int menus = 0;
+    ModalAnswers answers([&c, &menus](QWidget& window) {
       if (window.objectName() == "startUpMenu") {
-        c.choose(window);
+        if (menus++ == 0)
+          c.choose(window);
+        else
+          QTest::keyClick(&window, Qt::Key_Escape);
       } else if (auto* rectangle = qobject_cast<CDlgRectShape*>(&window)) {
         rectangle->accept();
       } else if (window.inherits("CPropertySheet") && !window.inherits("CAcousticSheet")) {
@@ -141,14 +152,29 @@ TEST_F(StartUpMenuJourney, AStartThatEndsLeavesNoProjectWindowBehind) {
     ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
     CMainFrame* frame = program.MainFrame();
     ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->ProjectWindows().size(), 1);
+    QPointer<CSpawnMDIChildWnd> started = frame->ProjectWindows()[0];
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.shown.contains("startUpMenu"); }));
-    // The project window goes with its tab, and no other takes its place.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MdiArea()->subWindowList().isEmpty(); }))
-        << answers.shown.join(", ").toStdString();
+    // The project window of the start goes with its tab, and a new project
+    // takes its place.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return started.isNull() && frame->ProjectWindows().size() == 1 && menus >= c.menus;
+    })) << answers.shown.join(", ").toStdString();
     QTest::qWait(50);
-    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(frame->ProjectWindows().isEmpty());
+    EXPECT_EQ(menus, c.menus) << answers.shown.join(", ").toStdString();
+    ASSERT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+    ASSERT_EQ(frame->ProjectWindows().size(), 1);
+    CSpawnMDIChildWnd* now = frame->ProjectWindows()[0];
+    EXPECT_TRUE(now->Document().GetPathName().isEmpty());
+    EXPECT_FALSE(now->Document().IsModified());
+    // The main window's title names the new project.
+    const QString title = now->windowTitle().remove(QStringLiteral("[*]"));
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return frame->windowTitle() == title + QStringLiteral(" - Ceiling Quantora");
+    })) << frame->windowTitle().toStdString()
+        << " / " << title.toStdString();
     EXPECT_EQ(recorder.saveQuestions, c.saveQuestions)
         << answers.shown.join(", ").toStdString() << " / " << recorder.messages.size();
     bool damageReported = false;
@@ -157,9 +183,9 @@ TEST_F(StartUpMenuJourney, AStartThatEndsLeavesNoProjectWindowBehind) {
     QStringList texts;
     for (const auto& message : recorder.messages) texts << message.text;
     EXPECT_EQ(damageReported, c.reportsDamage) << texts.join(" | ").toStdString();
-    // File > New still opens a project into the empty window.
+    // File > New opens a second project beside it.
     ASSERT_TRUE(Run(57600));
-    EXPECT_EQ(frame->ProjectWindows().size(), 1);
+    EXPECT_EQ(frame->ProjectWindows().size(), 2);
     program.ShutDown();
   }
 }
