@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,34 @@ QByteArray ReadAll(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+namespace {
+
+bool UnderContinuousIntegration() {
+  const QByteArray ci = qgetenv("CI").trimmed().toLower();
+  return !ci.isEmpty() && ci != "false" && ci != "0";
+}
+
+}  // namespace
+
+void ExpectMatchesGoldenFile(const QByteArray& actual, const QString& path) {
+  if (qEnvironmentVariableIsSet("QUANTORA_UPDATE_GOLDEN")) {
+    if (!UnderContinuousIntegration()) {
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || file.write(actual) != actual.size())
+        ADD_FAILURE() << "cannot write the golden file " << path.toStdString();
+      return;
+    }
+    ADD_FAILURE() << "QUANTORA_UPDATE_GOLDEN is set under CI: golden files are written afresh "
+                     "by hand and reviewed, never by a CI run";
+  }
+  const QByteArray expected = ReadAll(path);
+  if (expected.isEmpty()) {
+    ADD_FAILURE() << "missing golden file " << path.toStdString();
+    return;
+  }
+  EXPECT_EQ(actual.toStdString(), expected.toStdString()) << "differs from " << path.toStdString();
 }
 
 QByteArray Hex(const char* text) {

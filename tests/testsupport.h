@@ -18,6 +18,13 @@ QByteArray ReadAll(const QString& path);
 // Bytes from a hex text such as "ff fe ff 03"; blanks are ignored.
 QByteArray Hex(const char* text);
 
+// Expects `actual` to be the text of the golden file at `path`. Run the
+// tests with QUANTORA_UPDATE_GOLDEN=1 to write the files afresh after an
+// intended change, then review them in the diff. Under continuous
+// integration (CI set, as CI=true) nothing is written: a stray update mode
+// there fails instead of turning every comparison green.
+void ExpectMatchesGoldenFile(const QByteArray& actual, const QString& path);
+
 // What a lookup of a test found. Nothing found fails the test with a message
 // naming `what`, by an exception that ends this test alone, where using the
 // null result would end the whole test program.

@@ -241,10 +241,10 @@ TEST(ElementRecord, PriceDiscountOrTimeOutOfRangeIsBroughtToItsBound) {
     double readPrice, readDiscount, readTime;
     const char* note;  // empty: nothing noted
   } cases[] = {
-      {"price NaN", nan, 10, 0.25, true},
-      {"price inf", inf, 10, 0.25, true},
-      {"discount NaN", 2.5, nan, 0.25, true},
-      {"time NaN", 2.5, 10, nan, true},
+      {"price NaN", nan, 10, 0.25, true, 0, 0, 0, ""},
+      {"price inf", inf, 10, 0.25, true, 0, 0, 0, ""},
+      {"discount NaN", 2.5, nan, 0.25, true, 0, 0, 0, ""},
+      {"time NaN", 2.5, 10, nan, true, 0, 0, 0, ""},
       {"price 1e308", 1e308, 10, 0.25, false, 1e12, 10, 0.25,
        "ITEM-1, Price per unit before the discount: 1000000000000"},
       {"price 5e9", 5e9, 10, 0.25, false, 5e9, 10, 0.25, ""},

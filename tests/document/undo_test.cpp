@@ -191,7 +191,7 @@ TEST(Undo, UnreadableSnapshotsLeaveTheCurrentProjectWhole) {
     const CUserMessages messages = redo ? doc.Redo() : doc.Undo();
     EXPECT_EQ(messages.Size(), 1u);
     EXPECT_EQ(Bytes(doc), before);
-    EXPECT_EQ(doc.GetSpaces().GetCount(), 1u);
+    ASSERT_EQ(doc.GetSpaces().GetCount(), 1u);
     EXPECT_EQ(doc.GetSpaces().GetHead()->GetGridSystems().GetCount(), 1u);
     EXPECT_EQ(doc.GetActiveSpace(), doc.GetSpaces().GetHead());
     // The snapshot that could not be read stays where it was.

@@ -236,7 +236,9 @@ TEST_F(PointEditTest, ACornerBeyondTheDrawingIsRefused) {
       ui.messages.clear();
       EXPECT_FALSE(e.Apply()) << dx;
       EXPECT_FALSE(e.Accept()) << dx;
-      if (insert) EXPECT_FALSE(e.UseMouse(true)) << dx;
+      if (insert) {
+        EXPECT_FALSE(e.UseMouse(true)) << dx;
+      }
       EXPECT_FALSE(e.IsUsingMouse());
       EXPECT_EQ(Sorted(room()), original) << dx;
       ASSERT_EQ(ui.messages.size(), insert ? 3u : 2u) << dx;

@@ -123,20 +123,28 @@ TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
       const QString x = field == 0 ? c.text : "0";
       const QString y = field == 1 ? c.text : "0";
       ASSERT_EQ(shape.SetOffsetText(x, y), c.number) << c.what << " field " << field;
-      if (c.number) EXPECT_EQ(shape.NextCornerFits(last), c.fits) << c.what << " field " << field;
+      if (c.number) {
+        EXPECT_EQ(shape.NextCornerFits(last), c.fits) << c.what << " field " << field;
+      }
     }
     // The distance at 0 degrees (across) and at 90 (down: only negative
     // offsets of y, so the sign flips).
     CDlgNewShapeModel polar(c.unit);
     ASSERT_EQ(polar.SetPolarText(c.text, "0"), c.number) << c.what;
-    if (c.number) EXPECT_EQ(polar.NextCornerFits(last), c.fits) << c.what << " distance";
+    if (c.number) {
+      EXPECT_EQ(polar.NextCornerFits(last), c.fits) << c.what << " distance";
+    }
     // The point edit's displacement, x and y.
     CDlgEditCeilingsModel across(c.unit, last);
     ASSERT_EQ(across.SetXText(c.text), c.number) << c.what;
-    if (c.number) EXPECT_EQ(across.TargetFits(), c.fits) << c.what << " point edit x";
+    if (c.number) {
+      EXPECT_EQ(across.TargetFits(), c.fits) << c.what << " point edit x";
+    }
     CDlgEditCeilingsModel up(c.unit, last);
     ASSERT_EQ(up.SetYText(c.text), c.number) << c.what;
-    if (c.number) EXPECT_EQ(up.TargetFits(), c.fits) << c.what << " point edit y";
+    if (c.number) {
+      EXPECT_EQ(up.TargetFits(), c.fits) << c.what << " point edit y";
+    }
   }
   // A refused text leaves the exact offset as it was.
   CDlgNewShapeModel kept(0);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
@@ -78,8 +79,11 @@ TEST(SaveFileDialog, ANameWithoutExtensionGetsTheChosenTypes) {
 }
 
 // Answers the modal windows one after the other as they show: each step
-// gets the next new one. Whatever shows after the last step is recorded and
-// closed, so that a question too many fails the test instead of hanging it.
+// gets the next new one. A step runs apart from the polling, so that a
+// window it opens in turn (a question while a file dialog accepts) is seen
+// as the next one. Whatever shows after the last step is recorded and
+// closed, with every window the script met that is still open under it, so
+// that a question too many fails the test instead of hanging it.
 class ModalScript {
  public:
   using Step = std::function<void(QWidget&)>;
@@ -96,17 +100,31 @@ class ModalScript {
     QWidget* window = QApplication::activeModalWidget();
     if (!window || window->property("scripted").toBool()) return;
     window->setProperty("scripted", true);
+    m_met.push_back(window);
     if (m_steps.empty()) {
       extra << window->metaObject()->className();
-      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+      CloseAll();
       return;
     }
     Step step = m_steps.front();
     m_steps.pop_front();
-    step(*window);
+    QTimer::singleShot(0, window, [step, window] { step(*window); });
+  }
+
+  // The newest first, as they lie on top of each other.
+  void CloseAll() {
+    for (auto it = m_met.rbegin(); it != m_met.rend(); ++it) {
+      QWidget* window = *it;
+      if (!window || !window->isVisible()) continue;
+      if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+      else
+        window->close();
+    }
   }
 
   std::deque<Step> m_steps;
+  std::vector<QPointer<QWidget>> m_met;
   QTimer m_timer;
 };
 
@@ -188,6 +206,23 @@ TEST(SaveFileDialog, NoKeepsTheFileAndOffersTheChoiceAgain) {
   EXPECT_TRUE(questions[0].startsWith("plan.v2.quantora already exists"))
       << questions[0].toStdString();
   EXPECT_EQ(offered, dir.filePath("plan.v2.quantora"));
+}
+
+// A question the script has no step for, asked while a file dialog is still
+// open under it: the script closes both and the choice ends, failing the
+// test that met it instead of waiting for a click forever.
+TEST(SaveFileDialog, AQuestionTooManyUnderTheFileDialogEndsTheChoice) {
+  QTemporaryDir dir;
+  QFile existing(dir.filePath("plan.xml"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  // Qt's own dialog asks about replacing the file from within its accept.
+  QFileDialog dialog(nullptr, QStringLiteral("Save As"), dir.path(), kFilters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  ModalScript script({TypeAndSave(QStringLiteral("plan.xml"))});
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(script.extra, QStringList{QStringLiteral("QMessageBox")});
 }
 
 }  // namespace

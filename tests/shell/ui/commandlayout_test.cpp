@@ -155,16 +155,8 @@ class CommandLayout : public MainFrameJourney {
 
 TEST_F(CommandLayout, MenusToolbarsAndContextMenusKeepTheirLayout) {
   const QString dump = Layout();
-  const QString path = testsupport::Fixture(QStringLiteral("shell/command_layout.txt"));
-  if (qEnvironmentVariableIsSet("QUANTORA_UPDATE_GOLDEN")) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(dump.toUtf8());
-    return;
-  }
-  const QByteArray expected = testsupport::ReadAll(path);
-  ASSERT_FALSE(expected.isEmpty()) << "missing golden file " << path.toStdString();
-  EXPECT_EQ(dump.toStdString(), expected.toStdString()) << "differs from " << path.toStdString();
+  testsupport::ExpectMatchesGoldenFile(
+      dump.toUtf8(), testsupport::Fixture(QStringLiteral("shell/command_layout.txt")));
 }
 
 TEST_F(CommandLayout, EachCommandIsOneActionWhereverItShows) {
