@@ -11,7 +11,9 @@
 
 #include "core/logfile.h"
 #include "core/quantoraapp.h"
+#include "platform/archive.h"
 #include "platform/profile.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -93,6 +95,36 @@ TEST(CostRanges, MessageNamesTheBounds) {
   EXPECT_EQ(costranges::RangeMessage(costranges::kExchangeRate),
             "Please enter a number above 0 and up to 1000000.");
   EXPECT_EQ(costranges::RangeMessage({0.5, 2.5}, 1), "Please enter a number from 0.5 to 2.5.");
+}
+
+// Bounds in messages and in the lines of values brought into range are
+// written as the user's regional format writes numbers: grouped, never
+// with an exponent.
+TEST(CostRanges, BoundsAreWrittenInTheUsersFormat) {
+  const CCostRange price{0.0, 1e9};
+  const CCostRange above0{0.0, 10.0, true};
+  const struct {
+    QLocale locale;
+    const char* message;
+    const char* priceLine;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "Please enter a number from 0 to 1.000.000.000.",
+       "Price: 1.000.000.000"},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       "Please enter a number from 0 to 1,000,000,000.", "Price: 1,000,000,000"},
+      {QLocale::c(), "Please enter a number from 0 to 1000000000.", "Price: 1000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    testsupport::LocaleScope locale(c.locale);
+    EXPECT_EQ(costranges::RangeMessage(price), c.message);
+    const QByteArray none;
+    CArchive ar(none);
+    EXPECT_EQ(costranges::ReadInRange(ar, price, 5e9, "Price", "damage"), 1e9);
+    // The smallest number above 0 is written as the 0 it rounds to.
+    EXPECT_GT(costranges::ReadInRange(ar, above0, -1.0, "Rate", "damage"), 0.0);
+    EXPECT_EQ(ar.GetChangedValues(), (QStringList{c.priceLine, "Rate: 0"}));
+  }
 }
 
 class CostRangesLog : public ::testing::Test {
