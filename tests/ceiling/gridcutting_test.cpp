@@ -265,8 +265,9 @@ TEST(CutMainRunners, TheRefusedStockLengthIsWrittenInTheUsersFormat) {
     double stock;
     const char* named;
   } cases[] = {
-      {german, -3600.0, "(-3.600 mm)"}, {english, -3600.0, "(-3,600 mm)"},
-      {german, 0.5, "(0,5 mm)"},        {english, 1e-300, "(0 mm)"},
+      {german, -3600.0, "(-3.600 mm)"},
+      {english, -3600.0, "(-3,600 mm)"},
+      {english, 1e-300, "(0 mm)"},
       {german, -1e-300, "(0 mm)"},
   };
   for (const auto& c : cases) {

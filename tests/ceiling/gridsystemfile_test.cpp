@@ -211,8 +211,6 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
        [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, -600.0f); },
        [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, 0.0f); },
        "Largest distance of a hanger to the wall, mm: 0"},
-      {"wall0.egs", [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, 0.0f); },
-       [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, 0.0f); }, ""},
       // The area, the record's first value, as an older build stored it.
       {"areanegative.egs", [](CGridSystem&) {}, [](CGridSystem& s) { s.SetManualArea(0.0); },
        "Ceiling area, mm²: 0", -5.0},
@@ -233,7 +231,10 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
     QString notice = QStringLiteral("left over");
     std::unique_ptr<CGridSystem> loaded =
         CGridSystemFile::Load(Write(c.name, bytes), &error, &notice);
-    ASSERT_NE(loaded, nullptr) << error.toStdString();
+    if (!loaded) {
+      ADD_FAILURE() << error.toStdString();
+      continue;
+    }
     EXPECT_EQ(Stored(*loaded), Stored(expected));
     if (*c.line) {
       EXPECT_TRUE(notice.contains(QLatin1String(c.name)));

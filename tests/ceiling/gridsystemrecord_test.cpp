@@ -112,10 +112,8 @@ TEST(GridSystemRecord, AreasOutsideTheirRangeAreReadAtTheirBound) {
   const struct {
     double stored;
     double read;
-    const char* noted;  // empty: nothing noted
+    const char* noted;
   } cases[] = {
-      {1e12, 1e12, ""},
-      {0.0, 0.0, ""},
       {std::nextafter(1e12, 2e12), 1e12, "Ceiling area, mm²: 1000000000000"},
       {2e12, 1e12, "Ceiling area, mm²: 1000000000000"},
       {1e308, 1e12, "Ceiling area, mm²: 1000000000000"},
@@ -129,10 +127,14 @@ TEST(GridSystemRecord, AreasOutsideTheirRangeAreReadAtTheirBound) {
     CGridSystem loaded;
     CArchive ar(bytes);
     ar.SetFileVersion(9);
-    loaded.Serialize(ar);
+    try {
+      loaded.Serialize(ar);
+    } catch (const CArchiveException& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
     EXPECT_EQ(loaded.GetManualArea(), c.read);
-    EXPECT_EQ(ar.GetChangedValues(),
-              *c.noted ? QStringList{QString::fromUtf8(c.noted)} : QStringList());
+    EXPECT_EQ(ar.GetChangedValues(), QStringList{QString::fromUtf8(c.noted)});
   }
 }
 

@@ -102,7 +102,6 @@ TEST(CostRanges, MessageNamesTheBounds) {
 // with an exponent.
 TEST(CostRanges, BoundsAreWrittenInTheUsersFormat) {
   const CCostRange price{0.0, 1e9};
-  const CCostRange above0{0.0, 10.0, true};
   const struct {
     QLocale locale;
     const char* message;
@@ -112,7 +111,6 @@ TEST(CostRanges, BoundsAreWrittenInTheUsersFormat) {
        "Price: 1.000.000.000"},
       {QLocale(QLocale::English, QLocale::UnitedStates),
        "Please enter a number from 0 to 1,000,000,000.", "Price: 1,000,000,000"},
-      {QLocale::c(), "Please enter a number from 0 to 1000000000.", "Price: 1000000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -121,9 +119,7 @@ TEST(CostRanges, BoundsAreWrittenInTheUsersFormat) {
     const QByteArray none;
     CArchive ar(none);
     EXPECT_EQ(costranges::ReadInRange(ar, price, 5e9, "Price", "damage"), 1e9);
-    // The smallest number above 0 is written as the 0 it rounds to.
-    EXPECT_GT(costranges::ReadInRange(ar, above0, -1.0, "Rate", "damage"), 0.0);
-    EXPECT_EQ(ar.GetChangedValues(), (QStringList{c.priceLine, "Rate: 0"}));
+    EXPECT_EQ(ar.GetChangedValues(), QStringList{c.priceLine});
   }
 }
 

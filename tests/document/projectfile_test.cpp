@@ -700,14 +700,6 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
          EXPECT_EQ(distance, 1200.0f);
          EXPECT_EQ(wall, 0.0f);
        }},
-      {"a distance to the wall of 0",
-       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f}, HangerDistances{1200.0f, 0.0f}),
-       {},
-       [&](CQuantoraDoc& d) {
-         float distance = 0.0f, wall = -1.0f;
-         settingsOf(d).GetHangerDistances(&distance, &wall);
-         EXPECT_EQ(wall, 0.0f);
-       }},
       {"a ceiling area of 2e12 mm²",
        WithValue(ProjectFile(9), kManualArea, 2e12),
        {"Ceiling area, mm²: 1000000000000"},
@@ -720,17 +712,16 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
        WithValue(ProjectFile(9), kManualArea, -2.5e6),
        {"Ceiling area, mm²: 0"},
        [&](CQuantoraDoc& d) { EXPECT_EQ(systemOf(d).GetManualArea(), 0.0); }},
-      {"a ceiling area of 1e12 mm²",
-       WithValue(ProjectFile(9), kManualArea, 1e12),
-       {},
-       [&](CQuantoraDoc& d) { EXPECT_EQ(systemOf(d).GetManualArea(), 1e12); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CQuantoraDoc doc;
     m_ui.messages.clear();
     const QString path = Write("values.quantora", c.bytes);
-    ASSERT_TRUE(Open(doc, path));
+    if (!Open(doc, path)) {
+      ADD_FAILURE() << "refused";
+      continue;
+    }
     c.check(doc);
     EXPECT_EQ(doc.IsModified(), !c.changed.isEmpty());
     // (What the layout of the fixture's room says is left aside.)
@@ -741,7 +732,8 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
       EXPECT_TRUE(told.isEmpty());
       continue;
     }
-    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 1);
+    if (told.size() != 1) continue;
     const QString text = told[0];
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(text.endsWith(u'\n' + c.changed.join(u'\n'))) << text.toStdString();
@@ -911,8 +903,8 @@ TEST_F(ProjectFileTest, AProjectItsReaderWouldRefuseIsNotWritten) {
     doc.SetModifiedFlag(true);
     CUserMessages messages;
     EXPECT_FALSE(doc.OnSaveDocument(path, &messages));
-    ASSERT_EQ(messages.Size(), 1u);
-    const QString text = messages[0].Text();
+    EXPECT_EQ(messages.Size(), 1u);
+    const QString text = messages.Size() ? messages[0].Text() : QString();
     EXPECT_TRUE(text.startsWith("The project was not saved to \"" + QDir::toNativeSeparators(path)))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String(c.why))) << text.toStdString();

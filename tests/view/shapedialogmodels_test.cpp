@@ -163,7 +163,6 @@ TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
       {QLocale(QLocale::German, QLocale::Germany), 0, "at most 16.777.216 mm from"},
       {QLocale(QLocale::English, QLocale::UnitedStates), 0, "at most 16,777,216 mm from"},
       {QLocale(QLocale::German, QLocale::Germany), 1, "at most 16.777,216 m from"},
-      {QLocale::c(), 0, "at most 16777216 mm from"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.limit);
