@@ -44,8 +44,8 @@ double ModuleLength(const CGridSettings& settings) {
 bool RefuseStock(double stock, const char* component, int unit, CUserMessages* messages) {
   if (std::isfinite(stock) && stock >= CGridCutting::kMinStockLength) return false;
   if (!messages) return true;
-  const QString number = unit == 0 ? localnumbers::FormatShortest(stock)
-                                   : localnumbers::Format(LengthFromMm(stock, unit), 2);
+  const QString number = unit == 0 ? localnumbers::FormatInTextTrimmed(stock, 6)
+                                   : localnumbers::FormatInText(LengthFromMm(stock, unit), 2);
   const QString length = number + QLatin1Char(' ') + CQuantoraApp::UnitsLabel(unit);
   messages->Add(QCoreApplication::translate("CGridCutting",
                                             "The stock length of the %1 (%2) is too short to "

@@ -307,6 +307,20 @@ void CGridSettings::Serialize(CArchive& ar) {
     m_channelMaxBorder = ar.ReadWord();
     m_plenumDepth = static_cast<float>(ar.ReadInt());
   }
+  // No release wrote one of these sizes as a value that is not a number:
+  // one here is damage (the hanger distances are checked with the system).
+  const std::pair<float, const char*> sizes[] = {
+      {m_customWidth, "a custom module width that is not a number"},
+      {m_customLength, "a custom module length that is not a number"},
+      {m_minBorderX, "a minimum border size that is not a number"},
+      {m_minBorderY, "a minimum border size that is not a number"},
+      {m_channelShift, "a channel shift that is not a number"},
+      {m_channelDistance, "a channel distance that is not a number"},
+      {m_channelMaxBorder, "a largest channel border that is not a number"},
+      {m_plenumDepth, "a plenum depth that is not a number"},
+  };
+  for (const auto& [value, damage] : sizes)
+    if (!std::isfinite(value)) throw CArchiveException(CArchiveException::BadValue, damage);
   if (version >= 5) ar >> m_measurement;
   if (version >= 7) m_hangerSpacingMode = ar.ReadInt();
   m_currentSegment.Serialize(ar);

@@ -289,13 +289,7 @@ void CGridSystem::Serialize(CArchive& ar) {
   }
 
   const uint16_t version = ar.GetFileVersion();
-  const double manualArea = ar.ReadDouble();
-  if (!std::isfinite(manualArea) || manualArea > costranges::kManualArea.high) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "a ceiling area that is not a number or out of range");
-  }
-  m_manualArea = manualArea < 0.0 ? 0.0 : manualArea;
-  if (manualArea < 0.0) NoteNegativeAreaRead();
+  SetManualAreaRead(ar, ar.ReadDouble());
   if (version > 2) m_reserved = ar.ReadDouble();
   m_roofShape.Serialize(ar);
   m_settings.Serialize(ar);
@@ -315,6 +309,13 @@ void CGridSystem::Serialize(CArchive& ar) {
     ReadObjectList(ar, m_accessories);
   }
   CheckSizesRead(ar);
+}
+
+void CGridSystem::SetManualAreaRead(CArchive& ar, double area) {
+  m_manualArea =
+      costranges::ReadInRange(ar, costranges::kManualArea, area,
+                              QCoreApplication::translate("CGridSystem", "Ceiling area, mm²"),
+                              "a ceiling area that is not a number");
 }
 
 void CGridSystem::CheckSizesRead(CArchive& ar) {
@@ -340,21 +341,22 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
     damaged("a chosen panel with a side below 1 mm");
   float distance = 0.0f, maxToWall = 0.0f;
   m_settings.GetHangerDistances(&distance, &maxToWall);
-  for (const float value : {distance, maxToWall}) {
-    if (!std::isfinite(value) || value < 0.0f) damaged("a hanger distance below 0 or not a number");
-  }
+  // No dialog writes a negative hanger distance; the Grid & Panels dialog
+  // once stored a distance to the wall as typed, so a negative one comes
+  // from a real file and is brought to 0.
+  if (!std::isfinite(distance) || distance < 0.0f)
+    damaged("a hanger distance below 0 or not a number");
   // 0 is a distance not set; a larger one than the placement holds is kept
   // at the largest.
-  const auto kept = [&ar](const CCostRange& range, float value, const char* name) {
-    if (value == 0.0f) return value;
-    return static_cast<float>(
-        costranges::ReadInRange(ar, range, value, QCoreApplication::translate("CGridSystem", name),
-                                "a hanger distance that is not a number"));
-  };
-  distance = kept(sizeranges::kHangerDistance, distance,
-                  QT_TRANSLATE_NOOP("CGridSystem", "Distance between hangers, mm"));
-  maxToWall =
-      kept(sizeranges::kHangerToWall, maxToWall,
-           QT_TRANSLATE_NOOP("CGridSystem", "Largest distance of a hanger to the wall, mm"));
+  if (distance != 0.0f) {
+    distance = static_cast<float>(costranges::ReadInRange(
+        ar, sizeranges::kHangerDistance, distance,
+        QCoreApplication::translate("CGridSystem", "Distance between hangers, mm"),
+        "a hanger distance that is not a number"));
+  }
+  maxToWall = static_cast<float>(costranges::ReadInRange(
+      ar, sizeranges::kHangerToWall, maxToWall,
+      QCoreApplication::translate("CGridSystem", "Largest distance of a hanger to the wall, mm"),
+      "a largest distance of a hanger to the wall that is not a number"));
   m_settings.SetHangerDistances(distance, maxToWall);
 }

@@ -155,17 +155,19 @@ class CGridSystem : public CObject {
   // (FALSE, the value stays).
   double GetManualArea() const { return m_manualArea; }
   bool SetManualArea(double area);
-  // A file may hold a negative area (it was once stored without a check):
-  // reading takes it as 0 and notes it here until the note is taken.
-  void NoteNegativeAreaRead() { m_negativeAreaRead = true; }
-  bool TakeNegativeAreaNote() { return std::exchange(m_negativeAreaRead, false); }
+  // An area as read from a file for this system: one that is not a number
+  // raises the archive's BadValue exception; a finite one outside its range
+  // (a file may hold a negative one, once stored without a check) is
+  // brought to its nearest bound and noted in `ar`.
+  void SetManualAreaRead(CArchive& ar, double area);
   // The sizes just read against their ranges (core/sizeranges.h). Throws
   // the archive's BadValue exception for a size the layout cannot use: a
   // main-runner stock length of 0, below 0 or not a number, a chosen panel with a side below a
-  // millimetre, a hanger distance below 0 or not a number. What a zero means stays: a panel nothing
-  // was chosen for (no item number) keeps its size of 0, a trim stock of 0 gives no trim pieces, a
-  // hanger distance of 0 is one not set. A trim stock below 0 and a hanger distance above its range
-  // are brought to the nearest bound, noted in `ar`.
+  // millimetre, a hanger distance below 0 or not a number, a largest distance to the wall that is
+  // not a number. What a zero means stays: a panel nothing was chosen for (no item number) keeps
+  // its size of 0, a trim stock of 0 gives no trim pieces, a hanger distance of 0 is one not set.
+  // A trim stock or a distance to the wall below 0 and a hanger distance above its range are
+  // brought to the nearest bound, noted in `ar`.
   void CheckSizesRead(CArchive& ar);
   // Stored and copied, read by nothing else.
   double GetReservedValue() const { return m_reserved; }
@@ -193,7 +195,6 @@ class CGridSystem : public CObject {
   CColumns m_columns;
   double m_manualArea = 0.0;
   double m_reserved = 0.0;
-  bool m_negativeAreaRead = false;  // not stored
-  uint8_t m_useExtraInfo = 1;       // not stored, not copied
-  QString m_layoutRefusal;          // not stored, not copied
+  uint8_t m_useExtraInfo = 1;  // not stored, not copied
+  QString m_layoutRefusal;     // not stored, not copied
 };

@@ -1,5 +1,6 @@
 #include "ceiling/gridsystemfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -46,6 +47,19 @@ bool CGridSystemFile::Save(const QString& path, CGridSystem& system, QString* er
     ar.SetFileVersion(kNewestVersion);
     system.Serialize(ar);
   }
+  // What the reader would refuse is not written: the file could not be
+  // opened again. (Values it would bring into their ranges are written.)
+  QStringList changed;
+  QString why;
+  if (!ReadRecord(bytes, kNewestVersion, &changed, &why)) {
+    if (error) {
+      *error = QCoreApplication::translate("CGridSystemFile",
+                                           "The ceiling system file \"%1\" was not written: it "
+                                           "would hold a value that cannot be read back (%2).")
+                   .arg(QFileInfo(path).fileName(), why);
+    }
+    return false;
+  }
   return files::WriteFileAtomic(path, bytes, error);
 }
 
@@ -81,24 +95,27 @@ bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
 }
 
 std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data, int version,
-                                                         QStringList* changed) {
+                                                         QStringList* changed, QString* why) {
+  const auto refused = [why](const QString& reason) -> std::unique_ptr<CGridSystem> {
+    if (why) *why = reason;
+    return nullptr;
+  };
   // A fresh system for every try: a failed try leaves nothing behind.
   auto system = std::make_unique<CGridSystem>();
   try {
     CArchive ar(data);
     ar.SetFileVersion(static_cast<uint16_t>(version));
     system->Serialize(ar);
-    if (!ar.AtEnd()) return nullptr;
+    if (!ar.AtEnd()) return refused(QStringLiteral("bytes after the record"));
     // Values out of their ranges may only mean that the try read the file
     // at a version it was not written at.
-    if (!ar.GetChangedValues().isEmpty() && !changed) return nullptr;
+    if (!ar.GetChangedValues().isEmpty() && !changed)
+      return refused(QStringLiteral("values outside their ranges"));
     if (changed) *changed = ar.GetChangedValues();
-    // A preset with a negative area is not one the program wrote.
-    if (system->TakeNegativeAreaNote()) return nullptr;
-  } catch (const CArchiveException&) {
-    return nullptr;
+  } catch (const CArchiveException& e) {
+    return refused(QString::fromStdString(e.what()));
   }
-  if (!IsPlausible(*system)) return nullptr;
+  if (!IsPlausible(*system)) return refused(QStringLiteral("values no ceiling system holds"));
   return system;
 }
 

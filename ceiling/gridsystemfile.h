@@ -20,7 +20,8 @@ class CGridSystemFile {
   static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
   // Writes `system` to `path` through a temporary file. FALSE with `error`
-  // set when it cannot be written; the previous file then stays whole.
+  // set when it cannot be written, or when the record would not read back
+  // (a value its reader refuses); the previous file then stays whole.
   static bool Save(const QString& path, CGridSystem& system, QString* error = nullptr);
 
   // Reads the system of `path`, with the blanks removed from its item
@@ -34,8 +35,10 @@ class CGridSystemFile {
   // Reads `data` as a system record at `version`: null unless every byte is
   // used and the values are plausible. Values that had to be brought into
   // their ranges are listed in `changed`; without it such a record is null.
+  // `why` gets what made a null record null.
   static std::unique_ptr<CGridSystem> ReadRecord(const QByteArray& data, int version,
-                                                 QStringList* changed = nullptr);
+                                                 QStringList* changed = nullptr,
+                                                 QString* why = nullptr);
   // The version at which `data` reads, or 0.
   static int DetectVersion(const QByteArray& data);
   // Whether the values read are ones the program can have written.

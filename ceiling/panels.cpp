@@ -72,8 +72,15 @@ void CPanels::Serialize(CArchive& ar) {
     }
     m_width = width;
     m_length = length;
-    ar >> m_thickness >> m_productRange >> m_colourKey >> m_colour >> m_edgeDetail >>
-        m_fireRating >> m_soundAbsorption >> m_soundAttenuation >> m_lightReflectance;
+    double thickness = 0.0;
+    ar >> thickness;
+    if (!std::isfinite(thickness)) {
+      throw CArchiveException(CArchiveException::BadValue,
+                              "a panel thickness that is not a number");
+    }
+    m_thickness = thickness;
+    ar >> m_productRange >> m_colourKey >> m_colour >> m_edgeDetail >> m_fireRating >>
+        m_soundAbsorption >> m_soundAttenuation >> m_lightReflectance;
     if (version >= 2) ar >> m_surfaceDescription;
     if (version >= 6) ar >> m_dataSheet;
   }

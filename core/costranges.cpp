@@ -11,8 +11,8 @@
 namespace costranges {
 
 QString RangeMessage(const CCostRange& range, int decimals) {
-  const QString low = localnumbers::Format(range.low, decimals);
-  const QString high = localnumbers::Format(range.high, decimals);
+  const QString low = localnumbers::FormatInText(range.low, decimals);
+  const QString high = localnumbers::FormatInText(range.high, decimals);
   if (range.lowOpen) {
     return QCoreApplication::translate("CCostRange", "Please enter a number above %1 and up to %2.")
         .arg(low, high);
@@ -21,28 +21,13 @@ QString RangeMessage(const CCostRange& range, int decimals) {
       .arg(low, high);
 }
 
-namespace {
-
-// A bound as the user reads it: no exponent, no zeros after the last digit
-// that counts.
-QString BoundText(double value) {
-  QString text = localnumbers::Format(value, 6);
-  const QString point = localnumbers::Format(0.5, 1).mid(1, 1);
-  if (text.contains(point)) {
-    while (text.endsWith(u'0')) text.chop(1);
-    if (text.endsWith(point)) text.chop(point.size());
-  }
-  return text;
-}
-
-}  // namespace
-
 double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QString& what,
                    const char* damage) {
   if (!std::isfinite(value)) throw CArchiveException(CArchiveException::BadValue, damage);
   if (range.Contains(value)) return value;
   const double kept = range.Clamp(value);
-  ar.NoteChangedValue(QStringLiteral("%1: %2").arg(what, BoundText(kept)));
+  ar.NoteChangedValue(
+      QStringLiteral("%1: %2").arg(what, localnumbers::FormatInTextTrimmed(kept, 6)));
   return kept;
 }
 

@@ -8,6 +8,8 @@
 // hanger distance of 0 is one not yet set (the layout then places only the
 // end and joint hangers), a trim stock length of 0 gives no trim pieces.
 // Those zeros are not in the ranges; the readers take them as they are.
+// A largest distance to the wall of 0 is a real choice, the first and last
+// hangers at the ends of a run, and lies in its range.
 
 #include <limits>
 
@@ -18,11 +20,12 @@ namespace sizeranges {
 // A side of a chosen panel: at least a millimetre, else the layout counts
 // panels of no material and cuts no pieces.
 inline constexpr CCostRange kPanelSide{1.0, std::numeric_limits<double>::max()};
-// Distance between two hangers along a line, and the largest distance of
-// the first or last hanger from a wall: above 0, and whole millimetres that
-// the hanger placement can hold.
+// Distance between two hangers along a line: above 0, and whole
+// millimetres that the hanger placement can hold.
 inline constexpr CCostRange kHangerDistance{0.0, 65535.0, true};
-inline constexpr CCostRange kHangerToWall{0.0, 65535.0, true};
+// The largest distance of the first or last hanger from a wall: 0 or more,
+// as much as the hanger placement can hold.
+inline constexpr CCostRange kHangerToWall{0.0, 65535.0};
 // Stock length of perimeter trim, whole millimetres; 0 gives no pieces.
 inline constexpr CCostRange kTrimStock{0.0, 2147483647.0};
 // Stock length of a main runner: above 0.

@@ -1,10 +1,7 @@
 #include "document/projectfile.h"
 
-#include <cmath>
-
 #include "ceiling/accessories.h"
 #include "ceiling/listserialize.h"
-#include "core/costranges.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/archive.h"
@@ -118,12 +115,7 @@ void CProjectFile::ReadSingleSystemBody(CQuantoraDoc& doc, CArchive& ar, uint16_
   doc.SetActiveSpace(space);
   CGridSystem* system = space->GetGridSystems().AddHead(std::make_unique<CGridSystem>());
   doc.SetActiveGridSystem(system);
-  if (!std::isfinite(manualArea) || manualArea > costranges::kManualArea.high) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "a ceiling area that is not a number or out of range");
-  }
-  if (manualArea < 0.0) system->NoteNegativeAreaRead();
-  system->SetManualArea(manualArea < 0.0 ? 0.0 : manualArea);
+  system->SetManualAreaRead(ar, manualArea);
   // The system was written member by member; it has no columns and no
   // channel element yet, which keep their defaults.
   system->GetRoofShape().Serialize(ar);

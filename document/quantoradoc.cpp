@@ -84,6 +84,12 @@ CQuantoraDoc::CQuantoraDoc()
   COpenDocuments::Add(this);
 }
 
+CQuantoraDoc::CQuantoraDoc(ReadBackOnly)
+    : CUndo(kUndoLevels, kSnapshotGrowSize),
+      m_dataVersion(CQuantoraApp::Instance().GetCurrentFileVersion()) {
+  m_results.SetDocument(this);
+}
+
 CQuantoraDoc::~CQuantoraDoc() {
   COpenDocuments::Remove(this);
   m_activeGridSystem = nullptr;
@@ -336,21 +342,11 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   m_keptManagers.clear();
   if (CProjectSpace::GetAnnotationHooks().managersMade)
     CProjectSpace::GetAnnotationHooks().managersMade();
-  // Negative areas were read as 0; said once for the whole file.
-  bool negativeArea = false;
-  for (auto& space : m_spaces)
-    for (auto& system : space->GetGridSystems()) negativeArea |= system->TakeNegativeAreaNote();
   if (extensionDamaged) {
     messages.Add(
         QCoreApplication::translate("CQuantoraDoc",
                                     "The saved hours and extraordinary costs of the project \"%1\" "
                                     "could not be read; they are set to 0.")
-            .arg(QDir::toNativeSeparators(path)));
-  }
-  if (negativeArea) {
-    messages.Add(
-        QCoreApplication::translate(
-            "CQuantoraDoc", "The project \"%1\" holds a ceiling area below 0; it is read as 0.")
             .arg(QDir::toNativeSeparators(path)));
   }
   if (!changedValues.isEmpty()) {
@@ -411,9 +407,34 @@ QByteArray CQuantoraDoc::SaveToBytes() {
   return out;
 }
 
+QString CQuantoraDoc::ReadBackRefusal(const QByteArray& bytes) {
+  CQuantoraDoc copy{ReadBackOnly{}};
+  try {
+    CArchive ar(bytes);
+    copy.Serialize(ar);
+  } catch (const CArchiveException& e) {
+    return QString::fromStdString(e.what());
+  }
+  if (copy.m_loadRefused)
+    return copy.m_loadMessages.Size() ? copy.m_loadMessages[0].Text() : QStringLiteral("refused");
+  return QString();
+}
+
 bool CQuantoraDoc::OnSaveDocument(const QString& path, CUserMessages* messages) {
   NotifyViews(&CDocumentView::OnBeforeSave);
   const QByteArray bytes = SaveToBytes();
+  // A file that its own reader refuses could not be opened again: the old
+  // file is kept instead.
+  if (const QString refusal = ReadBackRefusal(bytes); !refusal.isEmpty()) {
+    if (messages) {
+      messages->Add(QCoreApplication::translate(
+                        "CQuantoraDoc",
+                        "The project was not saved to \"%1\": it holds a value that could not be "
+                        "read back (%2). The file is left as it was.")
+                        .arg(QDir::toNativeSeparators(path), refusal));
+    }
+    return false;
+  }
   QString error;
   if (!files::WriteFileAtomic(path, bytes, &error)) {
     if (messages) {

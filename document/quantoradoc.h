@@ -85,7 +85,8 @@ class CQuantoraDoc : public CUndo {
   bool OnOpenDocument(const QString& path, CUserMessages* messages = nullptr);
   // Writes the project to `path` through a temporary file; the previous
   // file stays whole when writing fails (FALSE, the reason added to
-  // `messages` when given). Binds the document to `path`.
+  // `messages` when given). A project that would not read back (a value
+  // its reader refuses) is not written. Binds the document to `path`.
   bool OnSaveDocument(const QString& path, CUserMessages* messages = nullptr);
   // The name a new file is offered under: the title without slashes, or
   // "Untitled".
@@ -295,6 +296,14 @@ class CQuantoraDoc : public CUndo {
 
  private:
   friend class CProjectFile;
+
+  // A document only to read a project's bytes back into: no space, no
+  // history, not among the open documents.
+  struct ReadBackOnly {};
+  explicit CQuantoraDoc(ReadBackOnly);
+  // Why `bytes` would not open as a project: the reader's reason, empty
+  // when every record reads.
+  static QString ReadBackRefusal(const QByteArray& bytes);
 
   void TakeProfileDefaults();
   // After every load: references into the old content are gone, the stored

@@ -378,7 +378,7 @@ bool CQuantoraDoc::SetCeilingArea(double area, CUserMessages& messages,
   const double most = std::floor(AreaFromMm2(costranges::kManualArea.high, unit));
   const QString refused =
       QCoreApplication::translate("CQuantoraDoc", "The area must be a number from 0 to %1.")
-          .arg(localnumbers::Format(most, 0));
+          .arg(localnumbers::FormatInText(most, 0));
   // The area is kept as a 4-byte float, which holds every area up to that.
   const float value = static_cast<float>(area);
   if (!std::isfinite(area) || area < 0.0 || area > most) {
@@ -435,7 +435,7 @@ bool CQuantoraDoc::CollectHangerWarnings(QStringList& warnings) const {
       // The text of a language may place the length and its unit.
       QString text = CStringTable::Load(kMessageNonCorrosiveHanger);
       if (text.contains(QLatin1String("%1")))
-        text = text.arg(localnumbers::Format(length, 2), label);
+        text = text.arg(localnumbers::FormatInText(length, 2), label);
       warnings << text;
     }
     if (!itemNumber.isEmpty() && hanger.GetMaxLength() < system->GetSettings().GetPlenumDepth()) {

@@ -34,6 +34,24 @@ QString FormatShortest(double value) {
   return UserFormat().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString FormatInText(double value, int decimals) {
+  if (!std::isfinite(value)) return numbers::FormatFixed(value, decimals);
+  return QLocale().toString(value, 'f', decimals);
+}
+
+QString FormatInTextTrimmed(double value, int decimals) {
+  QString text = FormatInText(value, decimals);
+  if (!std::isfinite(value) || decimals <= 0) return text;
+  const QString point = QLocale().decimalPoint();
+  if (text.contains(point)) {
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(point)) text.chop(point.size());
+  }
+  // A tiny negative value written as nothing but zeros has no sign.
+  if (text == QLatin1String("-0")) text = QStringLiteral("0");
+  return text;
+}
+
 QString FromC(const QString& cText) {
   const QString trimmed = cText.trimmed();
   const std::optional<double> value = numbers::ParseDouble(trimmed);

@@ -20,6 +20,14 @@ QString Format(double value, int decimals);
 // decimal point.
 QString FormatShortest(double value);
 
+// `value` as messages and other running text write it: in the user's
+// regional format with its digit grouping, `decimals` digits after the
+// decimal point, never an exponent.
+QString FormatInText(double value, int decimals);
+// The same with at most `decimals` digits after the point, the zeros after
+// the last digit that counts left out ("1,200.5", "65,535").
+QString FormatInTextTrimmed(double value, int decimals);
+
 // A number written in the C locale ("150.0", "0.70") as the user reads it,
 // with as many digits after the decimal separator; any other text as it is.
 QString FromC(const QString& cText);

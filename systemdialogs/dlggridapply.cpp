@@ -304,8 +304,8 @@ bool CDlgGridModel::HangerValueInRange(double mm, double shownLow, const CCostRa
                                        int control, const char* text) {
   if (range.Contains(mm)) return true;
   // The texts of the grid edit dialog, which checks the same values.
-  const QString low = localnumbers::Format(LengthFromMm(shownLow, m_nUnits), 2);
-  const QString high = localnumbers::Format(LengthFromMm(range.high, m_nUnits), 2);
+  const QString low = localnumbers::FormatInText(LengthFromMm(shownLow, m_nUnits), 2);
+  const QString high = localnumbers::FormatInText(LengthFromMm(range.high, m_nUnits), 2);
   ShowMessage(QCoreApplication::translate("CDlgGridEditModel", text)
                   .arg(low, high, CQuantoraApp::Instance().GetUnitsLabel()),
               IUserInterface::Ok, IUserInterface::Exclamation);
@@ -343,7 +343,7 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
     const float limit = GetMaxPlankHangerDistance();
     if (hangerMm > limit) {
       ShowMessage(CStringTable::Load(kMessageHangerTooBig) +
-                      localnumbers::Format(LengthFromMm(limit, m_nUnits), 2),
+                      localnumbers::FormatInText(LengthFromMm(limit, m_nUnits), 2),
                   IUserInterface::Ok, IUserInterface::Exclamation);
       m_bAskHangerLimit = 0;
       m_focusRequest = IdHangerDistance;

@@ -187,8 +187,8 @@ QString CDlgGridEditModel::UnitsLabel() const { return CQuantoraApp::Instance().
 bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
   const double mm = CutMm(value, m_units);
   const CCostRange& range = distance ? sizeranges::kHangerDistance : sizeranges::kHangerToWall;
-  // Whole millimetres: the smallest above 0 is 1.
-  const double low = 1.0;
+  // Whole millimetres: the smallest distance above 0 is 1; the wall takes 0.
+  const double low = distance ? 1.0 : 0.0;
   if (range.Contains(mm)) return true;
   // Whole sentences, so that each language words them in its own order.
   const QString text =
@@ -197,10 +197,10 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
                : QCoreApplication::translate(
                      "CDlgGridEditModel",
                      "The hanger distance to the wall must lie between %1 and %2 %3.");
-  ShowMessage(
-      text.arg(localnumbers::Format(LengthFromMm(low, m_units), Decimals()),
-               localnumbers::Format(LengthFromMm(range.high, m_units), Decimals()), UnitsLabel()),
-      IUserInterface::Ok, IUserInterface::Exclamation);
+  ShowMessage(text.arg(localnumbers::FormatInText(LengthFromMm(low, m_units), Decimals()),
+                       localnumbers::FormatInText(LengthFromMm(range.high, m_units), Decimals()),
+                       UnitsLabel()),
+              IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }
 

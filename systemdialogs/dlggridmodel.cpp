@@ -580,8 +580,9 @@ bool CDlgGridModel::IsCustomSizeOutOfRange() const {
     for (double limit : {kMin, kMax}) {
       const qsizetype at = text.indexOf(QLatin1String("%.2f"));
       if (at < 0) break;
-      text.replace(at, 4,
-                   localnumbers::Format(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
+      text.replace(
+          at, 4,
+          localnumbers::FormatInText(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
     }
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return true;

@@ -1868,12 +1868,23 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>吊顶面积，平方毫米</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>吊件间距，毫米</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>吊件到墙的最大距离，毫米</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>未写入吊顶系统文件“%1”：其中将包含无法读回的值 (%2)。</translation>
         </message>
     </context>
     <context>
@@ -2220,8 +2231,8 @@ North America: +1 800 000 0000</source>
             <translation>无法读取项目“%1”保存的工时和额外费用；已将其设为 0。</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>项目“%1”的吊顶面积小于 0；按 0 读取。</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>项目未保存到“%1”：其中包含无法读回的值 (%2)。文件保持不变。</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1872,12 +1872,23 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Surface du plafond, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Distance entre les suspentes, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Distance maximale d’une suspente au mur, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Le fichier de système de plafond « %1 » n'a pas été écrit : il contiendrait une valeur qui ne peut pas être relue (%2).</translation>
         </message>
     </context>
     <context>
@@ -2224,8 +2235,8 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Les heures et frais exceptionnels enregistrés du projet « %1 » sont illisibles ; ils sont mis à 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Le projet « %1 » contient une surface de plafond inférieure à 0 ; elle est lue comme 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Le projet n'a pas été enregistré dans « %1 » : il contient une valeur qui ne pourrait pas être relue (%2). Le fichier reste inchangé.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1873,12 +1873,23 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Deckenfläche, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Abstand zwischen Abhängern, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Größter Abstand eines Abhängers zur Wand, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Die Deckensystemdatei „%1“ wurde nicht geschrieben: Sie enthielte einen Wert, der sich nicht wieder lesen lässt (%2).</translation>
         </message>
     </context>
     <context>
@@ -2225,8 +2236,8 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die gespeicherten Stunden und Sonderkosten des Projekts „%1“ konnten nicht gelesen werden; sie werden auf 0 gesetzt.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Das Projekt „%1“ enthält eine Deckenfläche unter 0; sie wird als 0 gelesen.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Das Projekt wurde nicht unter „%1“ gespeichert: Es enthält einen Wert, der sich nicht wieder lesen ließe (%2). Die Datei bleibt unverändert.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

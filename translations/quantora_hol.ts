@@ -1872,12 +1872,23 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Plafondoppervlak, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Afstand tussen hangers, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Grootste afstand van een hanger tot de wand, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Het plafondsysteembestand "%1" is niet geschreven: het zou een waarde bevatten die niet kan worden teruggelezen (%2).</translation>
         </message>
     </context>
     <context>
@@ -2224,8 +2235,8 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>De opgeslagen uren en bijzondere kosten van het project "%1" kunnen niet worden gelezen; ze worden op 0 gezet.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Het project "%1" bevat een plafondoppervlak kleiner dan 0; het wordt als 0 gelezen.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Het project is niet opgeslagen in "%1": het bevat een waarde die niet kan worden teruggelezen (%2). Het bestand blijft ongewijzigd.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1872,12 +1872,23 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Superficie del controsoffitto, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Distanza tra i pendini, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Distanza massima di un pendino dalla parete, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Il file del sistema di controsoffitto «%1» non è stato scritto: conterrebbe un valore che non può essere riletto (%2).</translation>
         </message>
     </context>
     <context>
@@ -2224,8 +2235,8 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile leggere le ore e i costi straordinari salvati del progetto «%1»; vengono impostati a 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Il progetto «%1» contiene una superficie di controsoffitto inferiore a 0; viene letta come 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Il progetto non è stato salvato in «%1»: contiene un valore che non potrebbe essere riletto (%2). Il file resta invariato.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1876,12 +1876,23 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Powierzchnia sufitu, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Odstęp między wieszakami, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Największa odległość wieszaka od ściany, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Nie zapisano pliku systemu sufitowego „%1”: zawierałby wartość, której nie można ponownie odczytać (%2).</translation>
         </message>
     </context>
     <context>
@@ -2228,8 +2239,8 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można odczytać zapisanych godzin i kosztów nadzwyczajnych projektu „%1”; ustawiono je na 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Projekt „%1” zawiera powierzchnię sufitu mniejszą od 0; odczytano ją jako 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Projekt nie został zapisany w „%1”: zawiera wartość, której nie można by ponownie odczytać (%2). Plik pozostaje bez zmian.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1876,12 +1876,23 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Площадь потолка, мм²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Расстояние между подвесами, мм</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Наибольшее расстояние от подвеса до стены, мм</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Файл потолочной системы «%1» не записан: он содержал бы значение, которое невозможно прочитать обратно (%2).</translation>
         </message>
     </context>
     <context>
@@ -2228,8 +2239,8 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось прочитать сохранённые часы и дополнительные затраты проекта «%1»; они обнулены.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Проект «%1» содержит площадь потолка меньше 0; она читается как 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Проект не сохранён в «%1»: он содержит значение, которое невозможно было бы прочитать обратно (%2). Файл остался без изменений.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

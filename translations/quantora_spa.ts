@@ -1872,12 +1872,23 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Superficie del techo, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Distancia entre cuelgues, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Distancia máxima de un cuelgue a la pared, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>No se escribió el archivo de sistema de techo «%1»: contendría un valor que no se puede volver a leer (%2).</translation>
         </message>
     </context>
     <context>
@@ -2224,8 +2235,8 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se pudieron leer las horas y los costes extraordinarios guardados del proyecto «%1»; se ponen a 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>El proyecto «%1» contiene una superficie de techo menor que 0; se lee como 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>El proyecto no se guardó en «%1»: contiene un valor que no se podría volver a leer (%2). El archivo queda como estaba.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

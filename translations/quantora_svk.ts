@@ -1876,12 +1876,23 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Plocha stropu, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Vzdialenosť medzi závesmi, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Najväčšia vzdialenosť závesu od steny, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>Súbor stropného systému „%1“ sa nezapísal: obsahoval by hodnotu, ktorú nie je možné znova načítať (%2).</translation>
         </message>
     </context>
     <context>
@@ -2228,8 +2239,8 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Uložené hodiny a mimoriadne náklady projektu „%1“ sa nepodarilo načítať; nastavujú sa na 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>Projekt „%1“ obsahuje plochu stropu menšiu ako 0; načíta sa ako 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>Projekt sa neuložil do „%1“: obsahuje hodnotu, ktorú by nebolo možné znova načítať (%2). Súbor zostáva nezmenený.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

@@ -1872,12 +1872,23 @@ North America: +1 800 000 0000</translation>
     <context>
         <name>CGridSystem</name>
         <message>
+            <source>Ceiling area, mm²</source>
+            <translation>Ceiling area, mm²</translation>
+        </message>
+        <message>
             <source>Distance between hangers, mm</source>
             <translation>Distance between hangers, mm</translation>
         </message>
         <message>
             <source>Largest distance of a hanger to the wall, mm</source>
             <translation>Largest distance of a hanger to the wall, mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGridSystemFile</name>
+        <message>
+            <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
+            <translation>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</translation>
         </message>
     </context>
     <context>
@@ -2224,8 +2235,8 @@ North America: +1 800 000 0000</translation>
             <translation>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</translation>
         </message>
         <message>
-            <source>The project "%1" holds a ceiling area below 0; it is read as 0.</source>
-            <translation>The project "%1" holds a ceiling area below 0; it is read as 0.</translation>
+            <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
+            <translation>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</translation>
         </message>
         <message>
             <source>The project could not be saved to "%1": %2</source>

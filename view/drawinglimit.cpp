@@ -5,6 +5,8 @@
 
 #include "core/quantoraapp.h"
 #include "geometry/polyshape.h"
+#include "platform/localnumbers.h"
+#include "platform/units.h"
 #include "view/shapedialogmodels.h"
 
 namespace drawinglimit {
@@ -23,7 +25,8 @@ QString CornerTooFarText(int unit) {
   return QCoreApplication::translate("DrawingLimit",
                                      "The corner lies outside the drawing: a corner can lie at "
                                      "most %1 %2 from the origin, across and up.")
-      .arg(LengthText(kMaxCoordinate, unit), CQuantoraApp::UnitsLabel(unit));
+      .arg(localnumbers::FormatInText(LengthFromMm(kMaxCoordinate, unit), ShownDecimals(unit)),
+           CQuantoraApp::UnitsLabel(unit));
 }
 
 QString OffsetNotANumberText() {

@@ -12,6 +12,7 @@
 #include "gridtestlists.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -251,6 +252,37 @@ TEST(CutMainRunners, UnusableStockLengthIsRefused) {
     EXPECT_EQ(messages[0].icon, IUserInterface::Exclamation);
     // Without a list to report to, the refusal stays the same.
     EXPECT_FALSE(CGridCutting::CutMainRunners(s, QString(), QString(), list, stock)) << stock;
+  }
+}
+
+// The refused stock length is named as the user's regional format writes
+// numbers: grouped, never with an exponent.
+TEST(CutMainRunners, TheRefusedStockLengthIsWrittenInTheUsersFormat) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const struct {
+    QLocale locale;
+    double stock;
+    const char* named;
+  } cases[] = {
+      {german, -3600.0, "(-3.600 mm)"},
+      {english, -3600.0, "(-3,600 mm)"},
+      {english, 1e-300, "(0 mm)"},
+      {german, -1e-300, "(0 mm)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    testsupport::LocaleScope locale(c.locale);
+    CScopedRecordingUserInterface ui;
+    CUserMessages messages;
+    CGridSettings s;
+    MakeTiles(s);
+    LineList list;
+    Add(list, 0, 0, 0, 10000, 1)->SetLength(1000.0f);
+    EXPECT_FALSE(CGridCutting::CutMainRunners(s, QString(), QString(), list, c.stock, &messages));
+    ASSERT_EQ(messages.Size(), 1u);
+    EXPECT_TRUE(messages[0].Text().contains(QLatin1String(c.named)))
+        << messages[0].Text().toStdString();
   }
 }
 

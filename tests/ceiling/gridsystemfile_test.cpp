@@ -192,7 +192,8 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
     const char* name;
     std::function<void(CGridSystem&)> change;
     std::function<void(CGridSystem&)> expected;
-    const char* line;  // the notice's line; empty: no notice
+    const char* line;         // the notice's line; empty: no notice
+    double storedArea = 0.0;  // written in place of the system's area unless 0
   } cases[] = {
       {"trim0.egs", [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); },
        [](CGridSystem& s) { s.GetPerimeter().SetStockLength(0); }, ""},
@@ -204,6 +205,17 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
       {"price.egs", [](CGridSystem& s) { s.GetHanger().SetUnitPrice(5e12); },
        [](CGridSystem& s) { s.GetHanger().SetUnitPrice(1e12); },
        "HAN-6, Price per unit before the discount: 1000000000000"},
+      // The Grid & Panels dialog once stored the distance to the wall as
+      // typed, a negative one too.
+      {"wallnegative.egs",
+       [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, -600.0f); },
+       [](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, 0.0f); },
+       "Largest distance of a hanger to the wall, mm: 0"},
+      // The area, the record's first value, as an older build stored it.
+      {"areanegative.egs", [](CGridSystem&) {}, [](CGridSystem& s) { s.SetManualArea(0.0); },
+       "Ceiling area, mm²: 0", -5.0},
+      {"arealarge.egs", [](CGridSystem&) {}, [](CGridSystem& s) { s.SetManualArea(1e12); },
+       "Ceiling area, mm²: 1000000000000", 2e12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,11 +225,16 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
     CGridSystem expected;
     FillSystem(expected, 9);
     c.expected(expected);
+    QByteArray bytes = Stored(written);
+    if (c.storedArea != 0.0) memcpy(bytes.data(), &c.storedArea, sizeof c.storedArea);
     QString error;
     QString notice = QStringLiteral("left over");
     std::unique_ptr<CGridSystem> loaded =
-        CGridSystemFile::Load(Write(c.name, Stored(written)), &error, &notice);
-    ASSERT_NE(loaded, nullptr) << error.toStdString();
+        CGridSystemFile::Load(Write(c.name, bytes), &error, &notice);
+    if (!loaded) {
+      ADD_FAILURE() << error.toStdString();
+      continue;
+    }
     EXPECT_EQ(Stored(*loaded), Stored(expected));
     if (*c.line) {
       EXPECT_TRUE(notice.contains(QLatin1String(c.name)));
@@ -226,6 +243,48 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
       EXPECT_TRUE(notice.isEmpty());
     }
   }
+}
+
+// What the reader refuses is never written: the save fails with a message
+// naming the file and the old file stays as it was.
+TEST_F(GridSystemFileTest, ASystemItsReaderWouldRefuseIsNotWritten) {
+  const struct {
+    const char* name;
+    std::function<void(CGridSystem&)> change;
+    const char* why;  // what the message names
+  } cases[] = {
+      {"panel side below 1 mm", [](CGridSystem& s) { s.GetPanels().SetWidth(0.5); },
+       "a chosen panel with a side below 1 mm"},
+      {"price that is not a number",
+       [](CGridSystem& s) { s.GetHanger().SetUnitPrice(std::nan("")); },
+       "an item price, discount or installation time that is not a number"},
+      {"hanger distance of -5",
+       [](CGridSystem& s) { s.GetSettings().SetHangerDistances(-5.0f, 600.0f); },
+       "a hanger distance below 0 or not a number"},
+      {"plenum depth that is not a number",
+       [](CGridSystem& s) { s.GetSettings().SetPlenumDepth(std::nanf("")); },
+       "a plenum depth that is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridSystem system;
+    FillSystem(system, 9);
+    c.change(system);
+    const QString path = Write("kept.egs", "old");
+    QString error;
+    EXPECT_FALSE(CGridSystemFile::Save(path, system, &error));
+    EXPECT_TRUE(error.contains("kept.egs")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+    EXPECT_EQ(testsupport::ReadAll(path), "old");
+  }
+  // A value the reader brings into its range is written (and read at its
+  // bound).
+  CGridSystem priced;
+  FillSystem(priced, 9);
+  priced.GetHanger().SetUnitPrice(5e9);
+  QString error;
+  EXPECT_TRUE(CGridSystemFile::Save(m_dir.filePath("priced.egs"), priced, &error))
+      << error.toStdString();
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {

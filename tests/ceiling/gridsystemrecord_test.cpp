@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ceiling/gridsystem.h"
 #include "ceilingtestsupport.h"
@@ -85,31 +86,104 @@ TEST(GridSystemRecord, BadInputRaisesArchiveErrors) {
     EXPECT_THROW(Load(loaded, good.left(n), 9), CArchiveException) << n;
   }
 
-  // An area that is not a number, or one above a square kilometre (whose
-  // costs would overflow), is damage.
-  for (const double bad : {std::nan(""), 1e308, 1.000001e12}) {
+  // An area that is not a number is damage.
+  for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
     SCOPED_TRACE(bad);
     QByteArray damaged = good;
     memcpy(damaged.data(), &bad, sizeof bad);
     CGridSystem loaded;
     try {
       Load(loaded, damaged, 9);
-      ADD_FAILURE() << "an area out of range accepted";
+      ADD_FAILURE() << "an area that is not a number accepted";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.kind(), CArchiveException::BadValue);
     }
     EXPECT_EQ(loaded.GetManualArea(), 0.0);
   }
+}
 
-  // A negative area (stored once without a check) reads as 0, noted once.
-  QByteArray negative = good;
-  const double minusFive = -5.0;
-  memcpy(negative.data(), &minusFive, sizeof minusFive);
-  CGridSystem withNegative;
-  Load(withNegative, negative, 9);
-  EXPECT_EQ(withNegative.GetManualArea(), 0.0);
-  EXPECT_TRUE(withNegative.TakeNegativeAreaNote());
-  EXPECT_FALSE(withNegative.TakeNegativeAreaNote());
+// A finite area outside its range (a negative one was once stored without a
+// check; one above a square kilometre would overflow the costs) is read at
+// its nearest bound, noted by the archive.
+TEST(GridSystemRecord, AreasOutsideTheirRangeAreReadAtTheirBound) {
+  CGridSystem system;
+  FillSystem(system, 9);
+  const QByteArray good = Stored(system);
+  const struct {
+    double stored;
+    double read;
+    const char* noted;
+  } cases[] = {
+      {std::nextafter(1e12, 2e12), 1e12, "Ceiling area, mm²: 1000000000000"},
+      {2e12, 1e12, "Ceiling area, mm²: 1000000000000"},
+      {1e308, 1e12, "Ceiling area, mm²: 1000000000000"},
+      {-5.0, 0.0, "Ceiling area, mm²: 0"},
+      {-2.5e6, 0.0, "Ceiling area, mm²: 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    QByteArray bytes = good;
+    memcpy(bytes.data(), &c.stored, sizeof c.stored);
+    CGridSystem loaded;
+    CArchive ar(bytes);
+    ar.SetFileVersion(9);
+    try {
+      loaded.Serialize(ar);
+    } catch (const CArchiveException& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    EXPECT_EQ(loaded.GetManualArea(), c.read);
+    EXPECT_EQ(ar.GetChangedValues(), QStringList{QString::fromUtf8(c.noted)});
+  }
+}
+
+// A size that is not a number is damage, named, wherever the record holds
+// it: none is taken in silence and written back.
+TEST(GridSystemRecord, SizesThatAreNoNumberAreNamedDamage) {
+  const float nan = std::nanf("");
+  const float inf = HUGE_VALF;
+  const struct {
+    const char* what;
+    std::function<void(CGridSystem&)> change;
+  } cases[] = {
+      {"a minimum border size that is not a number",
+       [&](CGridSystem& s) {
+         CGridSettings& g = s.GetSettings();
+         g.SetLayout(g.GetSystemType(), g.GetModuleText(), g.GetSystemText(), 0, 1.0f, 1.0f, nan,
+                     300.0f, g.GetGridAngle());
+       }},
+      {"a minimum border size that is not a number",
+       [&](CGridSystem& s) {
+         CGridSettings& g = s.GetSettings();
+         g.SetLayout(g.GetSystemType(), g.GetModuleText(), g.GetSystemText(), 0, 1.0f, 1.0f, 300.0f,
+                     -inf, g.GetGridAngle());
+       }},
+      {"a channel distance that is not a number",
+       [&](CGridSystem& s) { s.GetSettings().SetChannelDistance(inf); }},
+      {"a plenum depth that is not a number",
+       [&](CGridSystem& s) { s.GetSettings().SetPlenumDepth(nan); }},
+      {"a panel thickness that is not a number",
+       [&](CGridSystem& s) { s.GetPanels().SetThickness(std::nan("")); }},
+      {"a panel thickness that is not a number",
+       [&](CGridSystem& s) { s.GetPanels().SetThickness(-HUGE_VAL); }},
+      {"a largest distance of a hanger to the wall that is not a number",
+       [&](CGridSystem& s) { s.GetSettings().SetHangerDistances(1200.0f, nan); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CGridSystem system;
+    FillSystem(system, 9);
+    c.change(system);
+    CGridSystem loaded;
+    try {
+      Load(loaded, Stored(system), 9);
+      ADD_FAILURE() << "a value that is not a number accepted";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.kind(), CArchiveException::BadValue);
+      EXPECT_STREQ(e.what(), c.what);
+    }
+  }
 }
 
 TEST(GridSystemRecord, AccessoryListsAcceptOnlyAccessories) {

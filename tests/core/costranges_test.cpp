@@ -11,8 +11,10 @@
 
 #include "core/logfile.h"
 #include "core/quantoraapp.h"
+#include "platform/archive.h"
 #include "platform/profile.h"
 #include "platform/usermessages.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -104,6 +106,32 @@ TEST(CostRanges, MessageNamesTheBounds) {
   EXPECT_EQ(costranges::RangeMessage(costranges::kExchangeRate),
             "Please enter a number above 0 and up to 1000000.");
   EXPECT_EQ(costranges::RangeMessage({0.5, 2.5}, 1), "Please enter a number from 0.5 to 2.5.");
+}
+
+// Bounds in messages and in the lines of values brought into range are
+// written as the user's regional format writes numbers: grouped, never
+// with an exponent.
+TEST(CostRanges, BoundsAreWrittenInTheUsersFormat) {
+  const CCostRange price{0.0, 1e9};
+  const struct {
+    QLocale locale;
+    const char* message;
+    const char* priceLine;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), "Please enter a number from 0 to 1.000.000.000.",
+       "Price: 1.000.000.000"},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       "Please enter a number from 0 to 1,000,000,000.", "Price: 1,000,000,000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    testsupport::LocaleScope locale(c.locale);
+    EXPECT_EQ(costranges::RangeMessage(price), c.message);
+    const QByteArray none;
+    CArchive ar(none);
+    EXPECT_EQ(costranges::ReadInRange(ar, price, 5e9, "Price", "damage"), 1e9);
+    EXPECT_EQ(ar.GetChangedValues(), QStringList{c.priceLine});
+  }
 }
 
 class CostRangesLog : public ::testing::Test {

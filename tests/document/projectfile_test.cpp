@@ -133,6 +133,21 @@ struct HangerDistances {
   float maxToWall;
 };
 
+// The channel shift, distance and largest border and the plenum depth of
+// the fixture, side by side.
+struct ChannelAndPlenum {
+  float shift;
+  float distance;
+  float maxBorder;
+  float plenum;
+};
+
+// Two floats side by side: the fixture's minimum border sizes (200 and 250).
+struct TwoFloats {
+  float first;
+  float second;
+};
+
 // Two doubles side by side: the fixture's discounts (3 and 4), its taxes
 // (17.5 and 5).
 struct TwoDoubles {
@@ -572,9 +587,6 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
        WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
                  HangerDistances{-1200.0f, 600.0f}),
        false},
-      {"a distance to the wall below 0",
-       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f}, HangerDistances{1200.0f, -1.0f}),
-       false},
       {"a discount that is not a number",
        WithValue(ProjectFile(9), TwoDoubles{3.0, 4.0}, TwoDoubles{std::nan(""), 4.0}), false},
       {"an item discount that is not a number",
@@ -589,6 +601,19 @@ TEST_F(ProjectFileTest, RefusedOpensLeaveTheDocumentAsItWasAndUnbound) {
        WithValue(ProjectFile(7), HangerDistances{1200.0f, 600.0f},
                  HangerDistances{1200.0f, std::nanf("")}),
        false},
+      {"a plenum depth that is not a number",
+       WithValue(ProjectFile(9), ChannelAndPlenum{-5.0f, 1000.0f, 400.0f, 450.0f},
+                 ChannelAndPlenum{-5.0f, 1000.0f, 400.0f, std::nanf("")}),
+       false},
+      {"a channel distance that is infinite",
+       WithValue(ProjectFile(9), ChannelAndPlenum{-5.0f, 1000.0f, 400.0f, 450.0f},
+                 ChannelAndPlenum{-5.0f, HUGE_VALF, 400.0f, 450.0f}),
+       false},
+      {"a minimum border that is not a number",
+       WithValue(ProjectFile(9), TwoFloats{200.0f, 250.0f}, TwoFloats{std::nanf(""), 250.0f}),
+       false},
+      {"a panel thickness that is not a number",
+       WithValue(ProjectFile(9), TwoDoubles{600.0, 15.0}, TwoDoubles{600.0, std::nan("")}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -619,6 +644,9 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
   };
   const auto settingsOf = [](CQuantoraDoc& d) -> CGridSettings& {
     return d.GetSpaces().GetHead()->GetGridSystems().GetHead()->GetSettings();
+  };
+  const auto systemOf = [](CQuantoraDoc& d) -> CGridSystem& {
+    return *d.GetSpaces().GetHead()->GetGridSystems().GetHead();
   };
   struct Case {
     const char* name;
@@ -687,13 +715,39 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
                  HangerDistances{70000.0f, 600.0f}),
        {"Distance between hangers, mm: 65535"},
        [&](CQuantoraDoc& d) { EXPECT_EQ(settingsOf(d).GetHangerDistance(), 65535.0f); }},
+      // The Grid & Panels dialog once stored the distance to the wall as typed.
+      {"a distance to the wall of -600 mm",
+       WithValue(ProjectFile(9), HangerDistances{1200.0f, 600.0f},
+                 HangerDistances{1200.0f, -600.0f}),
+       {"Largest distance of a hanger to the wall, mm: 0"},
+       [&](CQuantoraDoc& d) {
+         float distance = 0.0f, wall = -1.0f;
+         settingsOf(d).GetHangerDistances(&distance, &wall);
+         EXPECT_EQ(distance, 1200.0f);
+         EXPECT_EQ(wall, 0.0f);
+       }},
+      {"a ceiling area of 2e12 mm²",
+       WithValue(ProjectFile(9), kManualArea, 2e12),
+       {"Ceiling area, mm²: 1000000000000"},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(systemOf(d).GetManualArea(), 1e12); }},
+      {"a ceiling area one step above 1e12 mm² in version 2",
+       WithValue(ProjectFile(2), kManualArea, std::nextafter(1e12, 2e12)),
+       {"Ceiling area, mm²: 1000000000000"},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(systemOf(d).GetManualArea(), 1e12); }},
+      {"a ceiling area below 0",
+       WithValue(ProjectFile(9), kManualArea, -2.5e6),
+       {"Ceiling area, mm²: 0"},
+       [&](CQuantoraDoc& d) { EXPECT_EQ(systemOf(d).GetManualArea(), 0.0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CQuantoraDoc doc;
     m_ui.messages.clear();
     const QString path = Write("values.quantora", c.bytes);
-    ASSERT_TRUE(Open(doc, path));
+    if (!Open(doc, path)) {
+      ADD_FAILURE() << "refused";
+      continue;
+    }
     c.check(doc);
     EXPECT_EQ(doc.IsModified(), !c.changed.isEmpty());
     // (What the layout of the fixture's room says is left aside.)
@@ -704,7 +758,8 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
       EXPECT_TRUE(told.isEmpty());
       continue;
     }
-    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.size(), 1);
+    if (told.size() != 1) continue;
     const QString text = told[0];
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(text.endsWith(u'\n' + c.changed.join(u'\n'))) << text.toStdString();
@@ -815,8 +870,10 @@ TEST_F(ProjectFileTest, NegativeAreasOpenAsZeroAndNonFiniteOnesAreRefused) {
     }
     ASSERT_NE(doc.GetActiveGridSystem(), nullptr);
     EXPECT_EQ(doc.GetActiveGridSystem()->GetManualArea(), 0.0);
+    // Said in the one message of values brought into their ranges.
     int told = 0;
-    for (const auto& m : m_ui.messages) told += m.text.contains("area below 0");
+    for (const auto& m : m_ui.messages)
+      told += m.text.contains("outside their ranges") && m.text.endsWith("\nCeiling area, mm²: 0");
     EXPECT_EQ(told, 1);
     // Typing a negative area stays refused.
     EXPECT_FALSE(doc.GetActiveGridSystem()->SetManualArea(-1.0));
@@ -840,6 +897,46 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileWhole) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(messages.Size(), 1u);
   EXPECT_EQ(testsupport::ReadAll(path), original);
+}
+
+// A project its own reader would refuse is not written: the save fails with
+// the message that names the value, and the old file stays as it was.
+TEST_F(ProjectFileTest, AProjectItsReaderWouldRefuseIsNotWritten) {
+  const struct {
+    const char* name;
+    std::function<void(CGridSystem&)> change;
+    const char* why;
+  } cases[] = {
+      {"a panel side below 1 mm", [](CGridSystem& s) { s.GetPanels().SetLength(0.5); },
+       "a chosen panel with a side below 1 mm"},
+      {"a price that is not a number",
+       [](CGridSystem& s) { s.GetPerimeter().SetUnitPrice(std::nan("")); },
+       "an item price, discount or installation time that is not a number"},
+      {"a hanger distance of -5",
+       [](CGridSystem& s) { s.GetSettings().SetHangerDistances(-5.0f, 600.0f); },
+       "a hanger distance below 0 or not a number"},
+      {"a plenum depth that is not a number",
+       [](CGridSystem& s) { s.GetSettings().SetPlenumDepth(std::nanf("")); },
+       "a plenum depth that is not a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write("kept.quantora", ProjectFile(9));
+    const QByteArray original = testsupport::ReadAll(path);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, path));
+    c.change(*doc.GetSpaces().GetHead()->GetGridSystems().GetHead());
+    doc.SetModifiedFlag(true);
+    CUserMessages messages;
+    EXPECT_FALSE(doc.OnSaveDocument(path, &messages));
+    EXPECT_EQ(messages.Size(), 1u);
+    const QString text = messages.Size() ? messages[0].Text() : QString();
+    EXPECT_TRUE(text.startsWith("The project was not saved to \"" + QDir::toNativeSeparators(path)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String(c.why))) << text.toStdString();
+    EXPECT_EQ(testsupport::ReadAll(path), original);
+    EXPECT_TRUE(doc.IsModified());
+  }
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderFailsWithAMessage) {

@@ -41,6 +41,33 @@ TEST(LocalNumbers, ShownWithTheUsersDecimalPointAndNoGrouping) {
   EXPECT_EQ(localnumbers::Format(std::numeric_limits<double>::infinity(), 2), "inf");
 }
 
+TEST(LocalNumbers, InTextGroupedWithoutExponent) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const struct {
+    QLocale locale;
+    double value;
+    int decimals;
+    const char* fixed;
+    const char* trimmed;
+  } cases[] = {
+      {german, 16777216.0, 0, "16.777.216", "16.777.216"},
+      {english, 16777216.0, 0, "16,777,216", "16,777,216"},
+      {german, 65535.0, 2, "65.535,00", "65.535"},
+      {english, 1e12, 6, "1,000,000,000,000.000000", "1,000,000,000,000"},
+      {german, 1200.5, 6, "1.200,500000", "1.200,5"},
+      {english, 9.999999999999999e-301, 2, "0.00", "0"},
+      {german, -1e-300, 6, "-0,000000", "0"},
+      {english, -3600.0, 1, "-3,600.0", "-3,600"},
+      {QLocale::c(), 1e9, 0, "1000000000", "1000000000"},
+  };
+  for (const auto& c : cases) {
+    UserFormat format(c.locale);
+    EXPECT_EQ(localnumbers::FormatInText(c.value, c.decimals), c.fixed) << c.fixed;
+    EXPECT_EQ(localnumbers::FormatInTextTrimmed(c.value, c.decimals), c.trimmed) << c.trimmed;
+  }
+}
+
 TEST(LocalNumbers, TypedNumbersReadInTheUsersFormatOrTheCLocales) {
   // Both decimal separators, never a thousands mark: "1.500" is 1.5 wherever
   // the point is no decimal separator of the user's.

@@ -6,6 +6,7 @@
 #include "platform/profile.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogstest.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ TEST_F(DlgGridApplyTest, HangerDistanceMinimumByDisplayUnit) {
   }
 }
 
-// The hanger distances the placement can hold: above 0 and at most 65535
-// mm; anything else is refused before the system changes, with the range.
+// The hanger distances the placement can hold: a distance above 0, a
+// distance to the wall of 0 (hangers at the ends of a run) or more, both at
+// most 65535 mm; anything else is refused before the system changes, with
+// the range.
 TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
   const struct {
     float distance;
@@ -84,8 +87,8 @@ TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
   } cases[] = {
       {1200.0f, 600.0f, ""},
       {65535.0f, 65535.0f, ""},
+      {1200.0f, 0.0f, ""},
       {70000.0f, 600.0f, "The hanger distance must lie between 100.00 and 65535.00 mm."},
-      {1200.0f, 0.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
       {1200.0f, -600.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
       {1200.0f, 70000.0f, "The hanger distance to the wall must lie between 0.00 and 65535.00 mm."},
   };
@@ -99,7 +102,12 @@ TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
     m_system->GetSettings().GetHangerDistances(&distanceBefore, &wallBefore);
     m_ui.messages.clear();
     EXPECT_EQ(m->ApplyToGridSystem(), !*c.message);
-    if (*c.message) {
+    if (!*c.message) {
+      float distance = -1.0f, wall = -1.0f;
+      m_system->GetSettings().GetHangerDistances(&distance, &wall);
+      EXPECT_EQ(distance, c.distance);
+      EXPECT_EQ(wall, c.wall);
+    } else {
       ASSERT_FALSE(m_ui.messages.empty());
       EXPECT_EQ(m_ui.messages.back().text, c.message);
       float distance = 0.0f, wall = 0.0f;
@@ -107,6 +115,31 @@ TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
       EXPECT_EQ(distance, distanceBefore);
       EXPECT_EQ(wall, wallBefore);
     }
+  }
+}
+
+// The range in the message is written as the user's regional format
+// writes numbers: grouped, with its decimal separator.
+TEST_F(DlgGridApplyTest, TheRangeOfARefusedHangerDistanceIsWrittenInTheUsersFormat) {
+  const struct {
+    QLocale locale;
+    const char* message;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany),
+       "The hanger distance to the wall must lie between 0,00 and 65.535,00 mm."},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       "The hanger distance to the wall must lie between 0.00 and 65,535.00 mm."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    testsupport::LocaleScope locale(c.locale);
+    App().SetUnits(0);
+    auto m = Open();
+    m->m_fMaxToWall = 70000.0f;
+    m_ui.messages.clear();
+    EXPECT_FALSE(m->ApplyToGridSystem());
+    ASSERT_FALSE(m_ui.messages.empty());
+    EXPECT_EQ(m_ui.messages.back().text, c.message);
   }
 }
 

@@ -109,8 +109,10 @@ TEST_F(DlgGridEditModelTest, HangerValuesAreRangeCheckedBeforeTheyAreStored) {
     double distance, wall;
     bool stored;
   };
+  // A distance to the wall of 0 puts the first and last hangers at the ends
+  // of a run.
   const Case cases[] = {{70000, 400, false}, {0.5, 400, false}, {1200, -1, false},
-                        {1200, 0, false},    {65535, 1, true},  {1500.9, 300.7, true}};
+                        {1200, 0, true},     {65535, 1, true},  {1500.9, 300.7, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     m.SetValue(Field::kHangerDistance, c.distance);

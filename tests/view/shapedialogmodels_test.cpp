@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include "testsupport.h"
+#include "view/drawinglimit.h"
+
 TEST(ShapeDialogModels, TextsRoundToTheUnitsPrecisionOnly) {
   struct Case {
     double mm;
@@ -157,6 +160,26 @@ TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
 // L-shaped room of 8 m by 6 m with a 3 m by 2 m notch: its table of offsets
 // (corner, x, y, distance, angle in mm), typed into the dialog's model in
 // both ways, gives the room's corners.
+// The message of a corner beyond the drawing writes its limit as the
+// user's regional format writes numbers, grouped.
+TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
+  const struct {
+    QLocale locale;
+    int unit;
+    const char* limit;
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), 0, "at most 16.777.216 mm from"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), 0, "at most 16,777,216 mm from"},
+      {QLocale(QLocale::German, QLocale::Germany), 1, "at most 16.777,216 m from"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    testsupport::LocaleScope locale(c.locale);
+    const QString text = drawinglimit::CornerTooFarText(c.unit);
+    EXPECT_TRUE(text.contains(QLatin1String(c.limit))) << text.toStdString();
+  }
+}
+
 TEST(ShapeDialogModels, TheManualsLShapedRoomTypedFromCornerToCorner) {
   const QDir manuals(QStringLiteral(QUANTORA_SOURCE_DIR "/docs/manual"));
   const QStringList languages = manuals.entryList(QDir::Dirs | QDir::NoDotAndDotDot);

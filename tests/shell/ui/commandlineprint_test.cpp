@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -311,8 +312,11 @@ TEST(CommandLinePrint, FilesWithValuesOutsideTheirRangesPrint) {
        ""},
       {"clamped.quantora",
        [](CQuantoraDoc& doc, CGridSystem&) { doc.GetSettings().GetCosts().waste = 2000000; },
-       "Waste added to the material, in percent: 1000000"},
+       "Waste added to the material, in percent: "},
   };
+  // The program writes the number as its user's regional format does: the
+  // machine's, which the test's own process reads too.
+  const QString bound = QLocale::system().toString(1000000.0, 'f', 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString project = SavedRoomWith(dir.path(), c.name, c.change);
@@ -323,7 +327,7 @@ TEST(CommandLinePrint, FilesWithValuesOutsideTheirRangesPrint) {
     EXPECT_GE(PdfPages(pdf), 1);
     if (*c.said) {
       EXPECT_TRUE(printed.errors.contains(project)) << printed.errors.toStdString();
-      EXPECT_TRUE(printed.errors.contains(c.said)) << printed.errors.toStdString();
+      EXPECT_TRUE(printed.errors.contains(c.said + bound)) << printed.errors.toStdString();
     } else {
       EXPECT_FALSE(printed.errors.contains(project)) << printed.errors.toStdString();
     }

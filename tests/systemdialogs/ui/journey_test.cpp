@@ -170,6 +170,40 @@ TEST_F(JourneyTest, TheMinimumBorderPanelIsNeverShownAndPassesThroughOk) {
   EXPECT_EQ(App().GetProfileString(profilekeys::kBorderYMetric), "78.90");
 }
 
+// A largest distance to the wall of 0 is typed and taken: the first and
+// last hangers of a run go to its ends.
+TEST_F(JourneyTest, GridAndPanelsTakeADistanceToTheWallOf0) {
+  CGridSystem* room = AddRoom(6000, 4800);
+  bool shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editHangerDistance")->text(), "1200.00");
+    auto* wall = Child<QLineEdit>(dialog, "editMaxToWall");
+    QTest::mouseClick(wall, Qt::LeftButton);
+    ASSERT_TRUE(wall->hasFocus());
+    QTest::keyClick(wall, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(wall, "0");
+    EXPECT_EQ(wall->text(), "0");
+    QTest::keyClick(wall, Qt::Key_Return);
+    if (dialog.isVisible()) {
+      ADD_FAILURE() << "Enter left the dialog open";
+      dialog.reject();
+    }
+  });
+  EXPECT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(HasMessage("distance to the wall"));
+  float distance = -1.0f, wall = -1.0f;
+  room->GetSettings().GetHangerDistances(&distance, &wall);
+  EXPECT_EQ(distance, 1200.0f);
+  EXPECT_EQ(wall, 0.0f);
+  EXPECT_TRUE(room->GetSettings().HasGrid());
+  EXPECT_GT(room->GetSettings().GetHangerCount(), 0);
+}
+
 TEST_F(JourneyTest, GridEditLaysOutLiveAndCancelRestores) {
   CGridSystem* room = AddRoom(6000, 4800);
   WhenShown<CDlgGrid>("DlgGrid", [](CDlgGrid& dialog) { dialog.accept(); });
