@@ -112,6 +112,24 @@ class SampleProducts {
 };
 
 // Customer and project of every sample.
+// A room of 7.2 m x 4.8 m with an exposed 24 grid and 600 x 600 panels of
+// the sample products, not yet laid out.
+inline std::unique_ptr<CGridSystem> MakeSampleMeetingRoom() {
+  auto system = std::make_unique<CGridSystem>();
+  auto& corners = system->GetRoofShape().GetPointList();
+  for (auto [x, y] : {std::pair{0.0, 4800.0}, {7200.0, 4800.0}, {7200.0, 0.0}, {0.0, 0.0}})
+    corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  system->GetSettings().SetLayout(4, "600x600", "Exposed 24", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  system->GetSettings().SetHasGrid();
+  SampleProducts products("data_eng.db");
+  products.LoadPanel(system->GetPanels(), "P-SO-F600");
+  products.LoadGrid(system->GetMainRunner(), "G24-MR36");
+  products.LoadGrid(system->GetLongCrossTee(), "G24-LCT12");
+  products.LoadGrid(system->GetShortCrossTee(), "G24-SCT6");
+  products.LoadPerimeter(system->GetPerimeter(), "J308461");
+  return system;
+}
+
 inline void SetSampleProject(CGuideSpecData& d) {
   d.company = "Northfield Builders Ltd";
   d.contactName = "Ann Example";

@@ -22,18 +22,7 @@
 namespace {
 
 void BuildSample(CQuantoraDoc& doc) {
-  auto system = std::make_unique<CGridSystem>();
-  auto& corners = system->GetRoofShape().GetPointList();
-  for (auto [x, y] : {std::pair{0.0, 4800.0}, {7200.0, 4800.0}, {7200.0, 0.0}, {0.0, 0.0}})
-    corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
-  system->GetSettings().SetLayout(4, "600x600", "Exposed 24", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
-  system->GetSettings().SetHasGrid();
-  SampleProducts products("data_eng.db");
-  products.LoadPanel(system->GetPanels(), "P-SO-F600");
-  products.LoadGrid(system->GetMainRunner(), "G24-MR36");
-  products.LoadGrid(system->GetLongCrossTee(), "G24-LCT12");
-  products.LoadGrid(system->GetShortCrossTee(), "G24-SCT6");
-  products.LoadPerimeter(system->GetPerimeter(), "J308461");
+  auto system = MakeSampleMeetingRoom();
   CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
   doc.SetActiveGridSystem(added);
   ShowMessages(doc.RecalculateAllGridSystems());
