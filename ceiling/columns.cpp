@@ -91,24 +91,41 @@ CColumn* CColumns::FindOnOutline(const CFPoint& point, bool select) {
   return nullptr;
 }
 
+namespace {
+
+bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p, double tolerance) {
+  if (corners.IsEmpty()) return false;
+  auto s = std::prev(corners.end());
+  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
+    if (DistanceToSegment(p, **s, **e) <= tolerance) return true;
+  }
+  return false;
+}
+
+// Whether `other` has a corner inside or on `column`, or within the
+// tolerance of one of its walls: columns a hair apart touch, as the layout
+// takes them.
+bool HasCornerInsideOrOn(const CPolyShape& other, const CPolyShape& column) {
+  if (other.HasCornerInside(column)) return true;
+  const double tolerance =
+      CornerToleranceAt(ReachOf(other.GetPointList(), ReachOf(column.GetPointList())));
+  for (const auto& corner : other.GetPointList())
+    if (IsOnAWall(column.GetPointList(), *corner, tolerance)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool CColumns::OverlapsOther(const CPolyShape* column) const {
   if (!column) return false;
   for (const auto& other : m_columns) {
     if (other.get() == column) continue;
-    if (other->HasCornerInside(*column)) return true;
+    if (HasCornerInsideOrOn(*other, *column)) return true;
   }
   return false;
 }
 
 namespace {
-
-bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p) {
-  auto s = std::prev(corners.end());
-  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
-    if (DistanceToSegment(p, **s, **e) <= kGeometryTolerance) return true;
-  }
-  return false;
-}
 
 // Whether the outline `column` stays within `room`: no wall of one properly
 // crosses a wall of the other, and every stretch of a column wall between
@@ -119,7 +136,10 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
   const CPolyShape::PointList& corners = column.GetPointList();
   // An outline without an area has nothing to hold a column in.
   if (walls.GetCount() < 3 || corners.IsEmpty()) return true;
-  auto inside = [&](const CFPoint& p) { return room.ContainsPoint(p) || IsOnAWall(walls, p); };
+  const double tolerance = CornerToleranceAt(ReachOf(corners, ReachOf(walls)));
+  auto inside = [&](const CFPoint& p) {
+    return room.ContainsPoint(p) || IsOnAWall(walls, p, tolerance);
+  };
   std::vector<double> stops;
   auto a = std::prev(corners.end());
   for (auto b = corners.begin(); b != corners.end(); a = b, ++b) {
@@ -138,7 +158,7 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
     stops.assign({0.0, 1.0});
     if (length2 > 0.0) {
       for (const auto& r : walls) {
-        if (DistanceToSegment(*r, p, q) > kGeometryTolerance) continue;
+        if (DistanceToSegment(*r, p, q) > tolerance) continue;
         const double t =
             ((static_cast<double>(r->x) - p.x) * dx + (static_cast<double>(r->y) - p.y) * dy) /
             length2;
@@ -179,7 +199,7 @@ QString CColumns::DescribeFault(const CPolyShape& room) const {
     int other = 0;
     for (const auto& candidate : m_columns) {
       ++other;
-      if (candidate.get() != column.get() && candidate->HasCornerInside(*column)) {
+      if (candidate.get() != column.get() && HasCornerInsideOrOn(*candidate, *column)) {
         return QCoreApplication::translate("CColumns", "Column %1 of %2 overlaps column %3.")
             .arg(number)
             .arg(count)

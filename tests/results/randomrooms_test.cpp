@@ -4,8 +4,10 @@
 // traces every cell of the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -195,6 +197,46 @@ TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
           for (auto& corner : column) corner.first += shift;
         }
         ExpectTracedWhole(LayOut(WithCornersOff(dice, room.walls, 1, off), room.columns));
+      }
+    }
+  }
+}
+
+// Two columns side by side, the second `gap` mm beside the first in x or in
+// y: within the tolerance they touch, and touching columns are refused.
+TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) {
+  const std::string touching = "The lines intersect. Column 1 of 2 overlaps column 2.";
+  struct Pair {
+    std::string name;
+    Corners walls;
+    Corners column;
+  };
+  std::vector<Pair> pairs = {{"a 5000 x 4000 room",
+                              {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}},
+                              {{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}}}};
+  for (const Shape& shape : kShapes) {
+    if (!shape.column) continue;
+    for (uint32_t seed : kSeeds) {
+      Dice dice(seed);
+      const Room room = RandomRoom(dice, shape.slanted, true);
+      pairs.push_back({std::string(shape.name) + ", seed " + std::to_string(seed), room.walls,
+                       room.columns.front()});
+    }
+  }
+  for (const int angle : {0, 45}) {
+    system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+    for (const Pair& pair : pairs) {
+      const double side = pair.column[1].first - pair.column[0].first;
+      for (const bool inY : {false, true}) {
+        for (const double gap : {0.0, 0.0001, 0.0005, 0.001}) {
+          SCOPED_TRACE(pair.name + ", grid at " + std::to_string(angle) + ", gap " +
+                       std::to_string(gap) + (inY ? " in y" : " in x"));
+          Corners beside = pair.column;
+          for (auto& [x, y] : beside) (inY ? y : x) += side + gap;
+          const Takeoff t = LayOut(pair.walls, {pair.column, beside});
+          EXPECT_EQ(t.result, CGridLayout::Result::InvalidOutline);
+          EXPECT_EQ(t.refusal, touching);
+        }
       }
     }
   }
