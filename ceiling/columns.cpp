@@ -127,6 +127,15 @@ bool CColumns::OverlapsOther(const CPolyShape* column) const {
 
 namespace {
 
+// Whether walls p-q and r-s that cross do so within the tolerance of an end
+// of one of them: they touch there. A column corner put on a slanted wall
+// lands the rounding of a float to either side of it.
+bool Touch(const CFPoint& p, const CFPoint& q, const CFPoint& r, const CFPoint& s,
+           double tolerance) {
+  return DistanceToSegment(p, r, s) <= tolerance || DistanceToSegment(q, r, s) <= tolerance ||
+         DistanceToSegment(r, p, q) <= tolerance || DistanceToSegment(s, p, q) <= tolerance;
+}
+
 // Whether the outline `column` stays within `room`: no wall of one properly
 // crosses a wall of the other, and every stretch of a column wall between
 // the room corners it passes lies inside the room or on a wall. A column may
@@ -147,7 +156,8 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
     const CFPoint& q = **b;
     auto r1 = std::prev(walls.end());
     for (auto r2 = walls.begin(); r2 != walls.end(); r1 = r2, ++r2) {
-      if (IntersectSegments(p, q, **r1, **r2) == 1) return false;
+      if (IntersectSegments(p, q, **r1, **r2) == 1 && !Touch(p, q, **r1, **r2, tolerance))
+        return false;
     }
     // The wall of the column meets the room's boundary only at its own ends,
     // at room corners on it and along shared stretches (which end at such

@@ -242,4 +242,63 @@ TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) 
   }
 }
 
+// A column 400 mm square standing `gap` mm from a level wall or from the
+// slanted wall of a room, over the wall when the gap is negative: within the
+// tolerance, on either side, it touches the wall.
+TEST_F(RandomRoomsTest, AColumnWithinTheToleranceOfAWallOnEitherSideTouchesIt) {
+  struct Placed {
+    std::string name;
+    Corners walls;
+    // The column `gap` mm from its wall.
+    std::function<Corners(double)> column;
+  };
+  std::vector<Placed> rows = {
+      {"a 5000 x 4000 room", {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}}, [](double gap) {
+         return Corners{{2000, gap}, {2400, gap}, {2400, 400 + gap}, {2000, 400 + gap}};
+       }}};
+  for (uint32_t seed : kSeeds) {
+    for (const bool slanted : {false, true}) {
+      Dice dice(seed);
+      const Room room = RandomRoom(dice, slanted, false);
+      const double x = dice.Whole(600, static_cast<int>(room.walls.back().first / 2));
+      rows.push_back(
+          {std::string(slanted ? "slanted" : "rectilinear") + " room, seed " +
+               std::to_string(seed) + ", on the bottom wall",
+           room.walls, [x](double gap) {
+             return Corners{{x, gap}, {x + 400, gap}, {x + 400, 400 + gap}, {x, 400 + gap}};
+           }});
+      if (!slanted) continue;
+      // Two corners on the slanted wall (from corner 2), 400 mm apart about
+      // its middle; the wall runs clockwise, so inside is to its right.
+      const Corners walls = room.walls;
+      rows.push_back({"slanted room, seed " + std::to_string(seed) + ", on the slanted wall", walls,
+                      [walls](double gap) {
+                        const double length = std::hypot(walls[3].first - walls[2].first,
+                                                         walls[3].second - walls[2].second);
+                        const double f0 = 0.5 - 200 / length;
+                        const double f1 = 0.5 + 200 / length;
+                        return Corners{OnWall(walls, 2, f0, -gap), OnWall(walls, 2, f0, -gap - 400),
+                                       OnWall(walls, 2, f1, -gap - 400),
+                                       OnWall(walls, 2, f1, -gap)};
+                      }});
+    }
+  }
+  for (const Placed& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Takeoff touching = LayOut(row.walls, {row.column(0.0)});
+    ExpectTracedWhole(touching);
+    for (const double gap : {-0.001, -0.0005, -0.0001, 0.0001, 0.0005, 0.001}) {
+      SCOPED_TRACE("gap " + std::to_string(gap));
+      const Takeoff t = LayOut(row.walls, {row.column(gap)});
+      EXPECT_EQ(t.result, CGridLayout::Result::Done);
+      EXPECT_EQ(t.refusal, "");
+      EXPECT_EQ(t.messages, 0u);
+      EXPECT_EQ(t.status, CellTraceStatus::Complete);
+      EXPECT_EQ(t.cells, touching.cells);
+      EXPECT_EQ(t.quantities, touching.quantities);
+      EXPECT_EQ(t.cents, touching.cents);
+    }
+  }
+}
+
 }  // namespace
