@@ -258,6 +258,16 @@ namespace {
 
 bool InUnitRange(double v) { return v >= 0.0 && v <= 1.0; }
 
+// Whether two points stand within the geometry tolerance where they lie.
+bool IsNear(const CFPoint& a, const CFPoint& b) {
+  const double dx = static_cast<double>(a.x) - b.x;
+  const double dy = static_cast<double>(a.y) - b.y;
+  const double reach =
+      std::max({std::fabs(static_cast<double>(a.x)), std::fabs(static_cast<double>(a.y)),
+                std::fabs(static_cast<double>(b.x)), std::fabs(static_cast<double>(b.y))});
+  return std::hypot(dx, dy) <= GeometryToleranceAt(reach);
+}
+
 // Both parameters on their segments and one of them exactly at an end.
 bool IsTouch(double paramB, double paramA) {
   return InUnitRange(paramB) && InUnitRange(paramA) && (paramB == 1.0 || paramA == 1.0);
@@ -384,7 +394,9 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
       if (!InUnitRange(u) || !InUnitRange(t)) continue;
       const CFPoint cross(f.x + u * (g.x - f.x), f.y + u * (g.y - f.y));
       // A line through a corner meets two walls there; the caller handles it.
-      if (cross == **s || cross == **e) return 2;
+      // So does a line within the tolerance of a corner: a wall a hair off a
+      // line of the grid meets it as the wall on the line would.
+      if (cross == **s || cross == **e || IsNear(cross, **s) || IsNear(cross, **e)) return 2;
       out.push_back(std::make_unique<CDPoint>(cross.x, cross.y));
     }
   }

@@ -242,6 +242,46 @@ TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) 
   }
 }
 
+// Rooms a hair off a whole number of modules (8400 = 7 x 1200, 4200 =
+// 7 x 600) or off a border (9000 leaves 600, twice the minimum border of
+// 300): their lines, cells and cut pieces are those of the room of the whole
+// size.
+TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) {
+  const struct {
+    double w;
+    double h;
+    bool inY;
+  } sizes[] = {{9000, 4000, false}, {8400, 4000, false}, {5000, 4200, true}};
+  for (const auto& size : sizes) {
+    const double whole = size.inY ? size.h : size.w;
+    const double step = std::nextafter(static_cast<float>(whole), 1e9f) - static_cast<float>(whole);
+    const Takeoff clean = LayOut({{0, 0}, {0, size.h}, {size.w, size.h}, {size.w, 0}});
+    ExpectTracedWhole(clean);
+    for (const double off : {-0.001, -step, step, 0.001}) {
+      SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) + ", off by " +
+                   std::to_string(off) + (size.inY ? " in y" : " in x"));
+      const double w = size.inY ? size.w : size.w + off;
+      const double h = size.inY ? size.h + off : size.h;
+      const Takeoff t = LayOut({{0, 0}, {0, h}, {w, h}, {w, 0}});
+      ExpectTracedWhole(t);
+      EXPECT_EQ(t.cells, clean.cells);
+      EXPECT_EQ(t.quantities, clean.quantities);
+      EXPECT_EQ(t.cents, clean.cents);
+      EXPECT_EQ(t.pieces.size(), clean.pieces.size());
+      for (size_t i = 0; i < std::min(t.pieces.size(), clean.pieces.size()); ++i) {
+        SCOPED_TRACE("piece " + std::to_string(i));
+        EXPECT_EQ(t.pieces[i].kind, clean.pieces[i].kind);
+        EXPECT_EQ(t.pieces[i].row, clean.pieces[i].row);
+        for (const auto& [a, b] : {std::pair{t.pieces[i].x0, clean.pieces[i].x0},
+                                   {t.pieces[i].y0, clean.pieces[i].y0},
+                                   {t.pieces[i].x1, clean.pieces[i].x1},
+                                   {t.pieces[i].y1, clean.pieces[i].y1}})
+          EXPECT_NEAR(a, b, 2 * kGeometryTolerance);
+      }
+    }
+  }
+}
+
 // A column 400 mm square standing `gap` mm from a level wall or from the
 // slanted wall of a room, over the wall when the gap is negative: within the
 // tolerance, on either side, it touches the wall.
