@@ -278,7 +278,7 @@ bool IsTouch(double paramB, double paramA) {
 // tolerance, runs along the longer to within the tolerance of it at its far
 // end. Walls meeting at an angle, however sharp, or continuing each other
 // in a line, do not.
-bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
+bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b, double tolerance) {
   double ux = static_cast<double>(a.x) - s.x;
   double uy = static_cast<double>(a.y) - s.y;
   double vx = static_cast<double>(b.x) - s.x;
@@ -287,9 +287,9 @@ bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
     std::swap(ux, vx);
     std::swap(uy, vy);
   }
-  if (!(std::hypot(ux, uy) > kGeometryTolerance)) return false;
+  if (!(std::hypot(ux, uy) > tolerance)) return false;
   const double along = std::clamp((ux * vx + uy * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-  return std::hypot(ux - along * vx, uy - along * vy) <= kGeometryTolerance;
+  return std::hypot(ux - along * vx, uy - along * vy) <= tolerance;
 }
 
 }  // namespace
@@ -299,6 +299,7 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   if (other == this) other = nullptr;
   const PointList& otherList = other ? other->m_points : m_points;
   if (otherList.IsEmpty()) return true;
+  const double tolerance = GeometryToleranceAt(ReachOf(m_points, ReachOf(otherList)));
   // Whether wall A may stand as it does beside wall B.
   auto apart = [](const CDPoint* pa1, const CDPoint* pa2, const CDPoint* pb1, const CDPoint* pb2) {
     if (pa1 == pb1 && pa2 == pb2) return true;  // the very same wall
@@ -329,7 +330,7 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
       xy.push_back(c->x);
       xy.push_back(c->y);
     }
-    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kGeometryTolerance);
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, tolerance);
     std::vector<const CDPoint*> straight;
     straight.reserve(kept.size());
     auto next = kept.begin();
@@ -355,11 +356,11 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   auto meeting = [&](size_t i, size_t j, bool* folds) {
     if (other) return false;
     if (j == i + 1) {
-      *folds = FoldsBack(*walls[i].end, *walls[i].start, *walls[j].end);
+      *folds = FoldsBack(*walls[i].end, *walls[i].start, *walls[j].end, tolerance);
       return true;
     }
     if (i == 0 && j == count - 1) {
-      *folds = FoldsBack(*walls[i].start, *walls[j].start, *walls[i].end);
+      *folds = FoldsBack(*walls[i].start, *walls[j].start, *walls[i].end, tolerance);
       return true;
     }
     return false;
@@ -452,7 +453,8 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       before = c.get();
     }
     std::vector<const CDPoint*> walls;
-    for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance, flagChanges))
+    const double tolerance = GeometryToleranceAt(ReachOf(m_points));
+    for (size_t i : CornersOffStraightWalls(xy, tolerance, flagChanges))
       walls.push_back(corners[i]);
     // The closing wall first, then from the first corner on.
     const CDPoint* a = walls.back();
@@ -464,14 +466,14 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       // lengths that close are one: a wall a hair longer than a stock length
       // takes no second one, and a piece a hair longer than an offcut is cut
       // from it.
-      constexpr double kSlack = 2 * kGeometryTolerance;
+      const double slack = 2 * tolerance;
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
-      if (stockLength - length <= kSlack) {
+      if (stockLength - length <= slack) {
         ++pieces;
         continue;
       }
-      if (length > kSlack && !TakeLengthFromOffcuts(offcuts, length, kSlack)) {
+      if (length > slack && !TakeLengthFromOffcuts(offcuts, length, slack)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
       }

@@ -133,12 +133,25 @@ class RandomRoomsTest : public RoomTakeoffTest {
  protected:
   RandomRoomsTest() { SetLayout(4, "1200 x 600", "Recessa"); }
 
-  // The room's cells cover it: every cell of the room was traced.
-  static void ExpectTracedWhole(const Takeoff& t) {
+  // The room's cells cover it: every cell of the room was traced. Far from
+  // the origin a cell's corners on a slanted wall stand up to half a float
+  // step off it, and the cells' area strays from the room's by as much
+  // along the walls.
+  static void ExpectTracedWhole(const Takeoff& t, const Corners& walls = {}) {
     EXPECT_EQ(t.result, CGridLayout::Result::Done);
     EXPECT_EQ(t.messages, 0u);
     EXPECT_EQ(t.status, CellTraceStatus::Complete);
-    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0);
+    double reach = 0.0;
+    double perimeter = 0.0;
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const auto [x0, y0] = walls[i];
+      const auto [x1, y1] = walls[(i + 1) % walls.size()];
+      reach = std::max({reach, std::fabs(x0), std::fabs(y0)});
+      perimeter += std::hypot(x1 - x0, y1 - y0);
+    }
+    const float r = static_cast<float>(reach);
+    const double spacing = std::nextafter(r, 2 * r + 1) - r;
+    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0 + perimeter * spacing / 2);
   }
 };
 
@@ -157,39 +170,59 @@ const Shape kShapes[] = {
 
 constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
 
+// `corners` moved by (dx, dy).
+Corners Moved(Corners corners, double dx, double dy) {
+  for (auto& [x, y] : corners) {
+    x += dx;
+    y += dy;
+  }
+  return corners;
+}
+
+// Near the origin, and where rooms drawn at building coordinates lie, far
+// enough out that a float places a corner only to 0.004 mm and 0.016 mm.
+const std::pair<double, double> kOrigins[] = {{0, 0}, {50000, 30000}, {200000, 100000}};
+
 TEST_F(RandomRoomsTest, RoomsRedrawnWithinTheToleranceGiveTheTakeoffOfTheCleanRoom) {
-  for (const Shape& shape : kShapes) {
-    for (uint32_t seed : kSeeds) {
-      SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed));
-      Dice dice(seed);
-      const Room room = RandomRoom(dice, shape.slanted, shape.column);
-      const Takeoff clean = LayOut(room.walls, room.columns);
-      ExpectTracedWhole(clean);
-      for (const Redrawing& r : kWithinTolerance) {
-        SCOPED_TRACE(r.name);
-        std::vector<Corners> columns;
-        for (const Corners& c : room.columns) columns.push_back(r.redraw(dice, c));
-        const Takeoff redrawn = LayOut(r.redraw(dice, room.walls), columns);
-        EXPECT_EQ(redrawn.result, CGridLayout::Result::Done);
-        EXPECT_EQ(redrawn.messages, 0u);
-        EXPECT_EQ(redrawn.cells, clean.cells);
-        EXPECT_EQ(redrawn.quantities, clean.quantities);
-        EXPECT_EQ(redrawn.cents, clean.cents);
-        EXPECT_NEAR(redrawn.area, clean.area, 1e-6 * clean.area);
+  for (const auto& [dx, dy] : kOrigins) {
+    for (const Shape& shape : kShapes) {
+      for (uint32_t seed : kSeeds) {
+        SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", at (" +
+                     std::to_string(dx) + ", " + std::to_string(dy) + ")");
+        Dice dice(seed);
+        Room room = RandomRoom(dice, shape.slanted, shape.column);
+        room.walls = Moved(room.walls, dx, dy);
+        for (Corners& c : room.columns) c = Moved(c, dx, dy);
+        const Takeoff clean = LayOut(room.walls, room.columns);
+        ExpectTracedWhole(clean, room.walls);
+        for (const Redrawing& r : kWithinTolerance) {
+          SCOPED_TRACE(r.name);
+          std::vector<Corners> columns;
+          for (const Corners& c : room.columns) columns.push_back(r.redraw(dice, c));
+          const Takeoff redrawn = LayOut(r.redraw(dice, room.walls), columns);
+          EXPECT_EQ(redrawn.result, CGridLayout::Result::Done);
+          EXPECT_EQ(redrawn.messages, 0u);
+          EXPECT_EQ(redrawn.cells, clean.cells);
+          EXPECT_EQ(redrawn.quantities, clean.quantities);
+          EXPECT_EQ(redrawn.cents, clean.cents);
+          EXPECT_NEAR(redrawn.area, clean.area, 1e-6 * clean.area);
+        }
       }
     }
   }
 }
 
 TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
-  for (const double times : {1.5, 3.0, 100.0}) {
-    const double off = times * kGeometryTolerance;
+  for (const double times : {1.5, 2.0, 100.0}) {
     for (const Shape& shape : kShapes) {
       for (uint32_t seed : kSeeds) {
         SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", " +
                      std::to_string(times) + " times the tolerance");
         Dice dice(seed);
         Room room = RandomRoom(dice, shape.slanted, shape.column);
+        double reach = 0.0;
+        for (const auto& [x, y] : room.walls) reach = std::max({reach, x, y});
+        const double off = times * GeometryToleranceAt(reach);
         if (!room.columns.empty()) {
           // The column moved to stand `off` from the left wall.
           Corners& column = room.columns.front();
