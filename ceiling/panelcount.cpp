@@ -221,8 +221,9 @@ double AreaSlack(const CCell& cell) {
   double reach = 0.0;
   const CCellCorner* prev = &corners.back();
   for (const CCellCorner& cur : corners) {
-    perimeter +=
-        std::hypot(static_cast<double>(cur.x) - prev->x, static_cast<double>(cur.y) - prev->y);
+    const double dx = static_cast<double>(cur.x) - prev->x;
+    const double dy = static_cast<double>(cur.y) - prev->y;
+    perimeter += std::sqrt(dx * dx + dy * dy);
     reach = std::max(
         {reach, std::fabs(static_cast<double>(cur.x)), std::fabs(static_cast<double>(cur.y))});
     prev = &cur;
