@@ -150,10 +150,11 @@ constexpr double kWiden = 0.01;
 
 bool HasCornerOnWall(const CPolyShape::PointList& corners, const CPolyShape::PointList& walls) {
   if (walls.GetCount() < 2) return false;
+  const double tolerance = CornerToleranceAt(ReachOf(corners, ReachOf(walls)));
   for (const auto& c : corners) {
     const CDPoint* s = walls.GetTail();
     for (const auto& e : walls) {
-      if (DistanceToWall(*s, *e, *c) <= kGeometryTolerance) return true;
+      if (DistanceToWall(*s, *e, *c) <= tolerance) return true;
       s = e.get();
     }
   }

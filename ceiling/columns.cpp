@@ -91,23 +91,49 @@ CColumn* CColumns::FindOnOutline(const CFPoint& point, bool select) {
   return nullptr;
 }
 
+namespace {
+
+bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p, double tolerance) {
+  if (corners.IsEmpty()) return false;
+  auto s = std::prev(corners.end());
+  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
+    if (DistanceToSegment(p, **s, **e) <= tolerance) return true;
+  }
+  return false;
+}
+
+// Whether `other` has a corner inside or on `column`, or within the
+// tolerance of one of its walls: columns a hair apart touch, as the layout
+// takes them.
+bool HasCornerInsideOrOn(const CPolyShape& other, const CPolyShape& column) {
+  if (other.HasCornerInside(column)) return true;
+  const double tolerance =
+      CornerToleranceAt(ReachOf(other.GetPointList(), ReachOf(column.GetPointList())));
+  for (const auto& corner : other.GetPointList())
+    if (IsOnAWall(column.GetPointList(), *corner, tolerance)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool CColumns::OverlapsOther(const CPolyShape* column) const {
   if (!column) return false;
   for (const auto& other : m_columns) {
     if (other.get() == column) continue;
-    if (other->HasCornerInside(*column)) return true;
+    if (HasCornerInsideOrOn(*other, *column)) return true;
   }
   return false;
 }
 
 namespace {
 
-bool IsOnAWall(const CPolyShape::PointList& corners, const CFPoint& p) {
-  auto s = std::prev(corners.end());
-  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
-    if (DistanceToSegment(p, **s, **e) <= kGeometryTolerance) return true;
-  }
-  return false;
+// Whether walls p-q and r-s that cross do so within the tolerance of an end
+// of one of them: they touch there. A column corner put on a slanted wall
+// lands the rounding of a float to either side of it.
+bool Touch(const CFPoint& p, const CFPoint& q, const CFPoint& r, const CFPoint& s,
+           double tolerance) {
+  return DistanceToSegment(p, r, s) <= tolerance || DistanceToSegment(q, r, s) <= tolerance ||
+         DistanceToSegment(r, p, q) <= tolerance || DistanceToSegment(s, p, q) <= tolerance;
 }
 
 // Whether the outline `column` stays within `room`: no wall of one properly
@@ -119,7 +145,10 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
   const CPolyShape::PointList& corners = column.GetPointList();
   // An outline without an area has nothing to hold a column in.
   if (walls.GetCount() < 3 || corners.IsEmpty()) return true;
-  auto inside = [&](const CFPoint& p) { return room.ContainsPoint(p) || IsOnAWall(walls, p); };
+  const double tolerance = CornerToleranceAt(ReachOf(corners, ReachOf(walls)));
+  auto inside = [&](const CFPoint& p) {
+    return room.ContainsPoint(p) || IsOnAWall(walls, p, tolerance);
+  };
   std::vector<double> stops;
   auto a = std::prev(corners.end());
   for (auto b = corners.begin(); b != corners.end(); a = b, ++b) {
@@ -127,7 +156,8 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
     const CFPoint& q = **b;
     auto r1 = std::prev(walls.end());
     for (auto r2 = walls.begin(); r2 != walls.end(); r1 = r2, ++r2) {
-      if (IntersectSegments(p, q, **r1, **r2) == 1) return false;
+      if (IntersectSegments(p, q, **r1, **r2) == 1 && !Touch(p, q, **r1, **r2, tolerance))
+        return false;
     }
     // The wall of the column meets the room's boundary only at its own ends,
     // at room corners on it and along shared stretches (which end at such
@@ -138,7 +168,7 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
     stops.assign({0.0, 1.0});
     if (length2 > 0.0) {
       for (const auto& r : walls) {
-        if (DistanceToSegment(*r, p, q) > kGeometryTolerance) continue;
+        if (DistanceToSegment(*r, p, q) > tolerance) continue;
         const double t =
             ((static_cast<double>(r->x) - p.x) * dx + (static_cast<double>(r->y) - p.y) * dy) /
             length2;
@@ -179,7 +209,7 @@ QString CColumns::DescribeFault(const CPolyShape& room) const {
     int other = 0;
     for (const auto& candidate : m_columns) {
       ++other;
-      if (candidate.get() != column.get() && candidate->HasCornerInside(*column)) {
+      if (candidate.get() != column.get() && HasCornerInsideOrOn(*candidate, *column)) {
         return QCoreApplication::translate("CColumns", "Column %1 of %2 overlaps column %3.")
             .arg(number)
             .arg(count)

@@ -55,7 +55,8 @@ class CColumns : public CObject {
   // it becomes the selected column (none when there is none); without it the
   // selected column is skipped and the selection stays.
   CColumn* FindOnOutline(const CFPoint& point, bool select);
-  // Whether another column has a corner inside or on `column`.
+  // Whether another column has a corner inside or on `column`, or within
+  // the geometry tolerance of one of its walls.
   bool OverlapsOther(const CPolyShape* column) const;
   // Every column stands within the room outline (touching or sharing its
   // walls and corners is fine, crossing them or standing outside is not) and

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
 
 void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::ColumnList& columns) {
   if (room.GetCount() < 2) return;
+  double reach = ReachOf(room);
+  for (const auto& column : columns) reach = ReachOf(column->GetPointList(), reach);
+  const double tolerance = CornerToleranceAt(reach);
   for (auto& column : columns) {
     for (auto& corner : column->GetPointList()) {
       CDPoint& c = *corner;
@@ -24,7 +28,7 @@ void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::Column
         const double fy = s->y + t * dy;
         const double d = std::hypot(fx - c.x, fy - c.y);
         s = e.get();
-        if (d > 0.0 && d <= kGeometryTolerance) {
+        if (d > 0.0 && d <= tolerance) {
           c.x = static_cast<float>(fx);
           c.y = static_cast<float>(fy);
           break;
@@ -32,4 +36,14 @@ void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::Column
       }
     }
   }
+}
+
+void MakeLayoutShapes(const CPolyShape& outline, const CColumns& columns, CPolyShape& outOutline,
+                      CColumns& outColumns) {
+  CopyWithStraightWalls(outline, outOutline);
+  outColumns.RemoveAll();
+  for (const auto& column : columns.GetList())
+    CopyWithStraightWalls(*column, *outColumns.AddColumn(column->GetKind()));
+  outColumns.SetSelected(nullptr);
+  PutColumnCornersOnWalls(outOutline.GetPointList(), outColumns.GetList());
 }

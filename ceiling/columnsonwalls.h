@@ -5,8 +5,17 @@
 #include "ceiling/columns.h"
 #include "geometry/polyshape.h"
 
-// Moves every corner of `columns` that lies within kGeometryTolerance of a
+// Moves every corner of `columns` that lies within the geometry tolerance
+// where they stand (GeometryToleranceAt) of a
 // wall of `room`, but not on it, onto the nearest point of that wall. The
 // columns of the layout's copy go through it, so that a column within the
 // tolerance of a wall gives the lines and cells of one touching the wall.
 void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::ColumnList& columns);
+
+// The outline and columns the layout lays its lines across: `outline` and
+// `columns` with the pieces of each straight wall made whole and the noise
+// taken out (CopyWithStraightWalls), and the column corners within the
+// tolerance of a wall put on it. The columns are checked against the
+// outline in this form, from either side of a wall.
+void MakeLayoutShapes(const CPolyShape& outline, const CColumns& columns, CPolyShape& outOutline,
+                      CColumns& outColumns);

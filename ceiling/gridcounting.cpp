@@ -1,7 +1,10 @@
 #include "ceiling/gridcounting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "geometry/tolerance.h"
 
 namespace {
 
@@ -17,11 +20,16 @@ constexpr double kMinStockLength = 1.0;
 // Stock lengths one piece of `length` takes: the whole ones in it, and one
 // more for its rest unless an offcut has room for the rest. Rests of new
 // stock lengths go to the head of `offcuts`, rests of offcuts to `usedRests`.
-int64_t PiecesFor(double length, double stock, CBoundedOffcuts& offcuts,
+// Either end of a piece may stand the tolerance off its place, so lengths
+// within `slack` of each other are one: a rest a hair short of a stock
+// length takes it whole, and one a hair longer than an offcut is cut from
+// it.
+int64_t PiecesFor(double length, double stock, double slack, CBoundedOffcuts& offcuts,
                   CBoundedOffcuts& usedRests) {
   double rest = 0.0;
   int64_t pieces = WholeStockLengths(length, stock, &rest);
-  if (rest > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, rest)) {
+  if (rest > kNegligibleRest && stock - rest <= slack) return pieces + 1;
+  if (rest > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, rest, slack)) {
     ++pieces;
     offcuts.AddHead(stock - rest);
   }
@@ -68,6 +76,16 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
   };
   std::vector<Kept> kept(counts.size());
   for (StockCount& c : counts) c.count = 0;
+  double reach = 0.0;
+  for (const CGridSettings::LineList* list :
+       {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
+    for (const auto& seg : *list) {
+      for (const CDPoint& p : {seg->GetStart(), seg->GetEnd()})
+        reach = std::max(
+            {reach, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+    }
+  }
+  const double slack = 2.0 * GeometryToleranceAt(reach);
   for (const CGridSettings::LineList* list :
        {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
     for (const auto& seg : *list) {
@@ -77,7 +95,7 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
         StockCount& c = counts[i];
         // A stock length that is not a usable length needs nothing.
         if (c.kind != kind || !(c.stock >= kMinStockLength)) continue;
-        c.count += PiecesFor(seg->GetLength(), c.stock, kept[i].offcuts, kept[i].usedRests);
+        c.count += PiecesFor(seg->GetLength(), c.stock, slack, kept[i].offcuts, kept[i].usedRests);
       }
     }
     // Rests of offcuts cut in this list become usable from the next list on.

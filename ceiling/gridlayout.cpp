@@ -17,7 +17,6 @@
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
-#include "geometry/straightwalls.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -439,11 +438,16 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   system.SetLayoutRefusal(QString());
   if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
   // The outline and the columns must be sound; nothing changes otherwise.
+  // The columns are checked as the layout will take them: a column a hair
+  // over a wall stands on it, as one a hair inside does.
   const bool outlineSound = outline.NoEdgeCrossings();
-  if (!outlineSound || !system.GetColumns().AreValid(outline)) {
+  CRoofShape checkedOutline;
+  CColumns checkedColumns;
+  if (outlineSound) MakeLayoutShapes(outline, system.GetColumns(), checkedOutline, checkedColumns);
+  if (!outlineSound || !checkedColumns.AreValid(checkedOutline)) {
     // A column at fault is named after the message.
     QString why = CStringTable::Load(kMessageLinesIntersected);
-    if (outlineSound) why += u' ' + system.GetColumns().DescribeFault(outline);
+    if (outlineSound) why += u' ' + checkedColumns.DescribeFault(checkedOutline);
     report.messages.Add(why);
     system.SetLayoutRefusal(why);
     report.result = Result::InvalidOutline;
@@ -479,12 +483,8 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   // otherwise be moved as at a real corner, and the cells would depend on
   // how the walls were drawn. The outline kept keeps its corners.
   CRoofShape straightOutline;
-  CopyWithStraightWalls(outline, straightOutline);
   CColumns straightColumns;
-  for (const auto& column : system.GetColumns().GetList())
-    CopyWithStraightWalls(*column, *straightColumns.AddColumn(column->GetKind()));
-  straightColumns.SetSelected(nullptr);
-  PutColumnCornersOnWalls(straightOutline.GetPointList(), straightColumns.GetList());
+  MakeLayoutShapes(outline, system.GetColumns(), straightOutline, straightColumns);
 
   if (const QString refusal =
           LineLoop(system, straightOutline, straightColumns, fullLayout, edge, report).Run();

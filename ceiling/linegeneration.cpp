@@ -308,7 +308,9 @@ class LineWalk {
         m_xmax(max.x),
         m_ymax(max.y),
         m_yref(yref),
-        m_sh(ShiftOf(m_settings, direction)) {
+        m_sh(ShiftOf(m_settings, direction)),
+        m_tolerance(GeometryToleranceAt(std::max(
+            {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();
     const int closeRunners = m_settings.GetCloseMainRunners();
     m_kind = (direction == 0 && (type == CGridSettings::TypePlanks || closeRunners)) ? 1 : 0;
@@ -343,6 +345,8 @@ class LineWalk {
   const float m_ymax;
   const double m_yref;
   const float m_sh;
+  // The geometry tolerance where the room lies.
+  const double m_tolerance;
   // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
   double m_y = 0.0;
   double m_x0 = 0.0;
@@ -363,16 +367,23 @@ double LineWalk::Border() const {
   const double standardModule = m_settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
   const float period = m_s.period;
   const float channelMaxBorder = m_settings.GetChannelMaxBorder();
-  const double n =
-      m_horizontal ? (m_ymax - m_ymin - 2.0) / period : (m_xmax - m_xmin - 2.0) / period;
+  double n = m_horizontal ? (m_ymax - m_ymin - 2.0) / period : (m_xmax - m_xmin - 2.0) / period;
+  // A room within the tolerance of a whole number of periods, or of a
+  // border, has the lines of the room that is exactly that size: its corners
+  // may stand the tolerance off their places.
+  const double tolerance = m_tolerance;
+  const double whole = std::nearbyint(n);
+  if (std::fabs(n - whole) * period <= tolerance) n = whole;
   const double k = std::trunc(n);
   const double r0 = n > 1.0 ? (n - k) * period : 0.0;
   double r = 0.0;
   if (m_direction == 2) {
-    r = (r0 > standardModule && r0 <= 2.0 * channelMaxBorder) ? r0 / 2.0 : channelMaxBorder;
+    r = (r0 > standardModule + tolerance && r0 <= 2.0 * channelMaxBorder + tolerance)
+            ? r0 / 2.0
+            : channelMaxBorder;
   } else if (r0 != 0.0 || (n > 1.0 && m_settings.GetSystemType() == CGridSettings::TypePlanks)) {
     const double minBorder = m_horizontal ? m_settings.GetMinBorderY() : m_settings.GetMinBorderX();
-    r = (2.0 * minBorder <= r0) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
+    r = (2.0 * minBorder <= r0 + tolerance) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
     if (m_s.band) r += m_horizontal ? m_s.b / 2.0 : m_s.b;
   }
   return r;
@@ -468,7 +479,7 @@ void LineWalk::AddPieces(LineList& list) {
       // Where a column stands flush with a wall, the line enters the room
       // and the column at one point (up to the tolerance): there is no
       // piece between them.
-      if (Distance(*m_points[i], *m_points[i + 1]) <= kGeometryTolerance) continue;
+      if (Distance(*m_points[i], *m_points[i + 1]) <= m_tolerance) continue;
       CCeils piece(*m_points[i], *m_points[i + 1], m_kind, static_cast<uint16_t>(m_row));
       if (m_s.band) {
         piece.SetState(m_f2   ? CCeils::StateBandMiddle

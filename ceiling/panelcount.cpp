@@ -1,10 +1,12 @@
 #include "ceiling/panelcount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/services.h"
+#include "geometry/tolerance.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -206,14 +208,44 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
   return n;
 }
 
+namespace {
+
+// How far a cell's area may stand off a bound of a range and still be taken
+// as on it: the area its walls sweep when each moves by the geometry
+// tolerance, so that a cell of a room a hair off a whole size falls in the
+// range of the cell of the whole room.
+double AreaSlack(const CCell& cell) {
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return 0.0;
+  double perimeter = 0.0;
+  double reach = 0.0;
+  const CCellCorner* prev = &corners.back();
+  for (const CCellCorner& cur : corners) {
+    const double dx = static_cast<double>(cur.x) - prev->x;
+    const double dy = static_cast<double>(cur.y) - prev->y;
+    perimeter += std::sqrt(dx * dx + dy * dy);
+    reach = std::max(
+        {reach, std::fabs(static_cast<double>(cur.x)), std::fabs(static_cast<double>(cur.y))});
+    prev = &cur;
+  }
+  return GeometryToleranceAt(reach) * perimeter;
+}
+
+// Whether a cell of area `a` (and `slack`) is above `low` and at most `high`
+// percent of `panelArea`.
+bool InRange(double a, double slack, int low, int high, double panelArea) {
+  return a - slack > low * panelArea / 100 && a - slack <= high * panelArea / 100;
+}
+
+}  // namespace
+
 int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, double panelArea,
                           double* areaSum) {
   if (areaSum) *areaSum = 0.0;
   int counted = 0;
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    const double p = a / panelArea * 100;
-    if (lowPercent < p && p <= highPercent) {
+    if (InRange(a, AreaSlack(*cell), lowPercent, highPercent, panelArea)) {
       ++counted;
       if (areaSum) *areaSum += a;
     }
@@ -230,9 +262,9 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
   }
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    const double p = a / panelArea * 100;
+    const double slack = AreaSlack(*cell);
     for (int i = 0; i < count; ++i) {
-      if (lowPercent[i] < p && p <= highPercent[i]) {
+      if (InRange(a, slack, lowPercent[i], highPercent[i], panelArea)) {
         ++counted[i];
         areaSum[i] += a;
       }

@@ -58,12 +58,13 @@ void CBoundedOffcuts::AppendAll(CBoundedOffcuts& other) {
   other.bound = -std::numeric_limits<double>::infinity();
 }
 
-bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length) {
+bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length,
+                             double slack) {
   // Longer than every offcut: no walk needed. (A NaN length is refused below.)
-  if (length > source.bound) return false;
+  if (length - slack > source.bound) return false;
   double longest = source.bound;
   const bool cut = TakeFirstFit(
-      source.list, length, [&target](double rest) { target.AddHead(rest); }, &longest);
+      source.list, length, [&target](double rest) { target.AddHead(rest); }, &longest, slack);
   // A walk that cut nothing saw every offcut: the bound becomes exact.
   if (!cut && length > 0.0) source.bound = longest;
   return cut;

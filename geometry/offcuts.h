@@ -31,8 +31,11 @@ struct CBoundedOffcuts {
   // Appends the offcuts of `other` at the end; `other` is left empty.
   void AppendAll(CBoundedOffcuts& other);
 };
-// TakeLengthFromOffcutsTo over bounded lists: the same offcut is cut.
-bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length);
+// TakeLengthFromOffcutsTo over bounded lists: the same offcut is cut. An
+// offcut up to `slack` shorter than `length` is long enough (and leaves no
+// rest).
+bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length,
+                             double slack = 0.0);
 
 // Whole stock lengths in `length` (a positive `stock`), by division: the
 // count, at most kMaxStockLengths, and in *rest what is left (below `stock`).

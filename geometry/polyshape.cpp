@@ -258,6 +258,16 @@ namespace {
 
 bool InUnitRange(double v) { return v >= 0.0 && v <= 1.0; }
 
+// Whether two points stand within the geometry tolerance where they lie.
+bool IsNear(const CFPoint& a, const CFPoint& b) {
+  const double dx = static_cast<double>(a.x) - b.x;
+  const double dy = static_cast<double>(a.y) - b.y;
+  const double reach =
+      std::max({std::fabs(static_cast<double>(a.x)), std::fabs(static_cast<double>(a.y)),
+                std::fabs(static_cast<double>(b.x)), std::fabs(static_cast<double>(b.y))});
+  return std::hypot(dx, dy) <= GeometryToleranceAt(reach);
+}
+
 // Both parameters on their segments and one of them exactly at an end.
 bool IsTouch(double paramB, double paramA) {
   return InUnitRange(paramB) && InUnitRange(paramA) && (paramB == 1.0 || paramA == 1.0);
@@ -268,7 +278,7 @@ bool IsTouch(double paramB, double paramA) {
 // tolerance, runs along the longer to within the tolerance of it at its far
 // end. Walls meeting at an angle, however sharp, or continuing each other
 // in a line, do not.
-bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
+bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b, double tolerance) {
   double ux = static_cast<double>(a.x) - s.x;
   double uy = static_cast<double>(a.y) - s.y;
   double vx = static_cast<double>(b.x) - s.x;
@@ -277,9 +287,9 @@ bool FoldsBack(const CFPoint& s, const CFPoint& a, const CFPoint& b) {
     std::swap(ux, vx);
     std::swap(uy, vy);
   }
-  if (!(std::hypot(ux, uy) > kGeometryTolerance)) return false;
+  if (!(std::hypot(ux, uy) > tolerance)) return false;
   const double along = std::clamp((ux * vx + uy * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-  return std::hypot(ux - along * vx, uy - along * vy) <= kGeometryTolerance;
+  return std::hypot(ux - along * vx, uy - along * vy) <= tolerance;
 }
 
 }  // namespace
@@ -289,6 +299,7 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   if (other == this) other = nullptr;
   const PointList& otherList = other ? other->m_points : m_points;
   if (otherList.IsEmpty()) return true;
+  const double tolerance = GeometryToleranceAt(ReachOf(m_points, ReachOf(otherList)));
   // Whether wall A may stand as it does beside wall B.
   auto apart = [](const CDPoint* pa1, const CDPoint* pa2, const CDPoint* pb1, const CDPoint* pb2) {
     if (pa1 == pb1 && pa2 == pb2) return true;  // the very same wall
@@ -319,7 +330,7 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
       xy.push_back(c->x);
       xy.push_back(c->y);
     }
-    const std::vector<size_t> kept = CornersOffStraightWalls(xy, kGeometryTolerance);
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, tolerance);
     std::vector<const CDPoint*> straight;
     straight.reserve(kept.size());
     auto next = kept.begin();
@@ -345,11 +356,11 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   auto meeting = [&](size_t i, size_t j, bool* folds) {
     if (other) return false;
     if (j == i + 1) {
-      *folds = FoldsBack(*walls[i].end, *walls[i].start, *walls[j].end);
+      *folds = FoldsBack(*walls[i].end, *walls[i].start, *walls[j].end, tolerance);
       return true;
     }
     if (i == 0 && j == count - 1) {
-      *folds = FoldsBack(*walls[i].start, *walls[j].start, *walls[i].end);
+      *folds = FoldsBack(*walls[i].start, *walls[j].start, *walls[i].end, tolerance);
       return true;
     }
     return false;
@@ -384,7 +395,9 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
       if (!InUnitRange(u) || !InUnitRange(t)) continue;
       const CFPoint cross(f.x + u * (g.x - f.x), f.y + u * (g.y - f.y));
       // A line through a corner meets two walls there; the caller handles it.
-      if (cross == **s || cross == **e) return 2;
+      // So does a line within the tolerance of a corner: a wall a hair off a
+      // line of the grid meets it as the wall on the line would.
+      if (cross == **s || cross == **e || IsNear(cross, **s) || IsNear(cross, **e)) return 2;
       out.push_back(std::make_unique<CDPoint>(cross.x, cross.y));
     }
   }
@@ -440,7 +453,8 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       before = c.get();
     }
     std::vector<const CDPoint*> walls;
-    for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance, flagChanges))
+    const double tolerance = GeometryToleranceAt(ReachOf(m_points));
+    for (size_t i : CornersOffStraightWalls(xy, tolerance, flagChanges))
       walls.push_back(corners[i]);
     // The closing wall first, then from the first corner on.
     const CDPoint* a = walls.back();
@@ -452,14 +466,14 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       // lengths that close are one: a wall a hair longer than a stock length
       // takes no second one, and a piece a hair longer than an offcut is cut
       // from it.
-      constexpr double kSlack = 2 * kGeometryTolerance;
+      const double slack = 2 * tolerance;
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
-      if (stockLength - length <= kSlack) {
+      if (stockLength - length <= slack) {
         ++pieces;
         continue;
       }
-      if (length > kSlack && !TakeLengthFromOffcuts(offcuts, length, kSlack)) {
+      if (length > slack && !TakeLengthFromOffcuts(offcuts, length, slack)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
       }

@@ -210,22 +210,23 @@ void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::Poi
     xy.push_back(c->x);
     xy.push_back(c->y);
   }
+  const double tolerance = GeometryToleranceAt(ReachOf(corners));
   std::vector<CDPoint> kept;
-  for (size_t i : CornersOffStraightWalls(xy, kGeometryTolerance)) kept.push_back(*source[i]);
+  for (size_t i : CornersOffStraightWalls(xy, tolerance)) kept.push_back(*source[i]);
   // Neighbours a hair apart in x or y are taken as level or plumb.
   const size_t m = kept.size();
   if (m >= 3) {
     for (size_t i = 0; i < m; ++i) {
       CDPoint& a = kept[i];
       CDPoint& b = kept[(i + 1) % m];
-      if (a.x != b.x && std::fabs(static_cast<double>(a.x) - b.x) <= kGeometryTolerance)
+      if (a.x != b.x && std::fabs(static_cast<double>(a.x) - b.x) <= tolerance)
         a.x = b.x = Rounder(a.x, b.x);
-      if (a.y != b.y && std::fabs(static_cast<double>(a.y) - b.y) <= kGeometryTolerance)
+      if (a.y != b.y && std::fabs(static_cast<double>(a.y) - b.y) <= tolerance)
         a.y = b.y = Rounder(a.y, b.y);
     }
   }
   // A sliver that the snapping would flatten stays as it was given.
-  if (!(std::fabs(TwiceArea(kept)) > kGeometryTolerance * Perimeter(kept))) {
+  if (!(std::fabs(TwiceArea(kept)) > tolerance * Perimeter(kept))) {
     kept.clear();
     for (const CDPoint* c : source) kept.push_back(*c);
   }

@@ -27,11 +27,10 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
                                             std::span<const char> fixed = {});
 
 // `out` becomes `corners` without the corners on straight walls (within
-// kGeometryTolerance) and with the noise taken out: where neighbouring
-// corners differ by no more than the tolerance in x (or in y), both take
-// the rounder of the two values, the one nearer a whole millimetre. A kept
-// corner keeps its flag. All of `corners` is copied when fewer than 3 would
-// be left.
+// the tolerance where they lie, GeometryToleranceAt) and with the noise taken out: where
+// neighbouring corners differ by no more than the tolerance in x (or in y), both take the rounder
+// of the two values, the one nearer a whole millimetre. A kept corner keeps its flag. All of
+// `corners` is copied when fewer than 3 would be left.
 void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::PointList& out);
 // The same for a whole outline, with its winding flag and kind.
 void CopyWithStraightWalls(const CPolyShape& outline, CPolyShape& out);

@@ -3,7 +3,55 @@
 // corner may stand off the line of its walls for them to count as one
 // straight wall, how close two coordinates of neighbouring corners must be
 // to be taken as one, how far two walls must fold back over each other to
-// cross, and how close a column must stand to a wall to touch it. A
-// micrometre, far below what anyone draws or builds, far above the noise of
-// the numbers.
+// cross, how close a column must stand to a wall or to another column to
+// touch it, and how near a room's size must come to a whole number of
+// modules, or a piece to a stock length, to be taken as that. A micrometre,
+// far below what anyone draws or builds, far above the noise of the numbers.
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
 constexpr double kGeometryTolerance = 0.001;
+
+// The tolerance where the geometry reaches `reach` mm from the origin (the
+// largest |x| or |y| of the corners compared): kGeometryTolerance, or the
+// spacing of floats there where that is coarser. Corners are stored as
+// floats, and one put on a wall lands up to √2/2 of that spacing off it
+// once its two coordinates are rounded: about 0.0003 mm at 5 m, 0.003 mm at
+// 50 m, 0.02 mm at 300 m. Every comparison with the tolerance takes it from
+// here.
+inline double GeometryToleranceAt(double reach) {
+  const double r = std::fabs(reach);
+  if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
+  const float f = static_cast<float>(r);
+  const double spacing =
+      static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+  return spacing > kGeometryTolerance ? spacing : kGeometryTolerance;
+}
+
+// How far a column's corner may stand off a wall, or off another column,
+// and still touch it: the tolerance where it lies, and the √2/2 of a float
+// step its stored coordinates may add. A corner typed or computed to stand
+// within the tolerance of a slanted wall cannot always be stored there.
+inline double CornerToleranceAt(double reach) {
+  const double r = std::fabs(reach);
+  if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
+  const float f = static_cast<float>(r);
+  const double spacing =
+      static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+  return GeometryToleranceAt(reach) + spacing * std::numbers::sqrt2 / 2;
+}
+
+// The largest |x| or |y| of `corners` (a list of pointers to points), and
+// of `reach` given.
+template <class Corners>
+double ReachOf(const Corners& corners, double reach = 0.0) {
+  for (const auto& c : corners) {
+    const double x = std::fabs(static_cast<double>(c->x));
+    const double y = std::fabs(static_cast<double>(c->y));
+    if (x > reach) reach = x;
+    if (y > reach) reach = y;
+  }
+  return reach;
+}

@@ -4,8 +4,10 @@
 // traces every cell of the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -131,12 +133,25 @@ class RandomRoomsTest : public RoomTakeoffTest {
  protected:
   RandomRoomsTest() { SetLayout(4, "1200 x 600", "Recessa"); }
 
-  // The room's cells cover it: every cell of the room was traced.
-  static void ExpectTracedWhole(const Takeoff& t) {
+  // The room's cells cover it: every cell of the room was traced. Far from
+  // the origin a cell's corners on a slanted wall stand up to half a float
+  // step off it, and the cells' area strays from the room's by as much
+  // along the walls.
+  static void ExpectTracedWhole(const Takeoff& t, const Corners& walls = {}) {
     EXPECT_EQ(t.result, CGridLayout::Result::Done);
     EXPECT_EQ(t.messages, 0u);
     EXPECT_EQ(t.status, CellTraceStatus::Complete);
-    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0);
+    double reach = 0.0;
+    double perimeter = 0.0;
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const auto [x0, y0] = walls[i];
+      const auto [x1, y1] = walls[(i + 1) % walls.size()];
+      reach = std::max({reach, std::fabs(x0), std::fabs(y0)});
+      perimeter += std::hypot(x1 - x0, y1 - y0);
+    }
+    const float r = static_cast<float>(reach);
+    const double spacing = std::nextafter(r, 2 * r + 1) - r;
+    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0 + perimeter * spacing / 2);
   }
 };
 
@@ -155,39 +170,59 @@ const Shape kShapes[] = {
 
 constexpr uint32_t kSeeds[] = {1, 2, 3, 4, 5};
 
+// `corners` moved by (dx, dy).
+Corners Moved(Corners corners, double dx, double dy) {
+  for (auto& [x, y] : corners) {
+    x += dx;
+    y += dy;
+  }
+  return corners;
+}
+
+// Near the origin, and where rooms drawn at building coordinates lie, far
+// enough out that a float places a corner only to 0.004 mm and 0.016 mm.
+const std::pair<double, double> kOrigins[] = {{0, 0}, {50000, 30000}, {200000, 100000}};
+
 TEST_F(RandomRoomsTest, RoomsRedrawnWithinTheToleranceGiveTheTakeoffOfTheCleanRoom) {
-  for (const Shape& shape : kShapes) {
-    for (uint32_t seed : kSeeds) {
-      SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed));
-      Dice dice(seed);
-      const Room room = RandomRoom(dice, shape.slanted, shape.column);
-      const Takeoff clean = LayOut(room.walls, room.columns);
-      ExpectTracedWhole(clean);
-      for (const Redrawing& r : kWithinTolerance) {
-        SCOPED_TRACE(r.name);
-        std::vector<Corners> columns;
-        for (const Corners& c : room.columns) columns.push_back(r.redraw(dice, c));
-        const Takeoff redrawn = LayOut(r.redraw(dice, room.walls), columns);
-        EXPECT_EQ(redrawn.result, CGridLayout::Result::Done);
-        EXPECT_EQ(redrawn.messages, 0u);
-        EXPECT_EQ(redrawn.cells, clean.cells);
-        EXPECT_EQ(redrawn.quantities, clean.quantities);
-        EXPECT_EQ(redrawn.cents, clean.cents);
-        EXPECT_NEAR(redrawn.area, clean.area, 1e-6 * clean.area);
+  for (const auto& [dx, dy] : kOrigins) {
+    for (const Shape& shape : kShapes) {
+      for (uint32_t seed : kSeeds) {
+        SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", at (" +
+                     std::to_string(dx) + ", " + std::to_string(dy) + ")");
+        Dice dice(seed);
+        Room room = RandomRoom(dice, shape.slanted, shape.column);
+        room.walls = Moved(room.walls, dx, dy);
+        for (Corners& c : room.columns) c = Moved(c, dx, dy);
+        const Takeoff clean = LayOut(room.walls, room.columns);
+        ExpectTracedWhole(clean, room.walls);
+        for (const Redrawing& r : kWithinTolerance) {
+          SCOPED_TRACE(r.name);
+          std::vector<Corners> columns;
+          for (const Corners& c : room.columns) columns.push_back(r.redraw(dice, c));
+          const Takeoff redrawn = LayOut(r.redraw(dice, room.walls), columns);
+          EXPECT_EQ(redrawn.result, CGridLayout::Result::Done);
+          EXPECT_EQ(redrawn.messages, 0u);
+          EXPECT_EQ(redrawn.cells, clean.cells);
+          EXPECT_EQ(redrawn.quantities, clean.quantities);
+          EXPECT_EQ(redrawn.cents, clean.cents);
+          EXPECT_NEAR(redrawn.area, clean.area, 1e-6 * clean.area);
+        }
       }
     }
   }
 }
 
 TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
-  for (const double times : {1.5, 3.0, 100.0}) {
-    const double off = times * kGeometryTolerance;
+  for (const double times : {1.5, 2.0, 100.0}) {
     for (const Shape& shape : kShapes) {
       for (uint32_t seed : kSeeds) {
         SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed) + ", " +
                      std::to_string(times) + " times the tolerance");
         Dice dice(seed);
         Room room = RandomRoom(dice, shape.slanted, shape.column);
+        double reach = 0.0;
+        for (const auto& [x, y] : room.walls) reach = std::max({reach, x, y});
+        const double off = times * GeometryToleranceAt(reach);
         if (!room.columns.empty()) {
           // The column moved to stand `off` from the left wall.
           Corners& column = room.columns.front();
@@ -196,6 +231,145 @@ TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
         }
         ExpectTracedWhole(LayOut(WithCornersOff(dice, room.walls, 1, off), room.columns));
       }
+    }
+  }
+}
+
+// Two columns side by side, the second `gap` mm beside the first in x or in
+// y: within the tolerance they touch, and touching columns are refused.
+TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) {
+  const std::string touching = "The lines intersect. Column 1 of 2 overlaps column 2.";
+  struct Pair {
+    std::string name;
+    Corners walls;
+    Corners column;
+  };
+  std::vector<Pair> pairs = {{"a 5000 x 4000 room",
+                              {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}},
+                              {{1000, 1000}, {1400, 1000}, {1400, 1400}, {1000, 1400}}}};
+  for (const Shape& shape : kShapes) {
+    if (!shape.column) continue;
+    for (uint32_t seed : kSeeds) {
+      Dice dice(seed);
+      const Room room = RandomRoom(dice, shape.slanted, true);
+      pairs.push_back({std::string(shape.name) + ", seed " + std::to_string(seed), room.walls,
+                       room.columns.front()});
+    }
+  }
+  for (const int angle : {0, 45}) {
+    system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+    for (const Pair& pair : pairs) {
+      const double side = pair.column[1].first - pair.column[0].first;
+      for (const bool inY : {false, true}) {
+        for (const double gap : {0.0, 0.0001, 0.0005, 0.001}) {
+          SCOPED_TRACE(pair.name + ", grid at " + std::to_string(angle) + ", gap " +
+                       std::to_string(gap) + (inY ? " in y" : " in x"));
+          Corners beside = pair.column;
+          for (auto& [x, y] : beside) (inY ? y : x) += side + gap;
+          const Takeoff t = LayOut(pair.walls, {pair.column, beside});
+          EXPECT_EQ(t.result, CGridLayout::Result::InvalidOutline);
+          EXPECT_EQ(t.refusal, touching);
+        }
+      }
+    }
+  }
+}
+
+// Rooms a hair off a whole number of modules (8400 = 7 x 1200, 4200 =
+// 7 x 600) or off a border (9000 leaves 600, twice the minimum border of
+// 300): their lines, cells and cut pieces are those of the room of the whole
+// size.
+TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) {
+  const struct {
+    double w;
+    double h;
+    bool inY;
+  } sizes[] = {{9000, 4000, false}, {8400, 4000, false}, {5000, 4200, true}};
+  for (const auto& size : sizes) {
+    const double whole = size.inY ? size.h : size.w;
+    const double step = std::nextafter(static_cast<float>(whole), 1e9f) - static_cast<float>(whole);
+    const Takeoff clean = LayOut({{0, 0}, {0, size.h}, {size.w, size.h}, {size.w, 0}});
+    ExpectTracedWhole(clean);
+    for (const double off : {-0.001, -step, step, 0.001}) {
+      SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) + ", off by " +
+                   std::to_string(off) + (size.inY ? " in y" : " in x"));
+      const double w = size.inY ? size.w : size.w + off;
+      const double h = size.inY ? size.h + off : size.h;
+      const Takeoff t = LayOut({{0, 0}, {0, h}, {w, h}, {w, 0}});
+      ExpectTracedWhole(t);
+      EXPECT_EQ(t.cells, clean.cells);
+      EXPECT_EQ(t.quantities, clean.quantities);
+      EXPECT_EQ(t.cents, clean.cents);
+      EXPECT_EQ(t.pieces.size(), clean.pieces.size());
+      for (size_t i = 0; i < std::min(t.pieces.size(), clean.pieces.size()); ++i) {
+        SCOPED_TRACE("piece " + std::to_string(i));
+        EXPECT_EQ(t.pieces[i].kind, clean.pieces[i].kind);
+        EXPECT_EQ(t.pieces[i].row, clean.pieces[i].row);
+        for (const auto& [a, b] : {std::pair{t.pieces[i].x0, clean.pieces[i].x0},
+                                   {t.pieces[i].y0, clean.pieces[i].y0},
+                                   {t.pieces[i].x1, clean.pieces[i].x1},
+                                   {t.pieces[i].y1, clean.pieces[i].y1}})
+          EXPECT_NEAR(a, b, 2 * kGeometryTolerance);
+      }
+    }
+  }
+}
+
+// A column 400 mm square standing `gap` mm from a level wall or from the
+// slanted wall of a room, over the wall when the gap is negative: within the
+// tolerance, on either side, it touches the wall.
+TEST_F(RandomRoomsTest, AColumnWithinTheToleranceOfAWallOnEitherSideTouchesIt) {
+  struct Placed {
+    std::string name;
+    Corners walls;
+    // The column `gap` mm from its wall.
+    std::function<Corners(double)> column;
+  };
+  std::vector<Placed> rows = {
+      {"a 5000 x 4000 room", {{0, 0}, {0, 4000}, {5000, 4000}, {5000, 0}}, [](double gap) {
+         return Corners{{2000, gap}, {2400, gap}, {2400, 400 + gap}, {2000, 400 + gap}};
+       }}};
+  for (uint32_t seed : kSeeds) {
+    for (const bool slanted : {false, true}) {
+      Dice dice(seed);
+      const Room room = RandomRoom(dice, slanted, false);
+      const double x = dice.Whole(600, static_cast<int>(room.walls.back().first / 2));
+      rows.push_back(
+          {std::string(slanted ? "slanted" : "rectilinear") + " room, seed " +
+               std::to_string(seed) + ", on the bottom wall",
+           room.walls, [x](double gap) {
+             return Corners{{x, gap}, {x + 400, gap}, {x + 400, 400 + gap}, {x, 400 + gap}};
+           }});
+      if (!slanted) continue;
+      // Two corners on the slanted wall (from corner 2), 400 mm apart about
+      // its middle; the wall runs clockwise, so inside is to its right.
+      const Corners walls = room.walls;
+      rows.push_back({"slanted room, seed " + std::to_string(seed) + ", on the slanted wall", walls,
+                      [walls](double gap) {
+                        const double length = std::hypot(walls[3].first - walls[2].first,
+                                                         walls[3].second - walls[2].second);
+                        const double f0 = 0.5 - 200 / length;
+                        const double f1 = 0.5 + 200 / length;
+                        return Corners{OnWall(walls, 2, f0, -gap), OnWall(walls, 2, f0, -gap - 400),
+                                       OnWall(walls, 2, f1, -gap - 400),
+                                       OnWall(walls, 2, f1, -gap)};
+                      }});
+    }
+  }
+  for (const Placed& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Takeoff touching = LayOut(row.walls, {row.column(0.0)});
+    ExpectTracedWhole(touching);
+    for (const double gap : {-0.001, -0.0005, -0.0001, 0.0001, 0.0005, 0.001}) {
+      SCOPED_TRACE("gap " + std::to_string(gap));
+      const Takeoff t = LayOut(row.walls, {row.column(gap)});
+      EXPECT_EQ(t.result, CGridLayout::Result::Done);
+      EXPECT_EQ(t.refusal, "");
+      EXPECT_EQ(t.messages, 0u);
+      EXPECT_EQ(t.status, CellTraceStatus::Complete);
+      EXPECT_EQ(t.cells, touching.cells);
+      EXPECT_EQ(t.quantities, touching.quantities);
+      EXPECT_EQ(t.cents, touching.cents);
     }
   }
 }

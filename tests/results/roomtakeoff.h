@@ -28,6 +28,8 @@ class RoomTakeoffTest : public TakeoffTest {
   struct Takeoff {
     CGridLayout::Result result = CGridLayout::Result::Skipped;
     size_t messages = 0;
+    // Why the layout was refused; empty when it was not.
+    std::string refusal;
     CellTraceStatus status = CellTraceStatus::NoNet;
     size_t cells = 0;
     // The area of the results (m²); the area of the ceiling and the sum of
@@ -35,6 +37,13 @@ class RoomTakeoffTest : public TakeoffTest {
     double area = 0.0;
     double ceilingArea = 0.0;
     double cellArea = 0.0;
+    // The main and cross pieces in list order: kind, row and end points.
+    struct Piece {
+      int kind = 0;
+      int row = 0;
+      double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    };
+    std::vector<Piece> pieces;
     // "list item" to quantity, for every row.
     std::map<std::string, double> quantities;
     // "list item material" and "list item labour" to the money of the row
@@ -61,10 +70,18 @@ class RoomTakeoffTest : public TakeoffTest {
     Takeoff t;
     t.result = report.result;
     t.messages = report.messages.Size();
+    t.refusal = system.GetLayoutRefusal().toStdString();
     t.status = report.cellStatus;
     t.cells = system.GetCells().GetCells().GetCount();
     t.ceilingArea = system.GetArea();
     for (const auto& cell : system.GetCells().GetCells()) t.cellArea += GetArea(*cell);
+    for (const auto* lines :
+         {&system.GetSettings().GetMainLines(), &system.GetSettings().GetCrossLines()}) {
+      for (const auto& seg : *lines) {
+        t.pieces.push_back({seg->GetKind(), seg->GetNumber(), seg->GetStart().x, seg->GetStart().y,
+                            seg->GetEnd().x, seg->GetEnd().y});
+      }
+    }
     results.Clear();
     offcuts.clear();
     Run(false);
