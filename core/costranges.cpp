@@ -46,7 +46,8 @@ double FromProfile(const CCostRange& range, double value, double fallback, const
   const double kept = std::isnan(value) || belowOpen ? fallback : range.Clamp(value);
   WriteLog(QStringLiteral("Profile value %1 = %2 is out of range; %3 is used.")
                .arg(key, numbers::FormatShortest(value), numbers::FormatShortest(kept)));
-  if (changed) changed->append(QStringLiteral("%1: %2").arg(key, localnumbers::FormatInTextTrimmed(kept, 6)));
+  if (changed)
+    changed->append(QStringLiteral("%1: %2").arg(key, localnumbers::FormatInTextTrimmed(kept, 6)));
   return kept;
 }
 
