@@ -9,7 +9,8 @@
 // ceiling-system files (a value that is not a number makes the file
 // damaged; a finite one outside is brought to the nearest bound and the
 // user is told) and the profile (a value outside is brought to the nearest
-// bound as well, logged, and the reader tells the user).
+// bound as well, a text that is no number gives the setting's default; both
+// are logged, and the reader tells the user).
 //
 // The bounds keep every price, quantity and total a finite number of 0 or
 // more: no discount above 100 % (a negative one is a surcharge), nothing

@@ -28,7 +28,7 @@ class COptionField {
   static double ProfileReal(const QString& text);
   static int ProfileInt(const QString& text);
   // The cost value of the profile under `key` (`def` in place of the key's
-  // default when not null), read as ProfileReal reads it: outside `range`
+  // default when not null), read as its leading number: outside `range`
   // brought to its nearest bound, a text that is no number the default
   // (costranges::FromProfileText), logged and noted in `changed` under the
   // name its option page gives it (for costranges::ReportProfileChanges).
