@@ -9,7 +9,8 @@
 // ceiling-system files (a value that is not a number makes the file
 // damaged; a finite one outside is brought to the nearest bound and the
 // user is told) and the profile (a value outside is brought to the nearest
-// bound as well, logged, and the reader tells the user).
+// bound as well, a text that is no number gives the setting's default; both
+// are logged, and the reader tells the user).
 //
 // The bounds keep every price, quantity and total a finite number of 0 or
 // more: no discount above 100 % (a negative one is a surcharge), nothing
@@ -87,19 +88,40 @@ double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QS
 // the archive noted them): each with the value it now has.
 QString ChangedValuesMessage(const QString& file, const QStringList& changed);
 
+// What reading cost values of the profile changed, for the one message that
+// tells the user: a line "name: value now used" for each value.
+struct CProfileChanges {
+  // Numbers outside their range, brought to the nearest value allowed.
+  QStringList outsideRange;
+  // Texts that are no number at all ("nan", "inf", "1e400"): the setting's
+  // default takes their place.
+  QStringList noNumber;
+
+  bool IsEmpty() const { return outsideRange.isEmpty() && noNumber.isEmpty(); }
+};
+
 // A value read from the profile under `key`: `value` when it lies in
 // `range`, else its nearest bound (`fallback` instead of a bound the range
 // refuses: an exchange rate of 0 or below). The log says which value
-// changed, and `changed`, when given, gets a line for the reader to tell the
-// user with ProfileChangedValuesMessage.
+// changed, and `changed`, when given, gets a line that names the value by
+// `name` (the key when empty) for the reader to tell the user with
+// ProfileChangedValuesMessage.
 double FromProfile(const CCostRange& range, double value, double fallback, const QString& key,
-                   QStringList* changed = nullptr);
+                   const QString& name = QString(), CProfileChanges* changed = nullptr);
+// The same for the text `text` of the profile: its leading number in the C
+// locale, as the C library reads it ("12abc" is 12). A text that starts with
+// no number ("abc", "nan", "inf", or "1e400", too large for a double) is
+// that setting's default, `fallback`, logged and noted as well; an empty
+// text is a value never set and gives `fallback` silently.
+double FromProfileText(const CCostRange& range, const QString& text, double fallback,
+                       const QString& key, const QString& name = QString(),
+                       CProfileChanges* changed = nullptr);
 
 // The one message after reading the profile values `changed` lists (as
 // FromProfile noted them): each with the value it now has.
-QString ProfileChangedValuesMessage(const QStringList& changed);
+QString ProfileChangedValuesMessage(const CProfileChanges& changed);
 // Reports that message to the user (ReportUserMessages), when `changed`
 // lists any value.
-void ReportProfileChanges(const QStringList& changed);
+void ReportProfileChanges(const CProfileChanges& changed);
 
 }  // namespace costranges

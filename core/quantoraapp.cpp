@@ -1,10 +1,12 @@
 #include "core/quantoraapp.h"
 
+#include <QCoreApplication>
 #include <QtDebug>
 
 #include "core/logfile.h"
 #include "core/profilekeys.h"
 #include "platform/archive.h"
+#include "platform/localnumbers.h"
 #include "platform/profile.h"
 #include "platform/stringtable.h"
 #include "platform/units.h"
@@ -141,7 +143,8 @@ int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int 
     const QString id = section.toCaseFolded() + u'\n' + key.toCaseFolded();
     if (!m_reportedNumbers.contains(id)) {
       m_reportedNumbers.insert(id);
-      ReportUserMessage(error + QStringLiteral(" The default %1 is used.").arg(def),
+      ReportUserMessage(QCoreApplication::translate("CQuantoraApp", "%1 The default %2 is used.")
+                            .arg(error, localnumbers::FormatInText(def, 0)),
                         IUserInterface::Exclamation);
     } else {
       qWarning("%s", qPrintable(error));

@@ -21,27 +21,16 @@
 #include "platform/uiseam.h"
 #include "platform/units.h"
 #include "settings/extensionblock.h"
+#include "settings/optionfield.h"
 
 namespace {
 
-// A profile text read as a number the way the C library reads a leading
-// number ("12abc" is 12, "abc" is 0), in the C locale.
-double ProfileReal(const ProfileStringKey& key) {
-  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(key));
-}
-double ProfileReal(const ProfileStringKey& key, const QString& def) {
-  return numbers::ParseLeadingDouble(CQuantoraApp::Instance().GetProfileString(key, def));
-}
-
-// A cost value of the profile read as ProfileReal reads it; outside `range`
-// its nearest bound instead (costranges::FromProfile), logged and noted in
-// `changed`.
-double CostValue(const CCostRange& range, const ProfileStringKey& key, QStringList& changed,
-                 const QString& def = QString()) {
-  const QString fallback = def.isNull() ? QString(key.def) : def;
-  const double value = def.isNull() ? ProfileReal(key) : ProfileReal(key, def);
-  return costranges::FromProfile(range, value, numbers::ParseLeadingDouble(fallback),
-                                 QString(key.name), &changed);
+// A cost value of the profile (`def` in place of the key's default when not
+// null): outside `range` its nearest bound, a text that is no number the
+// default (COptionField::ProfileCost), logged and noted in `changed`.
+double CostValue(const CCostRange& range, const ProfileStringKey& key,
+                 costranges::CProfileChanges& changed, const QString& def = QString()) {
+  return COptionField::ProfileCost(key, range, &changed, def);
 }
 
 // Truncated toward zero and kept inside the range of int; not a number is 0.
@@ -114,7 +103,7 @@ void CQuantoraDoc::TakeProfileDefaults() {
   // bound, and the user is told.
   namespace r = costranges;
   CCostBlock& costs = m_settings.GetCosts();
-  QStringList changed;
+  costranges::CProfileChanges changed;
   // The project takes a missing discount as 1, the options page as 0.
   const QString one = QStringLiteral("1");
   m_settings.SetDiscount(CostValue(r::kDiscount, kDiscount, changed, one));

@@ -31,7 +31,8 @@ QString Format(double value, int decimals) {
 
 QString FormatShortest(double value) {
   if (!std::isfinite(value)) return numbers::FormatShortest(value);
-  return UserFormat().toString(value, 'g', QLocale::FloatingPointShortest);
+  // 'g' would choose the exponent form whenever it is the shorter text.
+  return UserFormat().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString FormatInText(double value, int decimals) {

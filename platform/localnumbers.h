@@ -17,7 +17,8 @@ namespace localnumbers {
 // finite is written as the C locale writes it.
 QString Format(double value, int decimals);
 // The shortest text that reads back to exactly `value`, with the user's
-// decimal point.
+// decimal point: digits only, never an exponent (100000, not 1E+05; 0.0001,
+// not 1E-04).
 QString FormatShortest(double value);
 
 // `value` as messages and other running text write it: in the user's

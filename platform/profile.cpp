@@ -19,6 +19,7 @@
 
 #include "platform/archive.h"
 #include "platform/files.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 
 // File layout: values before the first section header belong to the root;
@@ -474,12 +475,18 @@ std::optional<int> CProfile::ReadInt(const QString& section, const QString& key,
   const std::optional<long long> value = numbers::ParseInt(item->value);
   if (value && *value >= INT_MIN && *value <= INT_MAX) return static_cast<int>(*value);
   const QString sectionName = m_impl->FindSection(NormaliseSection(section))->name;
+  const QString file = QDir::toNativeSeparators(m_path);
+  const QString low = localnumbers::FormatInText(INT_MIN, 0);
+  const QString high = localnumbers::FormatInText(INT_MAX, 0);
   const QString message =
-      QStringLiteral(
-          "The setting %1%2 in \"%3\" is \"%4\", not a whole number "
-          "from -2147483648 to 2147483647.")
-          .arg(item->key, sectionName.isEmpty() ? QString() : QStringLiteral(" of ") + sectionName,
-               QDir::toNativeSeparators(m_path), item->value);
+      sectionName.isEmpty()
+          ? QCoreApplication::translate(
+                "CProfile", "The setting %1 in \"%2\" is \"%3\", not a whole number from %4 to %5.")
+                .arg(item->key, file, item->value, low, high)
+          : QCoreApplication::translate("CProfile",
+                                        "The setting %1 of %2 in \"%3\" is \"%4\", not a whole "
+                                        "number from %5 to %6.")
+                .arg(item->key, sectionName, file, item->value, low, high);
   m_impl->lastError = message;
   if (error) *error = message;
   return std::nullopt;

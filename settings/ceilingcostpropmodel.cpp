@@ -16,7 +16,7 @@ void Write(const ProfileStringKey& key, const QString& value) {
 void CCeilingCostPropModel::OnInitDialog() {
   // A value outside its range shows its nearest bound, and the user is told.
   namespace r = costranges;
-  QStringList changed;
+  costranges::CProfileChanges changed;
   const auto whole = [&changed](const ProfileStringKey& key, const CCostRange& range) {
     return static_cast<int>(COptionField::ProfileCost(key, range, &changed));  // toward zero
   };

@@ -8,7 +8,7 @@ using namespace profilekeys;
 namespace {
 
 // A value outside the range of taxes shows its nearest bound.
-double Read(const ProfileStringKey& key, QStringList& changed) {
+double Read(const ProfileStringKey& key, costranges::CProfileChanges& changed) {
   return COptionField::ProfileCost(key, costranges::kTax, &changed);
 }
 
@@ -19,7 +19,7 @@ void Write(const ProfileStringKey& key, double value) {
 }  // namespace
 
 void CCurrencyPropModel::OnInitDialog() {
-  QStringList changed;
+  costranges::CProfileChanges changed;
   m_taxOnLabour = Read(kTaxOnLabour, changed);
   m_taxOther = Read(kTaxOther, changed);
   m_taxPanels = Read(kTaxOnPanels, changed);

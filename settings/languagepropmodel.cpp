@@ -201,7 +201,7 @@ void CLanguagePropModel::OnInitDialog(const QString& localeIdentifier) {
   using namespace profilekeys;
   // A value outside its range shows its nearest bound (a rate of 0 or below
   // the key's default), and the user is told.
-  QStringList changed;
+  costranges::CProfileChanges changed;
   m_discount = COptionField::ProfileCost(kDiscount, costranges::kDiscount, &changed);
   m_discount2 = COptionField::ProfileCost(kDiscount2, costranges::kDiscount, &changed);
   m_rate = COptionField::ProfileCost(kExchangeRate, costranges::kExchangeRate, &changed);

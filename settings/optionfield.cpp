@@ -46,10 +46,43 @@ int COptionField::ProfileInt(const QString& text) {
 }
 
 double COptionField::ProfileCost(const ProfileStringKey& key, const CCostRange& range,
-                                 QStringList* changed) {
-  const double value = ProfileReal(CQuantoraApp::Instance().GetProfileString(key));
-  return costranges::FromProfile(range, value, ProfileReal(QString(key.def)), QString(key.name),
-                                 changed);
+                                 costranges::CProfileChanges* changed, const QString& def) {
+  const QString fallback = def.isNull() ? QString(key.def) : def;
+  const QString text = CQuantoraApp::Instance().GetProfileString(key, fallback);
+  return costranges::FromProfileText(range, text, ProfileReal(fallback), QString(key.name),
+                                     ProfileName(key), changed);
+}
+
+QString COptionField::ProfileName(const ProfileStringKey& key) {
+  using namespace profilekeys;
+  // The descriptions the pages give their fields (tool tips and status
+  // texts): unlike the labels beside the fields ("Panels:" stands on two
+  // pages), each names one value. The project file's messages use them too.
+  static const struct {
+    const ProfileStringKey* key;
+    const char* page;
+    const char* name;
+  } kNames[] = {
+      {&kDiscount, "CLanguageProp", "Discount on components other than panels, in percent"},
+      {&kDiscount2, "CLanguageProp", "Discount on panels, in percent"},
+      {&kExchangeRate, "CLanguageProp",
+       "Units of the local currency for one unit of the data file's currency"},
+      {&kWaste, "CCeilingCostProp", "Waste added to the material, in percent"},
+      {&kAtticStock, "CCeilingCostProp", "Attic stock, in percent"},
+      {&kOverheadOnLabour, "CCeilingCostProp", "Overhead on labour, in percent"},
+      {&kOverheadOnMaterial, "CCeilingCostProp", "Overhead on material, in percent"},
+      {&kProfit, "CCeilingCostProp", "Profit, in percent"},
+      {&kLabourCostCarpenter, "CCeilingCostProp", "Labour cost of a carpenter per hour"},
+      {&kLabourCostForeman, "CCeilingCostProp", "Labour cost of a foreman per hour"},
+      {&kLabourCostNonSkilled, "CCeilingCostProp", "Labour cost of a non-skilled worker per hour"},
+      {&kTaxOnLabour, "CCurrencyProp", "Tax on labour, in percent"},
+      {&kTaxOther, "CCurrencyProp", "Tax on components other than panels, in percent"},
+      {&kTaxOnPanels, "CCurrencyProp", "Tax on panels, in percent"},
+  };
+  for (const auto& n : kNames)
+    if (n.key->section == key.section && n.key->name == key.name)
+      return QCoreApplication::translate(n.page, n.name);
+  return QString(key.name);
 }
 
 QString COptionField::Decimal(double value) { return numbers::FormatFixed(value, 10); }

@@ -27,11 +27,17 @@ class COptionField {
   // locale, 0 when there is none ("7.5" as a whole number is 7).
   static double ProfileReal(const QString& text);
   static int ProfileInt(const QString& text);
-  // The cost value of the profile under `key`, read as ProfileReal reads
-  // it; outside `range` brought to its nearest bound (costranges::FromProfile),
-  // logged and noted in `changed` (for costranges::ReportProfileChanges).
+  // The cost value of the profile under `key` (`def` in place of the key's
+  // default when not null), read as its leading number: outside `range`
+  // brought to its nearest bound, a text that is no number the default
+  // (costranges::FromProfileText), logged and noted in `changed` under the
+  // name its option page gives it (for costranges::ReportProfileChanges).
   static double ProfileCost(const ProfileStringKey& key, const CCostRange& range,
-                            QStringList* changed = nullptr);
+                            costranges::CProfileChanges* changed = nullptr,
+                            const QString& def = QString());
+  // The name an option page gives the cost value of the profile under `key`,
+  // in the program's language; the key's own name for any other value.
+  static QString ProfileName(const ProfileStringKey& key);
 
   // "%.10f" and "%d".
   static QString Decimal(double value);

@@ -2,8 +2,10 @@
 // Small helpers shared by the tests.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <stdexcept>
 #include <thread>
 
@@ -45,6 +47,28 @@ class LocaleScope {
 
  private:
   QLocale m_saved;
+};
+
+// Installs the shipped language pack lang_<code>.qm ("ger", "chi") of the
+// build for the lifetime of a scope: the program's texts are in its
+// language. Loaded() says whether the pack was there to install.
+class PackScope {
+ public:
+  explicit PackScope(const char* code) {
+    m_loaded = m_pack.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_") +
+                           QString::fromLatin1(code) + QStringLiteral(".qm")) &&
+               QCoreApplication::installTranslator(&m_pack);
+  }
+  ~PackScope() {
+    if (m_loaded) QCoreApplication::removeTranslator(&m_pack);
+  }
+  bool Loaded() const { return m_loaded; }
+  PackScope(const PackScope&) = delete;
+  PackScope& operator=(const PackScope&) = delete;
+
+ private:
+  QTranslator m_pack;
+  bool m_loaded = false;
 };
 
 // Sets the environment variable `name` to `value` for the lifetime of a

@@ -626,6 +626,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>程序设置中的某些数值超出了其范围，已改为最接近的允许值：
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>程序设置中的某些数值不是数字，已改用其默认值：
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2149,6 +2155,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>“%2”中的设置 %1 为“%3”，不是 %4 到 %5 之间的整数。</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>“%3”中 %2 节的设置 %1 为“%4”，不是 %5 到 %6 之间的整数。</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2207,6 +2224,10 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 将使用默认值 %2。</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>设置数据库为 %2 指定的数据文件为“%1”。只接受不带文件夹的文件名；继续使用当前的数据文件。</translation>

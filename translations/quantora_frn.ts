@@ -626,6 +626,12 @@ lorsque la page est imprimée, avec le code 0, ou 1 si elle n'a pas pu l'être.
             <translation>Certaines valeurs des paramètres du programme étaient hors de leurs plages et ont été ramenées à la valeur autorisée la plus proche :
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Certaines valeurs des paramètres du programme n'étaient pas des nombres ; leurs valeurs par défaut sont utilisées :
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2153,6 +2159,17 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>Le paramètre %1 dans « %2 » vaut « %3 », qui n'est pas un nombre entier de %4 à %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>Le paramètre %1 de la section %2 dans « %3 » vaut « %4 », qui n'est pas un nombre entier de %5 à %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2211,6 +2228,10 @@ Amérique du Nord : +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 La valeur par défaut %2 est utilisée.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>La base de paramètres indique le fichier de données « %1 » pour %2. Seul un nom de fichier sans dossier est accepté ; les fichiers de données en service sont conservés.</translation>

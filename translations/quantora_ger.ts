@@ -627,6 +627,12 @@ werden konnte.
             <translation>Einige Werte der Programmeinstellungen lagen außerhalb ihres Bereichs und wurden auf den nächsten zulässigen Wert gesetzt:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Einige Werte der Programmeinstellungen waren keine Zahlen; ihre Standardwerte werden verwendet:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2154,6 +2160,17 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>Die Einstellung %1 in „%2“ ist „%3“, keine ganze Zahl von %4 bis %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>Die Einstellung %1 im Abschnitt %2 von „%3“ ist „%4“, keine ganze Zahl von %5 bis %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2212,6 +2229,10 @@ Nordamerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Der Standardwert %2 wird verwendet.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>Die Einstellungsdatenbank nennt für %2 die Datendatei „%1“. Es wird nur ein Dateiname ohne Ordner angenommen; die verwendeten Datendateien bleiben.</translation>

@@ -626,6 +626,12 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
             <translation>Enkele waarden van de programma-instellingen lagen buiten hun bereik en zijn op de dichtstbijzijnde toegestane waarde gezet:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Enkele waarden van de programma-instellingen waren geen getallen; hun standaardwaarden worden gebruikt:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2153,6 +2159,17 @@ Noord-Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>De instelling %1 in ‘%2’ is ‘%3’, geen geheel getal van %4 tot %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>De instelling %1 in sectie %2 van ‘%3’ is ‘%4’, geen geheel getal van %5 tot %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2211,6 +2228,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 De standaardwaarde %2 wordt gebruikt.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>De instellingendatabase noemt voor %2 het gegevensbestand "%1". Alleen een bestandsnaam zonder map wordt aanvaard; de gebruikte gegevensbestanden blijven behouden.</translation>

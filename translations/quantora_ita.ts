@@ -626,6 +626,12 @@ pagina è stampata, con stato 0, oppure 1 se non è stato possibile stamparla.
             <translation>Alcuni valori delle impostazioni del programma erano fuori dai loro intervalli e sono stati portati al valore consentito più vicino:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Alcuni valori delle impostazioni del programma non erano numeri; vengono usati i loro valori predefiniti:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2153,6 +2159,17 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>L'impostazione %1 in «%2» è «%3», non un numero intero da %4 a %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>L'impostazione %1 della sezione %2 in «%3» è «%4», non un numero intero da %5 a %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2211,6 +2228,10 @@ Nord America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Viene usato il valore predefinito %2.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>Il database delle impostazioni indica il file di dati «%1» per %2. È accettato solo un nome di file senza cartella; restano in uso i file di dati attuali.</translation>

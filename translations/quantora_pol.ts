@@ -626,6 +626,12 @@ wydrukowaniu arkusza ze statusem 0 albo 1, gdy nie udało się go wydrukować.
             <translation>Niektóre wartości ustawień programu wykraczały poza swój zakres i zostały ustawione na najbliższą dozwoloną wartość:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Niektóre wartości ustawień programu nie były liczbami; używane są ich wartości domyślne:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2157,6 +2163,17 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>Ustawienie %1 w „%2” ma wartość „%3”, która nie jest liczbą całkowitą od %4 do %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>Ustawienie %1 w sekcji %2 pliku „%3” ma wartość „%4”, która nie jest liczbą całkowitą od %5 do %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2215,6 +2232,10 @@ Ameryka Północna: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Używana jest wartość domyślna %2.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>Baza ustawień podaje dla %2 plik danych „%1”. Akceptowana jest tylko nazwa pliku bez folderu; używane pliki danych pozostają bez zmian.</translation>

@@ -626,6 +626,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Некоторые значения настроек программы выходили за пределы допустимого диапазона и были заменены ближайшим допустимым значением:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Некоторые значения настроек программы не были числами; используются их значения по умолчанию:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2157,6 +2163,17 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>Параметр %1 в «%2» имеет значение «%3», которое не является целым числом от %4 до %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>Параметр %1 раздела %2 в «%3» имеет значение «%4», которое не является целым числом от %5 до %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2215,6 +2232,10 @@ North America: +1 800 000 0000</source>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Используется значение по умолчанию %2.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>База настроек указывает для %2 файл данных «%1». Допускается только имя файла без папки; используемые файлы данных сохраняются.</translation>

@@ -626,6 +626,12 @@ la hoja se ha impreso, con estado 0, o con 1 si no se ha podido imprimir.
             <translation>Algunos valores de la configuración del programa estaban fuera de su rango y se han ajustado al valor permitido más cercano:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Algunos valores de la configuración del programa no eran números; se usan sus valores predeterminados:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2153,6 +2159,17 @@ Norteamérica: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>El ajuste %1 de «%2» es «%3», que no es un número entero de %4 a %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>El ajuste %1 de la sección %2 de «%3» es «%4», que no es un número entero de %5 a %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2211,6 +2228,10 @@ Norteamérica: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Se usa el valor predeterminado %2.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>La base de datos de configuración indica el archivo de datos «%1» para %2. Solo se acepta un nombre de archivo sin carpeta; se conservan los archivos de datos en uso.</translation>

@@ -626,6 +626,12 @@ vytlačená, so stavom 0, alebo 1, ak sa ju nepodarilo vytlačiť.
             <translation>Niektoré hodnoty nastavení programu boli mimo svojho rozsahu a boli nastavené na najbližšiu povolenú hodnotu:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Niektoré hodnoty nastavení programu neboli čísla; používajú sa ich predvolené hodnoty:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2157,6 +2163,17 @@ Severná Amerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>Nastavenie %1 v „%2“ má hodnotu „%3“, ktorá nie je celé číslo od %4 do %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>Nastavenie %1 v sekcii %2 súboru „%3“ má hodnotu „%4“, ktorá nie je celé číslo od %5 do %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2215,6 +2232,10 @@ Severná Amerika: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 Použije sa predvolená hodnota %2.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>Databáza nastavení uvádza pre %2 dátový súbor „%1“. Prijíma sa iba názov súboru bez priečinka; používané dátové súbory zostávajú.</translation>

@@ -626,6 +626,12 @@ printed, with status 0, or 1 when it could not be printed.
             <translation>Some values of the program's settings lay outside their ranges and were brought to the nearest value allowed:
 %1</translation>
         </message>
+        <message>
+            <source>Some values of the program's settings were no numbers, and their defaults are used:
+%1</source>
+            <translation>Some values of the program's settings were no numbers, and their defaults are used:
+%1</translation>
+        </message>
     </context>
     <context>
         <name>CCurrencyProp</name>
@@ -2153,6 +2159,17 @@ North America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProfile</name>
+        <message>
+            <source>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</source>
+            <translation>The setting %1 in "%2" is "%3", not a whole number from %4 to %5.</translation>
+        </message>
+        <message>
+            <source>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</source>
+            <translation>The setting %1 of %2 in "%3" is "%4", not a whole number from %5 to %6.</translation>
+        </message>
+    </context>
+    <context>
         <name>CProjectDetailsPP</name>
         <message>
             <source>Basic Info</source>
@@ -2211,6 +2228,10 @@ North America: +1 800 000 0000</translation>
     </context>
     <context>
         <name>CQuantoraApp</name>
+        <message>
+            <source>%1 The default %2 is used.</source>
+            <translation>%1 The default %2 is used.</translation>
+        </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
             <translation>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</translation>

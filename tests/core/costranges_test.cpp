@@ -161,14 +161,16 @@ class CostRangesLog : public ::testing::Test {
 
 // A profile value outside its range is brought to its nearest bound (the
 // key's default where the range refuses its bound: an exchange rate of 0 or
-// below), logged, and noted for the message that tells the user.
+// below), logged, and noted for the message that tells the user, with the
+// value in the user's format.
 TEST_F(CostRangesLog, ProfileValueOutsideItsRangeIsBroughtToItsBoundLoggedAndNoted) {
   using costranges::FromProfile;
-  QStringList changed;
-  EXPECT_EQ(FromProfile(costranges::kExchangeRate, 2.5, 1.0, "1DEMEQTO", &changed), 2.5);
-  EXPECT_EQ(FromProfile(costranges::kProfit, 1500, 0, "PROFIT", &changed), 1500.0);
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  costranges::CProfileChanges changed;
+  EXPECT_EQ(FromProfile(costranges::kExchangeRate, 2.5, 1.0, "1DEMEQTO", "Rate", &changed), 2.5);
+  EXPECT_EQ(FromProfile(costranges::kProfit, 1500, 0, "PROFIT", "Profit", &changed), 1500.0);
   EXPECT_TRUE(Log().isEmpty());
-  EXPECT_TRUE(changed.isEmpty());
+  EXPECT_TRUE(changed.IsEmpty());
   const struct {
     const char* key;
     CCostRange range;
@@ -179,18 +181,25 @@ TEST_F(CostRangesLog, ProfileValueOutsideItsRangeIsBroughtToItsBoundLoggedAndNot
   } cases[] = {
       {"1DEMEQTO", costranges::kExchangeRate, 0.0, 1.0, 1.0, "1DEMEQTO: 1"},
       {"1DEMEQTO", costranges::kExchangeRate, -1.0, 1.0, 1.0, "1DEMEQTO: 1"},
-      {"1DEMEQTO", costranges::kExchangeRate, 1e308, 1.0, 1e6, "1DEMEQTO: 1000000"},
+      {"1DEMEQTO", costranges::kExchangeRate, 1e308, 1.0, 1e6, "1DEMEQTO: 1.000.000"},
       {"WASTE", costranges::kWaste, -50, 5, 0, "WASTE: 0"},
-      {"PROFIT", costranges::kProfit, 99999999999.0, 0, 1e6, "PROFIT: 1000000"},
+      {"PROFIT", costranges::kProfit, 99999999999.0, 0, 1e6, "PROFIT: 1.000.000"},
       {"VAT2", costranges::kTax, -20, 0, 0, "VAT2: 0"},
       {"DISCOUNT", costranges::kDiscount, 150, 1, 100, "DISCOUNT: 100"},
+      {"LABOUR_COST_FOREMAN", costranges::kLabourRate, 1e13, 0, 1e12,
+       "LABOUR_COST_FOREMAN: 1.000.000.000.000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    changed.clear();
-    EXPECT_EQ(FromProfile(c.range, c.value, c.fallback, c.key, &changed), c.kept);
-    EXPECT_EQ(changed, QStringList{c.note});
+    changed = {};
+    EXPECT_EQ(FromProfile(c.range, c.value, c.fallback, c.key, QString(), &changed), c.kept);
+    EXPECT_EQ(changed.outsideRange, QStringList{c.note});
+    EXPECT_TRUE(changed.noNumber.isEmpty());
   }
+  // The line names the value by the name given.
+  changed = {};
+  FromProfile(costranges::kTax, -1, 0, "VAT", "Tax on labour", &changed);
+  EXPECT_EQ(changed.outsideRange, QStringList{"Tax on labour: 0"});
   // Without a list the value is only logged.
   EXPECT_EQ(FromProfile(costranges::kTax, 2e6, 0, "VAT"), 1e6);
   const QString log = Log();
@@ -204,16 +213,80 @@ TEST_F(CostRangesLog, ProfileValueOutsideItsRangeIsBroughtToItsBoundLoggedAndNot
       << log.toStdString();
 }
 
+// A profile text is read as its leading number. One that holds no number
+// is the setting's default, logged and noted apart from the values brought
+// into range; an empty one is a value never set.
+TEST_F(CostRangesLog, ProfileTextThatIsNoNumberIsTheDefaultLoggedAndNoted) {
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  const struct {
+    const char* text;
+    double kept;
+    const char* outside;   // the line of a value brought into range, or ""
+    const char* noNumber;  // the line of a text that is no number, or ""
+  } cases[] = {
+      {"nan", 5, "", "Waste: 5"},
+      {"NaN", 5, "", "Waste: 5"},
+      {"inf", 5, "", "Waste: 5"},
+      {"-inf", 5, "", "Waste: 5"},
+      {"infinity", 5, "", "Waste: 5"},
+      {"1e400", 5, "", "Waste: 5"},
+      {"-1e400", 5, "", "Waste: 5"},
+      {"abc", 5, "", "Waste: 5"},
+      {"7.5", 7.5, "", ""},
+      {" 12abc", 12, "", ""},
+      {"1e-400", 0, "", ""},
+      {"", 5, "", ""},
+      {"   ", 5, "", ""},
+      {"2e6", 1e6, "Waste: 1.000.000", ""},
+      {"-3", 0, "Waste: 0", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    costranges::CProfileChanges changed;
+    EXPECT_EQ(
+        costranges::FromProfileText(costranges::kWaste, c.text, 5, "WASTE", "Waste", &changed),
+        c.kept);
+    EXPECT_EQ(changed.outsideRange, *c.outside ? QStringList{c.outside} : QStringList());
+    EXPECT_EQ(changed.noNumber, *c.noNumber ? QStringList{c.noNumber} : QStringList());
+  }
+  const QString log = Log();
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("Profile value WASTE = \"nan\" is no number; its default 5 is "
+                                  "used.")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("WASTE = \"1e400\" is no number"))) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("12abc"))) << log.toStdString();
+}
+
 TEST(CostRanges, ChangedProfileValuesAreReportedInOneMessage) {
-  CScopedUserMessageRecorder reports;
-  costranges::ReportProfileChanges({});
-  EXPECT_TRUE(reports.reported.IsEmpty());
-  costranges::ReportProfileChanges({"PROFIT: 1000000", "VAT: 0"});
-  ASSERT_EQ(reports.reported.Size(), 1u);
-  EXPECT_EQ(reports.reported[0].Text(),
-            "Some values of the program's settings lay outside their ranges and were brought to "
-            "the nearest value allowed:\nPROFIT: 1000000\nVAT: 0");
-  EXPECT_EQ(reports.reported[0].icon, IUserInterface::Exclamation);
+  {
+    CScopedUserMessageRecorder reports;
+    costranges::ReportProfileChanges({});
+    EXPECT_TRUE(reports.reported.IsEmpty());
+  }
+  const QString outside =
+      "Some values of the program's settings lay outside their ranges and were brought to the "
+      "nearest value allowed:\nProfit: 1000000\nVAT: 0";
+  const QString noNumber =
+      "Some values of the program's settings were no numbers, and their defaults are "
+      "used:\nWaste: 5";
+  const struct {
+    QStringList outsideRange;
+    QStringList noNumber;
+    QString message;
+  } cases[] = {
+      {{"Profit: 1000000", "VAT: 0"}, {}, outside},
+      {{}, {"Waste: 5"}, noNumber},
+      {{"Profit: 1000000", "VAT: 0"}, {"Waste: 5"}, outside + "\n\n" + noNumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    CScopedUserMessageRecorder reports;
+    costranges::ReportProfileChanges({c.outsideRange, c.noNumber});
+    ASSERT_EQ(reports.reported.Size(), 1u);
+    EXPECT_EQ(reports.reported[0].Text(), c.message);
+    EXPECT_EQ(reports.reported[0].icon, IUserInterface::Exclamation);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "platform/profile.h"
 #include "platform/uiseam.h"
@@ -171,6 +172,48 @@ TEST_F(AppTest, AWrongNumberInTheProfileIsReportedOnceAndTheDefaultUsed) {
   // Once corrected, the value counts.
   ASSERT_TRUE(App().WriteProfileInt("GENERAL_OPTIONS", "UNITS", 1));
   EXPECT_EQ(App().GetProfileInt("GENERAL_OPTIONS", "UNITS", 0), 1);
+}
+
+// A whole number the profile cannot read is told in the program's language,
+// with its bounds and the default in the user's format.
+TEST_F(AppTest, AWrongWholeNumberIsToldInTheProgramsLanguageAndTheUsersFormat) {
+  WriteRaw(m_user, "ROOTNUMBER=abc\n[GENERAL_OPTIONS]\nINTERVALDATAUPDATE=9999999999\n");
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const struct {
+    const char* pack;  // empty: English
+    QLocale locale;
+    const char* section;
+    const char* key;
+    QString message;
+  } cases[] = {
+      {"", english, "GENERAL_OPTIONS", "INTERVALDATAUPDATE",
+       "The setting INTERVALDATAUPDATE of GENERAL_OPTIONS in \"" + m_user +
+           "\" is \"9999999999\", not a whole number from -2,147,483,648 to 2,147,483,647. The "
+           "default 1,000 is used."},
+      {"ger", german, "GENERAL_OPTIONS", "INTERVALDATAUPDATE",
+       "Die Einstellung INTERVALDATAUPDATE im Abschnitt GENERAL_OPTIONS von „" + m_user +
+           "“ ist „9999999999“, keine ganze Zahl von -2.147.483.648 bis 2.147.483.647. Der "
+           "Standardwert 1.000 wird verwendet."},
+      {"ger", german, "", "ROOTNUMBER",
+       "Die Einstellung ROOTNUMBER in „" + m_user +
+           "“ ist „abc“, keine ganze Zahl von -2.147.483.648 bis 2.147.483.647. Der Standardwert "
+           "1.000 wird verwendet."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    testsupport::LocaleScope locale(c.locale);
+    std::optional<testsupport::PackScope> pack;
+    if (*c.pack) {
+      pack.emplace(c.pack);
+      ASSERT_TRUE(pack->Loaded());
+    }
+    App().ResetProfiles();  // told again
+    CScopedUserMessageRecorder reports;
+    EXPECT_EQ(App().GetProfileInt(c.section, c.key, 1000), 1000);
+    EXPECT_EQ(reports.reported.Texts().join("\n--\n").toStdString(),
+              QString(c.message).toStdString());
+  }
 }
 
 TEST_F(AppTest, ADamagedProfileIsReportedAndNeverOverwritten) {

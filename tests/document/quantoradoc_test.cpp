@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <optional>
 
 #include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
@@ -14,6 +15,7 @@
 #include "platform/profile.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -113,64 +115,123 @@ TEST(QuantoraDoc, TakesItsSettingsFromTheProfile) {
 
 // A cost value of the profile outside its range would give the new project
 // negative or overflowing money: it is brought to its nearest bound, and the
-// user is told once which values changed. Values far above 100 % inside the
-// ranges are taken as they are.
+// user is told once which values changed. A text that is no number is the
+// setting's default (5 % waste, not 0), told as well. Values far above
+// 100 % inside the ranges are taken as they are. The message names each
+// value as its option page does, in the program's language, with the number
+// in the user's format.
 TEST(QuantoraDoc, ProfileCostsOutsideTheirRangeAreBroughtToTheirBoundAndTold) {
+  using Read = double (*)(const CCostBlock&);
+  const Read waste = [](const CCostBlock& c) { return double(c.waste); };
+  const Read profit = [](const CCostBlock& c) { return double(c.profit); };
   const struct {
     const char* key;
     const char* value;
-    double (*read)(const CCostBlock&);
+    Read read;
     double expected;
-    const char* note;  // empty: nothing told
+    bool noNumber;        // told as no number rather than brought into range
+    const char* english;  // the line of the message; empty: nothing told
+    const char* german;
   } cases[] = {
-      {"WASTE", "-50", [](const CCostBlock& c) { return double(c.waste); }, 0, "WASTE: 0"},
-      {"WASTE", "2147483647", [](const CCostBlock& c) { return double(c.waste); }, 1e6,
-       "WASTE: 1000000"},
-      {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 100, "DISCOUNT: 100"},
-      {"DISCOUNT2", "-3e6", [](const CCostBlock& c) { return c.discount2; }, -1e6,
-       "DISCOUNT2: -1000000"},
-      {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0, "VAT: 0"},
-      {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 1e6, "VAT2: 1000000"},
-      {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0,
-       "ATTIC_STOCK: 0"},
-      {"PROFIT", "99999999999", [](const CCostBlock& c) { return double(c.profit); }, 1e6,
-       "PROFIT: 1000000"},
-      {"PROFIT", "1500", [](const CCostBlock& c) { return double(c.profit); }, 1500, ""},
-      {"TAX_ON_LABOUR", "1500", [](const CCostBlock& c) { return c.taxOnLabour; }, 1500, ""},
+      {"WASTE", "-50", waste, 0, false, "Waste added to the material, in percent: 0",
+       "Verschnitt auf das Material, in Prozent: 0"},
+      {"WASTE", "2147483647", waste, 1e6, false,
+       "Waste added to the material, in percent: 1,000,000",
+       "Verschnitt auf das Material, in Prozent: 1.000.000"},
+      {"WASTE", "nan", waste, 5, true, "Waste added to the material, in percent: 5",
+       "Verschnitt auf das Material, in Prozent: 5"},
+      {"WASTE", "inf", waste, 5, true, "Waste added to the material, in percent: 5",
+       "Verschnitt auf das Material, in Prozent: 5"},
+      {"WASTE", "1e400", waste, 5, true, "Waste added to the material, in percent: 5",
+       "Verschnitt auf das Material, in Prozent: 5"},
+      {"DISCOUNT", "150", [](const CCostBlock& c) { return c.discount; }, 100, false,
+       "Discount on components other than panels, in percent: 100",
+       "Rabatt auf Komponenten außer Platten, in Prozent: 100"},
+      // A project takes a discount it is not given as 1.
+      {"DISCOUNT", "nan", [](const CCostBlock& c) { return c.discount; }, 1, true,
+       "Discount on components other than panels, in percent: 1",
+       "Rabatt auf Komponenten außer Platten, in Prozent: 1"},
+      {"DISCOUNT2", "-3e6", [](const CCostBlock& c) { return c.discount2; }, -1e6, false,
+       "Discount on panels, in percent: -1,000,000", "Rabatt auf Platten, in Prozent: -1.000.000"},
+      {"VAT", "-20", [](const CCostBlock& c) { return c.taxOther; }, 0, false,
+       "Tax on components other than panels, in percent: 0",
+       "Steuer auf Komponenten außer Platten, in Prozent: 0"},
+      {"VAT2", "1e308", [](const CCostBlock& c) { return c.taxOnPanels; }, 1e6, false,
+       "Tax on panels, in percent: 1,000,000", "Steuer auf Platten, in Prozent: 1.000.000"},
+      {"VAT2", "-inf", [](const CCostBlock& c) { return c.taxOnPanels; }, 0, true,
+       "Tax on panels, in percent: 0", "Steuer auf Platten, in Prozent: 0"},
+      {"ATTIC_STOCK", "-100", [](const CCostBlock& c) { return double(c.atticStock); }, 0, false,
+       "Attic stock, in percent: 0", "Reservematerial, in Prozent: 0"},
+      {"PROFIT", "99999999999", profit, 1e6, false, "Profit, in percent: 1,000,000",
+       "Gewinn, in Prozent: 1.000.000"},
+      {"PROFIT", "1500", profit, 1500, false, "", ""},
+      {"TAX_ON_LABOUR", "1500", [](const CCostBlock& c) { return c.taxOnLabour; }, 1500, false, "",
+       ""},
       {"OVERHEAD_ON_MATERIAL", "1500",
-       [](const CCostBlock& c) { return double(c.overheadOnMaterial); }, 1500, ""},
+       [](const CCostBlock& c) { return double(c.overheadOnMaterial); }, 1500, false, "", ""},
       {"OVERHEAD_ON_LABOUR", "-1", [](const CCostBlock& c) { return double(c.overheadOnLabour); },
-       0, "OVERHEAD_ON_LABOUR: 0"},
+       0, false, "Overhead on labour, in percent: 0", "Gemeinkosten auf Lohn, in Prozent: 0"},
       {"LABOUR_COST_CARPENTER", "1e308", [](const CCostBlock& c) { return c.carpenterRate; }, 1e12,
-       "LABOUR_COST_CARPENTER: 1000000000000"},
-      {"LABOUR_COST_FOREMAN", "-8", [](const CCostBlock& c) { return c.foremanRate; }, 0,
-       "LABOUR_COST_FOREMAN: 0"},
+       false, "Labour cost of a carpenter per hour: 1,000,000,000,000",
+       "Lohnkosten eines Monteurs pro Stunde: 1.000.000.000.000"},
+      {"LABOUR_COST_FOREMAN", "-8", [](const CCostBlock& c) { return c.foremanRate; }, 0, false,
+       "Labour cost of a foreman per hour: 0", "Lohnkosten eines Vorarbeiters pro Stunde: 0"},
+      {"LABOUR_COST_NON_SKILLED", "nan", [](const CCostBlock& c) { return c.nonSkilledRate; }, 0,
+       true, "Labour cost of a non-skilled worker per hour: 0",
+       "Lohnkosten eines Hilfsarbeiters pro Stunde: 0"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
-    ProfileValues profile;
-    profile.Set("GENERAL_OPTIONS", c.key, c.value);
-    CScopedUserMessageRecorder reports;
-    CQuantoraDoc doc;
-    EXPECT_EQ(c.read(doc.GetSettings().GetCosts()), c.expected);
-    if (!*c.note) {
-      EXPECT_TRUE(reports.reported.IsEmpty()) << reports.reported.Texts().join(" | ").toStdString();
-      continue;
+  const QString englishOutside =
+      "Some values of the program's settings lay outside their ranges and were brought to the "
+      "nearest value allowed:\n";
+  const QString englishNoNumber =
+      "Some values of the program's settings were no numbers, and their defaults are used:\n";
+  const QString germanOutside =
+      "Einige Werte der Programmeinstellungen lagen außerhalb ihres Bereichs und wurden auf den "
+      "nächsten zulässigen Wert gesetzt:\n";
+  const QString germanNoNumber =
+      "Einige Werte der Programmeinstellungen waren keine Zahlen; ihre Standardwerte werden "
+      "verwendet:\n";
+  for (const bool german : {false, true}) {
+    SCOPED_TRACE(german ? "German" : "English");
+    testsupport::LocaleScope locale(german ? QLocale(QLocale::German, QLocale::Germany)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates));
+    std::optional<testsupport::PackScope> pack;
+    if (german) {
+      pack.emplace("ger");
+      ASSERT_TRUE(pack->Loaded());
     }
-    EXPECT_EQ(reports.reported.Size(), 1u);
-    if (reports.reported.IsEmpty()) continue;
-    EXPECT_TRUE(reports.reported[0].Text().endsWith(QStringLiteral("allowed:\n") + c.note))
-        << reports.reported[0].Text().toStdString();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+      ProfileValues profile;
+      profile.Set("GENERAL_OPTIONS", c.key, c.value);
+      CScopedUserMessageRecorder reports;
+      CQuantoraDoc doc;
+      EXPECT_EQ(c.read(doc.GetSettings().GetCosts()), c.expected);
+      if (!*c.english) {
+        EXPECT_TRUE(reports.reported.IsEmpty())
+            << reports.reported.Texts().join(" | ").toStdString();
+        continue;
+      }
+      const QString header = german ? (c.noNumber ? germanNoNumber : germanOutside)
+                                    : (c.noNumber ? englishNoNumber : englishOutside);
+      EXPECT_EQ(reports.reported.Texts().join("\n--\n").toStdString(),
+                QString(header + QString::fromUtf8(german ? c.german : c.english)).toStdString());
+    }
   }
-  // Several values outside: one message names them all.
+  // Several values: one message names them all.
+  testsupport::LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
   ProfileValues profile;
   profile.Set("GENERAL_OPTIONS", "VAT", "-1");
   profile.Set("GENERAL_OPTIONS", "PROFIT", "2000000");
+  profile.Set("GENERAL_OPTIONS", "WASTE", "nan");
   CScopedUserMessageRecorder reports;
   CQuantoraDoc doc;
-  ASSERT_EQ(reports.reported.Size(), 1u);
-  EXPECT_TRUE(reports.reported[0].Text().endsWith("allowed:\nVAT: 0\nPROFIT: 1000000"))
-      << reports.reported[0].Text().toStdString();
+  EXPECT_EQ(reports.reported.Texts().join("\n--\n").toStdString(),
+            QString(englishOutside +
+                    "Tax on components other than panels, in percent: 0\n"
+                    "Profit, in percent: 1,000,000\n\n" +
+                    englishNoNumber + "Waste added to the material, in percent: 5")
+                .toStdString());
 }
 
 TEST(QuantoraDoc, TheDrawingStepOfInchesComesFromItsOwnValue) {

@@ -31,6 +31,11 @@ TEST(LocalNumbers, ShownWithTheUsersDecimalPointAndNoGrouping) {
       {QLocale(QLocale::German, QLocale::Germany), 0.42, 2, "0,42", "0,42"},
       {QLocale(QLocale::French, QLocale::France), -1234567.5, 1, "-1234567,5", "-1234567,5"},
       {QLocale(QLocale::English, QLocale::UnitedStates), 1234.5, 1, "1234.5", "1234.5"},
+      // Never an exponent, where it would be the shorter text.
+      {QLocale(QLocale::German, QLocale::Germany), 100000.0, 0, "100000", "100000"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), 1e12, 0, "1000000000000", "1000000000000"},
+      {QLocale(QLocale::German, QLocale::Germany), 0.0001, 4, "0,0001", "0,0001"},
+      {QLocale::c(), 2e-7, 7, "0.0000002", "0.0000002"},
   };
   for (const auto& c : cases) {
     UserFormat format(c.locale);

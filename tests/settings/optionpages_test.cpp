@@ -181,40 +181,62 @@ TEST_F(CostPages, DefaultsOfAnEmptyProfile) {
 }
 
 // The pages show a cost value of the profile outside its range at its
-// nearest bound and say so once per page; OK then writes the bound. Their
+// nearest bound and a text that is no number as the setting's default, and
+// say so once per page, naming each value as the page does in the program's
+// language and the user's format; OK then writes what was shown. Their
 // fields take only the numbers of the range.
 TEST_F(CostPages, ProfileValuesOutsideTheirRangeShowTheirBoundAndAreTold) {
-  SetProfile(kGeneral, "WASTE", "-50");
+  testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  testsupport::PackScope pack("ger");
+  ASSERT_TRUE(pack.Loaded());
+  SetProfile(kGeneral, "WASTE", "nan");
   SetProfile(kGeneral, "ATTIC_STOCK", "-100");
   SetProfile(kGeneral, "PROFIT", "99999999999");
   SetProfile(kGeneral, "OVERHEAD_ON_LABOUR", "1500");
   SetProfile(kGeneral, "LABOUR_COST_CARPENTER", "1e308");
+  SetProfile(kGeneral, "LABOUR_COST_FOREMAN", "1e400");
   SetProfile(kGeneral, "VAT", "-20");
+  SetProfile(kGeneral, "VAT2", "inf");
   SetProfile(kGeneral, "TAX_ON_LABOUR", "1500");
   CScopedUserMessageRecorder reports;
   CCeilingCostPropModel cost;
   cost.OnInitDialog();
-  EXPECT_EQ(cost.m_waste, 0);
+  EXPECT_EQ(cost.m_waste, 5);
   EXPECT_EQ(cost.m_atticStock, 0);
   EXPECT_EQ(cost.m_profit, 1000000);
   EXPECT_EQ(cost.m_overheadOnLabour, 1500);
   EXPECT_EQ(cost.m_carpenterRate, 1e12);
-  ASSERT_EQ(reports.reported.Size(), 1u);
-  EXPECT_TRUE(reports.reported[0].Text().endsWith(
-      "allowed:\nWASTE: 0\nATTIC_STOCK: 0\nPROFIT: 1000000\nLABOUR_COST_CARPENTER: "
-      "1000000000000"))
-      << reports.reported[0].Text().toStdString();
+  EXPECT_EQ(cost.m_foremanRate, 0.0);
+  EXPECT_EQ(reports.reported.Texts().join("\n--\n").toStdString(),
+            QString("Einige Werte der Programmeinstellungen lagen außerhalb ihres Bereichs und "
+                    "wurden auf den nächsten zulässigen Wert gesetzt:\n"
+                    "Reservematerial, in Prozent: 0\n"
+                    "Gewinn, in Prozent: 1.000.000\n"
+                    "Lohnkosten eines Monteurs pro Stunde: 1.000.000.000.000\n\n"
+                    "Einige Werte der Programmeinstellungen waren keine Zahlen; ihre "
+                    "Standardwerte werden verwendet:\n"
+                    "Verschnitt auf das Material, in Prozent: 5\n"
+                    "Lohnkosten eines Vorarbeiters pro Stunde: 0")
+                .toStdString());
   cost.OnOK();
+  EXPECT_EQ(Profile(kGeneral, "WASTE"), "5");
   EXPECT_EQ(Profile(kGeneral, "PROFIT"), "1000000");
   EXPECT_EQ(Profile(kGeneral, "OVERHEAD_ON_LABOUR"), "1500");
+  EXPECT_EQ(Profile(kGeneral, "LABOUR_COST_FOREMAN"), "0.0000000000");
 
   CCurrencyPropModel tax;
   tax.OnInitDialog();
   EXPECT_EQ(tax.m_taxOther, 0.0);
+  EXPECT_EQ(tax.m_taxPanels, 0.0);
   EXPECT_EQ(tax.m_taxOnLabour, 1500.0);
   ASSERT_EQ(reports.reported.Size(), 2u);
-  EXPECT_TRUE(reports.reported[1].Text().endsWith("allowed:\nVAT: 0"))
-      << reports.reported[1].Text().toStdString();
+  EXPECT_EQ(reports.reported[1].Text().toStdString(),
+            "Einige Werte der Programmeinstellungen lagen außerhalb ihres Bereichs und wurden auf "
+            "den nächsten zulässigen Wert gesetzt:\n"
+            "Steuer auf Komponenten außer Platten, in Prozent: 0\n\n"
+            "Einige Werte der Programmeinstellungen waren keine Zahlen; ihre Standardwerte werden "
+            "verwendet:\n"
+            "Steuer auf Platten, in Prozent: 0");
   // Values inside their ranges tell nothing.
   CCeilingCostPropModel again;
   again.OnInitDialog();
@@ -225,6 +247,45 @@ TEST_F(CostPages, ProfileValuesOutsideTheirRangeShowTheirBoundAndAreTold) {
   for (const char* bad : {"-20", "1e308", "1000000.5", "abc"}) {
     EXPECT_FALSE(COptionField::ParseReal(bad, costranges::kTax)) << bad;
   }
+}
+
+// Amounts are shown as digits in the user's format, never in exponent form,
+// and what is shown reads back to the same value.
+TEST(OptionField, AmountsAreShownAsDigitsThatReadBackTheSameValue) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const struct {
+    QLocale locale;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {german, 100000, "100000"},
+      {english, 100000, "100000"},
+      {german, 200000, "200000"},
+      {english, 200000, "200000"},
+      {german, 1e6, "1000000"},
+      {english, 1e6, "1000000"},
+      {german, 1e12, "1000000000000"},
+      {english, 1e12, "1000000000000"},
+      {german, 0.0001, "0,0001"},
+      {english, 0.0001, "0.0001"},
+      {german, 1234.5, "1234,5"},
+      {english, 1234.5, "1234.5"},
+      {german, -1e6, "-1000000"},
+      {english, 0.8512345678, "0.8512345678"},
+      {german, 123456789012.345, "123456789012,345"},
+      {english, 1e-7, "0.0000001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    testsupport::LocaleScope locale(c.locale);
+    const QString shown = COptionField::Show(c.value);
+    EXPECT_EQ(shown.toStdString(), c.shown);
+    EXPECT_EQ(COptionField::ParseReal(shown), c.value);
+  }
+  // The drawing step, a float, the same way.
+  testsupport::LocaleScope locale(german);
+  EXPECT_EQ(COptionField::ShowFloat(100000.0f), "100000");
 }
 
 TEST(OptionField, FieldsAcceptOnlyWholeNumbersOfTheirKind) {
@@ -321,6 +382,30 @@ TEST_F(CountryPages, LanguageListOffersOnlyPacksOfTheProgramsRelease) {
   EXPECT_EQ(page.m_languages[1].code, "DEU");
   EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName(page.m_languages[1].name), "DEU");
   EXPECT_EQ(CLanguagePropModel::LanguageCodeFromName("Klingon"), "ENG");
+}
+
+// The regional page's values are named as that page names them; so is the
+// rate, whose text that is no number is its default of 1.
+TEST_F(CountryPages, ProfileValuesAreNamedAsThePageNamesThem) {
+  testsupport::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+  SetProfile(kGeneral, "DISCOUNT", "-2e6");
+  SetProfile(kGeneral, "DISCOUNT2", "nan");
+  SetProfile(kGeneral, "1DEMEQTO", "inf");
+  CScopedUserMessageRecorder reports;
+  CLanguagePropModel page;
+  page.OnInitDialog(QStringLiteral("en_GB"));
+  EXPECT_EQ(page.m_discount, -1e6);
+  EXPECT_EQ(page.m_discount2, 0.0);
+  EXPECT_EQ(page.m_rate, 1.0);
+  EXPECT_EQ(reports.reported.Texts().join("\n--\n").toStdString(),
+            QString("Some values of the program's settings lay outside their ranges and were "
+                    "brought to the nearest value allowed:\n"
+                    "Discount on components other than panels, in percent: -1,000,000\n\n"
+                    "Some values of the program's settings were no numbers, and their "
+                    "defaults are used:\n"
+                    "Discount on panels, in percent: 0\n"
+                    "Units of the local currency for one unit of the data file's currency: 1")
+                .toStdString());
 }
 
 TEST_F(CountryPages, InitSelectsTheProfilesCountryAndTheRateRule) {

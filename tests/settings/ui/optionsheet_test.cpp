@@ -232,6 +232,50 @@ TEST_F(OptionSheetJourney, FirstStartWizardTakesLanguageCountryAndCosts) {
   EXPECT_EQ(Profile(profilekeys::kWaste), "8");
 }
 
+// Amounts kept in the profile show on their pages as digits in the user's
+// format, never in exponent form, and OK keeps them as they were.
+TEST_F(OptionSheetJourney, LargeAndSmallAmountsShowAsDigitsAndAreKept) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const struct {
+    QLocale locale;
+    const ProfileStringKey* key;
+    const char* stored;
+    int page;
+    const char* field;
+    const char* shown;
+  } cases[] = {
+      {german, &profilekeys::kLabourCostCarpenter, "100000.0000000000", 4, "carpenterRate",
+       "100000"},
+      {english, &profilekeys::kLabourCostForeman, "1000000000000.0000000000", 4, "foremanRate",
+       "1000000000000"},
+      {german, &profilekeys::kTaxOnLabour, "1000000.0000000000", 1, "taxOnLabour", "1000000"},
+      {english, &profilekeys::kTaxOnPanels, "200000.0000000000", 1, "taxPanels", "200000"},
+      {german, &profilekeys::kDiscount2, "0.0001000000", 3, "discount2", "0,0001"},
+      {english, &profilekeys::kLabourCostNonSkilled, "1234.5000000000", 4, "nonSkilledRate",
+       "1234.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    testsupport::LocaleScope locale(c.locale);
+    SetProfile(QString(c.key->section), QString(c.key->name), c.stored);
+    CGeneralSettings settings;
+    settings.SetDrawingStep(500.0f, 500.0f);
+    CAdress address;
+    auto sheet = CreateOptionSheet(nullptr, &settings, &address);
+    Show(*sheet);
+    auto* tabs = Find<QTabBar>(sheet.get(), "pageTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(c.page).center());
+    ASSERT_EQ(sheet->GetActiveIndex(), c.page);
+    auto* field = Find<QLineEdit>(sheet.get(), c.field);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text().toStdString(), c.shown);
+    QTest::mouseClick(Find<QPushButton>(sheet.get(), "okButton"), Qt::LeftButton);
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(Profile(*c.key), c.stored);
+  }
+}
+
 TEST_F(OptionSheetJourney, BothSheetsOpenReadyForTheKeyboardOnEveryPage) {
   CGeneralSettings settings;
   settings.SetDrawingStep(500.0f, 500.0f);
