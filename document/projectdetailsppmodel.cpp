@@ -1,5 +1,8 @@
 #include "document/projectdetailsppmodel.h"
 
+#include <QCoreApplication>
+
+#include "document/projectdate.h"
 #include "document/projectdetails.h"
 
 CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details) : m_details(details) {
@@ -9,13 +12,22 @@ CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details) : m_det
   }
 }
 
-QDate CProjectDetailsPPModel::DateToShow(const QString& format, QDate today) const {
-  if (m_strDate.trimmed().isEmpty()) return today;
-  const QDate date = QDate::fromString(m_strDate.trimmed(), format);
+QDate CProjectDetailsPPModel::DateToShow(const QLocale& reader, QDate today) const {
+  const QDate date = projectdate::Read(m_strDate, reader);
   return date.isValid() ? date : today;
 }
 
-void CProjectDetailsPPModel::TakeDate(QDate date, const QString& format) {
+QString CProjectDetailsPPModel::DateNote(const QLocale& reader) const {
+  if (m_strDate.trimmed().isEmpty() || projectdate::Read(m_strDate, reader).isValid())
+    return QString();
+  return QCoreApplication::translate("CProjectDetailsPPModel",
+                                     "The project's date \"%1\" cannot be read as a date. It is "
+                                     "kept as it is unless you change the date.")
+      .arg(m_strDate);
+}
+
+void CProjectDetailsPPModel::TakeDate(QDate date, const QString& format, bool changedByUser) {
+  if (!changedByUser && !m_strDate.trimmed().isEmpty()) return;
   m_strDate = date.toString(format);
 }
 

@@ -3,6 +3,7 @@
 // the project's name and date as texts, written to the record on OK.
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 class CProjectDetails;
@@ -14,11 +15,17 @@ class CProjectDetailsPPModel {
   QString m_strName;
   QString m_strDate;
 
-  // The date the date control shows: the stored text read with `format`,
-  // or today when there is none (or it cannot be read).
-  QDate DateToShow(const QString& format, QDate today = QDate::currentDate()) const;
-  // The control's date, as text in `format`.
-  void TakeDate(QDate date, const QString& format);
+  // The date the date control shows: the stored text as the user of
+  // `reader` reads it (document/projectdate.h), or today when there is none
+  // or no format reads it.
+  QDate DateToShow(const QLocale& reader, QDate today = QDate::currentDate()) const;
+  // What the page says under the date when the stored text is no date it
+  // can read; empty otherwise.
+  QString DateNote(const QLocale& reader) const;
+  // The control's date, as text in `format`. A date the user did not change
+  // leaves a stored text as it is, also one that no format reads; a project
+  // without a date takes the one shown.
+  void TakeDate(QDate date, const QString& format, bool changedByUser = true);
   // Writes name and date to the record.
   void OnOK();
 

@@ -9,6 +9,8 @@ class CResultsGrid;
 class COrderFormPage {
  public:
   static constexpr int kColumns = 6;
+  // The order lines' numbers: cartons, area or length, and price.
+  static constexpr int kFirstAmount = 3;
 
   static void FillOrderFormPage(CResultsGrid& grid, const CResultsPageContext& context);
   // The record's Order Form texts into their editable cells.

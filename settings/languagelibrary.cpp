@@ -33,15 +33,16 @@ struct Language {
   const char* library;  // null for the built-in language
   int nameId;           // 0: never offered
   const char* tag;      // the language's own short code, as icons show it
+  const char* locale;   // the locale the language is mostly used in
 };
 
 constexpr Language kLanguages[] = {
-    {"ENG", nullptr, 18526, "EN"},       {"USA", "lang_usa.qm", 18527, "US"},
-    {"SPA", "lang_spa.qm", 18528, "ES"}, {"DEU", "lang_ger.qm", 18529, "DE"},
-    {"FRN", "lang_frn.qm", 18530, "FR"}, {"RUS", "lang_rus.qm", 18531, "RU"},
-    {"POL", "lang_pol.qm", 18532, "PL"}, {"HOL", "lang_hol.qm", 18589, "NL"},
-    {"CHI", "lang_chi.qm", 18533, "ZH"}, {"ITA", "lang_ita.qm", 18593, "IT"},
-    {"SVK", "lang_svk.qm", 0, "SK"},
+    {"ENG", nullptr, 18526, "EN", "en_GB"},       {"USA", "lang_usa.qm", 18527, "US", "en_US"},
+    {"SPA", "lang_spa.qm", 18528, "ES", "es_ES"}, {"DEU", "lang_ger.qm", 18529, "DE", "de_DE"},
+    {"FRN", "lang_frn.qm", 18530, "FR", "fr_FR"}, {"RUS", "lang_rus.qm", 18531, "RU", "ru_RU"},
+    {"POL", "lang_pol.qm", 18532, "PL", "pl_PL"}, {"HOL", "lang_hol.qm", 18589, "NL", "nl_NL"},
+    {"CHI", "lang_chi.qm", 18533, "ZH", "zh_CN"}, {"ITA", "lang_ita.qm", 18593, "IT", "it_IT"},
+    {"SVK", "lang_svk.qm", 0, "SK", "sk_SK"},
 };
 
 const Language* FindLanguage(const QString& code) {
@@ -116,6 +117,12 @@ int CLanguageLibrary::LanguageNameId(const QString& code) {
 QString CLanguageLibrary::LanguageTag(const QString& code) {
   const Language* l = FindLanguage(code);
   return l ? QString::fromLatin1(l->tag) : QString();
+}
+
+std::vector<QLocale> CLanguageLibrary::LanguageLocales() {
+  std::vector<QLocale> locales;
+  for (const Language& l : kLanguages) locales.emplace_back(QString::fromLatin1(l.locale));
+  return locales;
 }
 
 namespace {

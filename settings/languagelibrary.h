@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTranslator;
 
@@ -27,6 +28,9 @@ class CLanguageLibrary {
   // The language's own short code ("ZH" for "CHI", "NL" for "HOL"); empty for
   // an unknown code.
   static QString LanguageTag(const QString& code);
+  // The locales of the program's languages, one per language in the order
+  // of the language list (English UK first).
+  static std::vector<QLocale> LanguageLocales();
   // TRUE when a file is at `path` and carries the program's own version.
   static bool IsUsable(const QString& path);
 

@@ -342,8 +342,10 @@ bool CDlgGridModel::PassesApplyChecks(CGridSystem& system, const QString& system
   if (m_nPanelType == 1 && m_bAskHangerLimit && !m_bCustom) {
     const float limit = GetMaxPlankHangerDistance();
     if (hangerMm > limit) {
+      // The limit follows the text at once, with two decimals and no digit
+      // grouping, as this message has always written it.
       ShowMessage(CStringTable::Load(kMessageHangerTooBig) +
-                      localnumbers::FormatInText(LengthFromMm(limit, m_nUnits), 2),
+                      localnumbers::Format(LengthFromMm(limit, m_nUnits), 2),
                   IUserInterface::Ok, IUserInterface::Exclamation);
       m_bAskHangerLimit = 0;
       m_focusRequest = IdHangerDistance;

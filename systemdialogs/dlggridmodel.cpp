@@ -575,14 +575,14 @@ bool CDlgGridModel::IsCustomSizeOutOfRange() const {
   const double w = LengthToMm(m_fCustomWidth, GetPanelUnit());
   const double l = LengthToMm(m_fCustomLength, GetPanelUnit());
   if (w > kMax || w < kMin || l > kMax || l < kMin) {
-    // The two "%.2f" of the text in turn: the minimum, then the maximum.
+    // The two "%.2f" of the text in turn: the minimum, then the maximum,
+    // each with two decimals and no digit grouping, as "%.2f" writes them.
     QString text = CStringTable::Load(kMessageCustomRange);
     for (double limit : {kMin, kMax}) {
       const qsizetype at = text.indexOf(QLatin1String("%.2f"));
       if (at < 0) break;
-      text.replace(
-          at, 4,
-          localnumbers::FormatInText(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
+      text.replace(at, 4,
+                   localnumbers::Format(RoundHalfUp(LengthFromMm(limit, GetPanelUnit()), 2), 2));
     }
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     return true;

@@ -2185,6 +2185,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>无法将项目日期“%1”识别为日期。只要您不更改日期，它将保持原样。</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

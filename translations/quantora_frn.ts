@@ -2189,6 +2189,13 @@ Amérique du Nord : +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>La date « %1 » du projet ne peut pas être lue comme une date. Elle est conservée telle quelle tant que vous ne modifiez pas la date.</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

@@ -2190,6 +2190,13 @@ Nordamerika: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>Das Datum „%1“ des Projekts lässt sich nicht als Datum lesen. Es bleibt so erhalten, solange Sie das Datum nicht ändern.</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

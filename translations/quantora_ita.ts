@@ -2189,6 +2189,13 @@ Nord America: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>La data del progetto «%1» non può essere letta come data. Resta invariata finché non si modifica la data.</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

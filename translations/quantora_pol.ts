@@ -2193,6 +2193,13 @@ Ameryka Północna: +1 800 000 0000</translation>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>Daty projektu „%1” nie można odczytać jako daty. Pozostaje bez zmian, dopóki nie zmienisz daty.</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

@@ -2193,6 +2193,13 @@ North America: +1 800 000 0000</source>
         </message>
     </context>
     <context>
+        <name>CProjectDetailsPPModel</name>
+        <message>
+            <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
+            <translation>Дату проекта «%1» не удаётся прочитать как дату. Она сохраняется без изменений, пока вы не измените дату.</translation>
+        </message>
+    </context>
+    <context>
         <name>CPropertySheet</name>
         <message>
             <source>&amp;Apply</source>

@@ -25,23 +25,31 @@ void CProjectDetailsPP::OnInitPage() {
   m_name = new QLineEdit(m_model.m_strName, this);
   m_name->setObjectName(QStringLiteral("projectName"));
   m_name->setToolTip(tr("The name of the project, as the reports show it"));
-  m_date = new QDateEdit(m_model.DateToShow(DateFormat()), this);
+  m_date = new QDateEdit(m_model.DateToShow(QLocale()), this);
   m_date->setObjectName(QStringLiteral("projectDate"));
   m_date->setCalendarPopup(true);
   m_date->setDisplayFormat(DateFormat());
+  // Only a date the user sets replaces the stored text.
+  connect(m_date, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
   auto* nameLabel = new QLabel(tr("Project &Name:"), this);
   nameLabel->setBuddy(m_name);
   auto* dateLabel = new QLabel(tr("&Date:"), this);
   dateLabel->setBuddy(m_date);
   form->addRow(nameLabel, m_name);
   form->addRow(dateLabel, m_date);
+  if (const QString note = m_model.DateNote(QLocale()); !note.isEmpty()) {
+    auto* noteLabel = new QLabel(note, this);
+    noteLabel->setObjectName(QStringLiteral("projectDateNote"));
+    noteLabel->setWordWrap(true);
+    form->addRow(QString(), noteLabel);
+  }
   m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
 }
 
 void CProjectDetailsPP::OnOK() {
   if (m_name) {
     m_model.m_strName = m_name->text();
-    m_model.TakeDate(m_date->date(), DateFormat());
+    m_model.TakeDate(m_date->date(), DateFormat(), m_dateChanged);
   }
   m_model.OnOK();
 }

@@ -25,6 +25,7 @@ class CProjectDetailsPP : public CPropertyPage {
   CProjectDetailsPPModel m_model;
   QLineEdit* m_name = nullptr;
   QDateEdit* m_date = nullptr;
+  bool m_dateChanged = false;
 };
 
 // Runs the sheet on the document's records; true when confirmed.

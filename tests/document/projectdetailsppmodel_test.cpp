@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "document/projectdate.h"
 #include "document/projectdetails.h"
 
 namespace {
+
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kBritish(QLocale::English, QLocale::UnitedKingdom);
+const QLocale kAmerican(QLocale::English, QLocale::UnitedStates);
+const QLocale kChinese(QLocale::Chinese, QLocale::China);
 
 TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   const QString format = QStringLiteral("dd.MM.yyyy");
@@ -14,9 +20,10 @@ TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   {
     // Never set: today; after OK the record holds it as text.
     CProjectDetailsPPModel page(&details);
-    EXPECT_EQ(page.DateToShow(format, today), today);
+    EXPECT_EQ(page.DateToShow(kGerman, today), today);
+    EXPECT_TRUE(page.DateNote(kGerman).isEmpty());
     page.m_strName = QStringLiteral("Hall B");
-    page.TakeDate(page.DateToShow(format, today), format);
+    page.TakeDate(page.DateToShow(kGerman, today), format, false);
     EXPECT_EQ(details.projectName, "Hall");  // nothing before OK
     page.OnOK();
   }
@@ -24,13 +31,121 @@ TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   EXPECT_EQ(details.date, "12.12.2026");
 
   CProjectDetailsPPModel again(&details);
-  EXPECT_EQ(again.DateToShow(format, today.addDays(3)), today);
+  EXPECT_EQ(again.DateToShow(kGerman, today.addDays(3)), today);
   details.date = QStringLiteral("not a date");
-  EXPECT_EQ(CProjectDetailsPPModel(&details).DateToShow(format, today), today);
+  EXPECT_EQ(CProjectDetailsPPModel(&details).DateToShow(kGerman, today), today);
 
   CProjectDetailsPPModel none;  // without a record OK writes nothing
   none.m_strName = QStringLiteral("x");
   none.OnOK();
+}
+
+// The date is stored as the writer's short date format writes it, and every
+// reader gets the same date back from it.
+TEST(ProjectDate, TheWritersTextIsReadInEveryLocale) {
+  const QLocale locales[] = {kGerman, kBritish, kAmerican, kChinese};
+  // Days above 12 and years of two digits in the short formats that have
+  // them (German and US English).
+  const QDate dates[] = {QDate(2026, 12, 14), QDate(2000, 1, 31), QDate(2029, 6, 30),
+                         QDate(1999, 12, 31)};
+  for (const QLocale& writer : locales) {
+    for (const QDate& date : dates) {
+      const QString text = date.toString(writer.dateFormat(QLocale::ShortFormat));
+      for (const QLocale& reader : locales) {
+        EXPECT_EQ(projectdate::Read(text, reader), date)
+            << text.toStdString() << " written in " << writer.name().toStdString() << ", read in "
+            << reader.name().toStdString();
+      }
+    }
+  }
+}
+
+TEST(ProjectDate, FormatsTwoDigitYearsAndTextsNoFormatReads) {
+  const struct {
+    QLocale reader;
+    const char* text;
+    QDate date;  // not valid: no format reads the text
+  } cases[] = {
+      // Two-digit years: 00 to 29 this century, 30 to 99 the last.
+      {kGerman, "14.12.26", QDate(2026, 12, 14)},
+      {kGerman, "31.12.29", QDate(2029, 12, 31)},
+      {kGerman, "01.01.30", QDate(1930, 1, 1)},
+      {kGerman, "29.02.00", QDate(2000, 2, 29)},
+      {kGerman, "29.02.27", QDate()},
+      {kAmerican, "2/29/28", QDate(2028, 2, 29)},
+      {kAmerican, "12/14/26", QDate(2026, 12, 14)},
+      // Day and month in the order of the format that reads the text, the
+      // reader's own first: US English cannot read a British text.
+      {kAmerican, "3/4/26", QDate(2026, 3, 4)},
+      {kAmerican, "04/03/2026", QDate(2026, 3, 4)},
+      // Long formats, the reader's and the other languages'.
+      {kBritish, "Monday, 14 December 2026", QDate(2026, 12, 14)},
+      {kBritish, "Montag, 14. Dezember 2026", QDate(2026, 12, 14)},
+      {kGerman, "Monday, December 14, 2026", QDate(2026, 12, 14)},
+      {kAmerican, "2026年12月14日星期一", QDate(2026, 12, 14)},
+      {kChinese, "lundi 14 décembre 2026", QDate(2026, 12, 14)},
+      // Other languages' short formats, ISO and blanks around the text.
+      {kGerman, "14-12-2026", QDate(2026, 12, 14)},
+      {kGerman, "14. 12. 2026", QDate(2026, 12, 14)},
+      {kChinese, "2026-12-14", QDate(2026, 12, 14)},
+      {kBritish, "  14.12.26 ", QDate(2026, 12, 14)},
+      // Nothing reads these.
+      {kBritish, "", QDate()},
+      {kBritish, "   ", QDate()},
+      {kGerman, "Frühjahr 2026", QDate()},
+      {kGerman, "32.12.26", QDate()},
+      {kAmerican, "13/14/26", QDate()},
+      {kGerman, "Sunday, 14 December 2026", QDate()},  // 14 December 2026 is a Monday
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(projectdate::Read(QString::fromUtf8(c.text), c.reader), c.date)
+        << c.text << " read in " << c.reader.name().toStdString();
+  }
+}
+
+// The page shows a date stored under another locale, and OK keeps it; a
+// text that no format reads is kept, and said so, unless the user sets a
+// date.
+TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
+  const QDate today(2027, 5, 6);
+  const struct {
+    const char* stored;
+    QLocale reader;
+    QDate shown;
+    bool note;
+  } cases[] = {
+      {"14.12.26", kBritish, QDate(2026, 12, 14), false},
+      {"14.12.26", kGerman, QDate(2026, 12, 14), false},
+      {"12/14/26", kChinese, QDate(2026, 12, 14), false},
+      {"2026/12/14", kGerman, QDate(2026, 12, 14), false},
+      {"14/12/2026", kAmerican, QDate(2026, 12, 14), false},
+      {"Frühjahr 2026", kGerman, today, true},
+      {"Spring 2026", kAmerican, today, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stored << " in " << c.reader.name().toStdString());
+    const QString format = c.reader.dateFormat(QLocale::ShortFormat);
+    CProjectDetails details;
+    details.date = QString::fromUtf8(c.stored);
+    {
+      CProjectDetailsPPModel page(&details);
+      EXPECT_EQ(page.DateToShow(c.reader, today), c.shown);
+      const QString note = page.DateNote(c.reader);
+      EXPECT_EQ(!note.isEmpty(), c.note);
+      if (c.note) {
+        EXPECT_TRUE(note.contains(details.date)) << note.toStdString();
+      }
+      page.TakeDate(page.DateToShow(c.reader, today), format, false);
+      page.OnOK();
+    }
+    EXPECT_EQ(details.date, QString::fromUtf8(c.stored));
+    // A date the user sets is written in the reader's format.
+    CProjectDetailsPPModel page(&details);
+    page.TakeDate(QDate(2027, 1, 20), format, true);
+    page.OnOK();
+    EXPECT_EQ(details.date, QDate(2027, 1, 20).toString(format));
+    EXPECT_EQ(projectdate::Read(details.date, c.reader), QDate(2027, 1, 20));
+  }
 }
 
 }  // namespace

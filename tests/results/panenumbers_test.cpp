@@ -135,6 +135,41 @@ TEST_P(PaneNumbersPages, OneFormatInThePaneAndNumbersTheSpreadsheetReads) {
   EXPECT_GT(grouped, 0) << "the sample should hold amounts of a thousand or more";
 }
 
+// What the pane writes itself (not the texts the user types into the Order
+// Form) goes out without digit grouping on every page, wherever it stands.
+TEST_P(PaneNumbersPages, NoPageExportsAGroupedNumber) {
+  const QLocale locale = GetParam();
+  const QString group = locale.groupSeparator();
+  // An order line of thousands in each of its numbers: 2,000 cartons,
+  // 1,440 m2 and a price above 50,000.
+  sampleresults::Add(m_results, m_results.GetPanelList(),
+                     {"Metal Tile 1200x600", "MT1200", 2000, 44254.03, 0.0, 0.72, 0, 0, 1, 2.0});
+  int grouped = 0;
+  for (const CResultsGrid& grid : Pages()) {
+    const QList<QByteArray> lines = grid.ToText().split('\n');
+    for (int r = 0; r < grid.GetRowCount(); ++r) {
+      const QList<QByteArray> fields = lines.at(r).chopped(1).split('\t');
+      for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        const QString text = grid.GetItemText(r, c);
+        // Row numbers of the order form ("1.") are labels, not values.
+        if (grid.IsCellEditable(r, c) || !text.contains(group) || text.endsWith(u'.')) continue;
+        const std::optional<double> value = panenumbers::Parse(text);
+        if (!value) continue;
+        ++grouped;
+        const QString field = QString::fromUtf8(fields.at(c));
+        EXPECT_FALSE(field.contains(group))
+            << field.toStdString() << " at " << r << "," << c << " of " << grid.GetColumnCount();
+        bool ok = false;
+        EXPECT_DOUBLE_EQ(locale.toDouble(field, &ok), *value) << field.toStdString();
+        EXPECT_TRUE(ok) << field.toStdString();
+      }
+    }
+  }
+  if (locale != QLocale::c()) {
+    EXPECT_GT(grouped, 0) << "the sample should hold grouped amounts";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, PaneNumbersPages,
                          ::testing::Values(QLocale::c(), kBritish, kGerman),
                          [](const ::testing::TestParamInfo<QLocale>& info) {

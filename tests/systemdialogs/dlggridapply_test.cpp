@@ -162,7 +162,43 @@ TEST_F(DlgGridApplyTest, PlankHangerLimitIsAskedOnce) {
   custom->m_fHangerDistance = 1300.0f;
   m_ui.messages.clear();
   EXPECT_TRUE(custom->ApplyToGridSystem());
-  EXPECT_FALSE(HasMessage("too big"));
+  EXPECT_FALSE(HasMessage("maximum distance"));
+}
+
+// The plank hanger limit and the custom size range have always been written
+// with two decimals and no digit grouping; they keep that in every locale,
+// with the user's decimal separator.
+TEST_F(DlgGridApplyTest, LimitsOfTheHangerAndCustomSizeMessagesAreNotGrouped) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  const char* const hanger = "The distance between hangers is too large; the maximum distance is:";
+  const char* const range = "The custom panel size is out of range. Possible values are between ";
+  const struct {
+    QLocale locale;
+    bool customSize;  // a custom size out of range, else planks hung too far apart
+    QString message;
+  } cases[] = {
+      {german, false, QString::fromLatin1(hanger) + "1250,00"},
+      {british, false, QString::fromLatin1(hanger) + "1250.00"},
+      {american, false, QString::fromLatin1(hanger) + "1250.00"},
+      {german, true, QString::fromLatin1(range) + "10,00 and 10000,00."},
+      {british, true, QString::fromLatin1(range) + "10.00 and 10000.00."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    testsupport::LocaleScope locale(c.locale);
+    auto m = Open("Flatpan", "300 x 1200", true);
+    if (c.customSize) {
+      Custom(*m, 300.0f, 10000.5f);
+    } else {
+      m->m_fHangerDistance = 1300.0f;
+    }
+    m_ui.messages.clear();
+    EXPECT_FALSE(m->ApplyToGridSystem());
+    ASSERT_FALSE(m_ui.messages.empty());
+    EXPECT_EQ(m_ui.messages.back().text, c.message);
+  }
 }
 
 TEST_F(DlgGridApplyTest, CrossTeeAndPanelSizesByModule) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "document/ui/projectdetailspp.h"
 #include "keywalk.h"
 #include "platform/ui/propertysheet.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -48,6 +50,92 @@ TEST(ProjectDetailsSheet, OkWritesNameAndDateCancelNothing) {
   EXPECT_EQ(doc.GetProjectDetails().projectName, "Hall B");
   EXPECT_EQ(doc.GetProjectDetails().date,
             QDate(2026, 3, 4).toString(CProjectDetailsPP::DateFormat()));
+}
+
+// From the project name on to the date: the day is selected, as typing
+// replaces it.
+void TabIntoTheDate(CPropertySheet& sheet) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+  auto* name = sheet.findChild<QLineEdit*>("projectName");
+  QTest::mouseClick(name, Qt::LeftButton);
+  QTest::keyClick(name, Qt::Key_Tab);
+  auto* date = sheet.findChild<QDateEdit*>("projectDate");
+  ASSERT_TRUE(date->hasFocus());
+}
+
+// A project dated by a German user, opened by a British one: the sheet shows
+// the same day, and OK leaves the date as it was. A date the user sets is
+// written in the user's own format.
+TEST(ProjectDetailsSheet, ADateSetInGermanyIsTheSameDayInBritain) {
+  CQuantoraDoc doc;
+  {
+    testsupport::LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    WhenShown([](CPropertySheet& sheet) {
+      auto* date = sheet.findChild<QDateEdit*>("projectDate");
+      ASSERT_NE(date, nullptr);
+      TabIntoTheDate(sheet);
+      QTest::keyClicks(QApplication::focusWidget(), "141226");
+      EXPECT_EQ(date->date(), QDate(2026, 12, 14)) << date->text().toStdString();
+      QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+  }
+  EXPECT_EQ(doc.GetProjectDetails().date, "14.12.26");
+
+  {
+    testsupport::LocaleScope british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    WhenShown([](CPropertySheet& sheet) {
+      auto* date = sheet.findChild<QDateEdit*>("projectDate");
+      ASSERT_NE(date, nullptr);
+      EXPECT_EQ(date->date(), QDate(2026, 12, 14));
+      EXPECT_EQ(date->text(), "14/12/2026");
+      EXPECT_EQ(sheet.findChild<QLabel*>("projectDateNote"), nullptr);
+      QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+    EXPECT_EQ(doc.GetProjectDetails().date, "14.12.26");
+
+    // One day on, with the keyboard: the date is the British user's now.
+    WhenShown([](CPropertySheet& sheet) {
+      auto* date = sheet.findChild<QDateEdit*>("projectDate");
+      TabIntoTheDate(sheet);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+      EXPECT_EQ(date->date(), QDate(2026, 12, 15));
+      QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+    EXPECT_EQ(doc.GetProjectDetails().date, "15/12/2026");
+  }
+}
+
+// A date text no format reads: the sheet says so, OK keeps it, and only a
+// date the user sets replaces it.
+TEST(ProjectDetailsSheet, ADateNoFormatReadsIsKeptUntilTheUserSetsOne) {
+  testsupport::LocaleScope british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  CQuantoraDoc doc;
+  doc.GetProjectDetails().date = QStringLiteral("Spring 2026");
+  WhenShown([](CPropertySheet& sheet) {
+    auto* note = sheet.findChild<QLabel*>("projectDateNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("Spring 2026")) << note->text().toStdString();
+    EXPECT_EQ(sheet.findChild<QDateEdit*>("projectDate")->date(), QDate::currentDate());
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+  EXPECT_EQ(doc.GetProjectDetails().date, "Spring 2026");
+
+  // The picker shows today; a year before is typed day, month, year.
+  const QDate set = QDate::currentDate().addYears(-1);
+  WhenShown([set](CPropertySheet& sheet) {
+    auto* date = sheet.findChild<QDateEdit*>("projectDate");
+    TabIntoTheDate(sheet);
+    QTest::keyClicks(QApplication::focusWidget(), set.toString("ddMMyyyy"));
+    EXPECT_EQ(date->date(), set) << date->text().toStdString();
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+  EXPECT_EQ(doc.GetProjectDetails().date, set.toString("dd/MM/yyyy"));
 }
 
 TEST(ProjectDetailsSheet, OpensWithTheCursorInTheProjectName) {
