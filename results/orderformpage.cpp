@@ -82,7 +82,6 @@ void COrderFormPage::FillOrderFormPage(CResultsGrid& grid, const CResultsPageCon
   for (int c = 0; c < kColumns; ++c) {
     grid.SetItemText(heading, c, headings[c]);
     CResultsPage::SetCellBold(grid, heading, c);
-    if (c >= kFirstAmount) CResultsPage::SetRightAligned(grid, heading, c);
   }
 
   row = heading + 1;
@@ -121,9 +120,10 @@ int COrderFormPage::AddOrderLines(CResultsGrid& grid, CResults::RowList& list, b
         area ? CResultsPage::DisplayArea(item->total) : CResultsPage::DisplayLength(item->total);
     grid.SetItemText(row, 4, CResultsPage::Money(amount));
     grid.SetItemText(row, 5, CResultsPage::Money(item->materialCost + item->vat));
-    // Right-aligned like the numbers of every page, so that the export
-    // writes them as numbers.
-    for (int c = kFirstAmount; c < kColumns; ++c) CResultsPage::SetRightAligned(grid, row, c);
+    // The order lines stand left-aligned; marked as numbers, they go out
+    // as the numbers of every page do.
+    for (int c = kFirstAmount; c < kColumns; ++c)
+      grid.SetItemFormat(row, c, grid.GetItemFormat(row, c) | CResultsGrid::FormatNumber);
     ++row;
   }
   return row;

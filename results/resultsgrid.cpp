@@ -213,12 +213,13 @@ QByteArray CResultsGrid::ToText() const {
   QByteArray out;
   for (const std::vector<Cell>& row : m_rows) {
     for (size_t c = 0; c < row.size(); ++c) {
-      // The pane right-aligns its numbers; they go out as a spreadsheet of
-      // the user's locale reads numbers. Other texts (item numbers too) go
-      // out as they are, but for the tabs and line breaks in them.
+      // The pane right-aligns its numbers, or marks them where it does not;
+      // they go out as a spreadsheet of the user's locale reads numbers.
+      // Other texts (item numbers too) go out as they are, but for the tabs
+      // and line breaks in them.
       const Cell& cell = row[c];
-      out += OneField((cell.format & FormatRight) ? panenumbers::ForExport(cell.text) : cell.text)
-                 .toUtf8();
+      const bool number = (cell.format & (FormatRight | FormatNumber)) != 0;
+      out += OneField(number ? panenumbers::ForExport(cell.text) : cell.text).toUtf8();
       out += c + 1 == row.size() ? kLineEnd : "\t";
     }
   }

@@ -29,6 +29,9 @@ class CResultsGrid {
     FormatSingleLine = 0x20,
     FormatNoPrefix = 0x800,
     FormatEndEllipsis = 0x8000,
+    // Not a drawing flag: the cell holds a number that the text export
+    // writes as one, wherever the cell aligns it.
+    FormatNumber = 0x10000,
   };
   // Cell state bits.
   enum : uint32_t {
