@@ -5,6 +5,8 @@
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "results/projecttotals.h"
+#include "results/resultsgrid.h"
+#include "results/resultspane.h"
 #include "results/takeoff.h"
 
 CProjectCosts CDocumentResults::GetProjectCosts() const {
@@ -45,6 +47,23 @@ void CDocumentResults::SetProjectCosts(CQuantoraDoc& document, const CProjectCos
   b.taxOnPanels = c.taxOnPanels;
   b.taxOther = c.taxOther;
   b.taxOnLabour = c.taxOnLabour;
+}
+
+void CDocumentResults::TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page) {
+  if (page == CResults::kPageOrderForm) {
+    // The texts reach the project at the next update or save; the project
+    // has changed all the same.
+    document.SetModifiedFlag(true);
+    return;
+  }
+  if (page != CResults::kPageDetailed && page != CResults::kPageOverheadProfit) return;
+  if (grid.GetRowCount() > 0) {
+    CProjectCosts costs = CDocumentResults(document).GetProjectCosts();
+    CResultsPane::ApplyEdits(grid, page, document.GetGlobalResults() == 2, costs,
+                             document.GetResults());
+    SetProjectCosts(document, costs);
+  }
+  document.SetModifiedAndUpdate();
 }
 
 int CDocumentResults::GetSpaceCount() const {
