@@ -1,5 +1,7 @@
 #include "document/documentresults.h"
 
+#include <QString>
+#include <array>
 #include <memory>
 
 #include "document/opendocuments.h"
@@ -50,20 +52,28 @@ void CDocumentResults::SetProjectCosts(CQuantoraDoc& document, const CProjectCos
 }
 
 void CDocumentResults::TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page) {
-  if (page == CResults::kPageOrderForm) {
-    // The texts reach the project at the next update or save; the project
-    // has changed all the same.
-    document.SetModifiedFlag(true);
-    return;
-  }
-  if (page != CResults::kPageDetailed && page != CResults::kPageOverheadProfit) return;
-  if (grid.GetRowCount() > 0) {
-    CProjectCosts costs = CDocumentResults(document).GetProjectCosts();
-    CResultsPane::ApplyEdits(grid, page, document.GetGlobalResults() == 2, costs,
-                             document.GetResults());
+  const bool costsPage = page == CResults::kPageDetailed || page == CResults::kPageOverheadProfit;
+  if (!costsPage && page != CResults::kPageOrderForm) return;
+  CResults& results = document.GetResults();
+  const CProjectCosts costsBefore = CDocumentResults(document).GetProjectCosts();
+  std::array<QString, CResults::kOrderFormCount> textsBefore;
+  for (int field = 0; field < CResults::kOrderFormCount; ++field)
+    textsBefore[field] = results.GetOrderFormText(field);
+  CProjectCosts costs = costsBefore;
+  if (grid.GetRowCount() > 0)
+    CResultsPane::ApplyEdits(grid, page, document.GetGlobalResults() == 2, costs, results);
+  bool changed = costs != costsBefore;
+  for (int field = 0; field < CResults::kOrderFormCount; ++field)
+    changed = changed || results.GetOrderFormText(field) != textsBefore[field];
+  if (costsPage) {
     SetProjectCosts(document, costs);
+    document.SetModifiedAndUpdate();
+  } else {
+    document.SetModifiedFlag(true);
   }
-  document.SetModifiedAndUpdate();
+  // The edit is a step of the undo history of its own, taken once the views
+  // show it: Undo takes the value typed last back first.
+  if (changed) document.CheckPoint();
 }
 
 int CDocumentResults::GetSpaceCount() const {

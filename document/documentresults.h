@@ -28,8 +28,9 @@ class CDocumentResults : public CResultsProject {
 
   // An in-place edit of a cell of `page` in `grid`, a page filled from
   // `document`, has ended. The Detailed and Overhead pages' values become the
-  // document's cost values and every view is updated; the document is marked
-  // modified.
+  // document's cost values and every view is updated; the Order Form's texts
+  // go into its results record. The document is marked modified, and an edit
+  // that changed it ends with an undo snapshot that holds it.
   static void TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page);
 
   // The view update: when the document's recalculation flag is set, its
