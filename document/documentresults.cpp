@@ -1,10 +1,14 @@
 #include "document/documentresults.h"
 
+#include <QString>
+#include <array>
 #include <memory>
 
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
 #include "results/projecttotals.h"
+#include "results/resultsgrid.h"
+#include "results/resultspane.h"
 #include "results/takeoff.h"
 
 CProjectCosts CDocumentResults::GetProjectCosts() const {
@@ -45,6 +49,31 @@ void CDocumentResults::SetProjectCosts(CQuantoraDoc& document, const CProjectCos
   b.taxOnPanels = c.taxOnPanels;
   b.taxOther = c.taxOther;
   b.taxOnLabour = c.taxOnLabour;
+}
+
+void CDocumentResults::TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page) {
+  const bool costsPage = page == CResults::kPageDetailed || page == CResults::kPageOverheadProfit;
+  if (!costsPage && page != CResults::kPageOrderForm) return;
+  CResults& results = document.GetResults();
+  const CProjectCosts costsBefore = CDocumentResults(document).GetProjectCosts();
+  std::array<QString, CResults::kOrderFormCount> textsBefore;
+  for (int field = 0; field < CResults::kOrderFormCount; ++field)
+    textsBefore[field] = results.GetOrderFormText(field);
+  CProjectCosts costs = costsBefore;
+  if (grid.GetRowCount() > 0)
+    CResultsPane::ApplyEdits(grid, page, document.GetGlobalResults() == 2, costs, results);
+  bool changed = costs != costsBefore;
+  for (int field = 0; field < CResults::kOrderFormCount; ++field)
+    changed = changed || results.GetOrderFormText(field) != textsBefore[field];
+  if (costsPage) {
+    SetProjectCosts(document, costs);
+    document.SetModifiedAndUpdate();
+  } else {
+    document.SetModifiedFlag(true);
+  }
+  // The edit is a step of the undo history of its own, taken once the views
+  // show it: Undo takes the value typed last back first.
+  if (changed) document.CheckPoint();
 }
 
 int CDocumentResults::GetSpaceCount() const {

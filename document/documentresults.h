@@ -9,6 +9,7 @@
 #include "results/resultsproject.h"
 
 class CQuantoraDoc;
+class CResultsGrid;
 
 class CDocumentResults : public CResultsProject {
  public:
@@ -24,6 +25,13 @@ class CDocumentResults : public CResultsProject {
   // The cost values of `costs` (as the results pages edit them) become the
   // document's cost settings; the discounts are not among them and stay.
   static void SetProjectCosts(CQuantoraDoc& document, const CProjectCosts& costs);
+
+  // An in-place edit of a cell of `page` in `grid`, a page filled from
+  // `document`, has ended. The Detailed and Overhead pages' values become the
+  // document's cost values and every view is updated; the Order Form's texts
+  // go into its results record. The document is marked modified, and an edit
+  // that changed it ends with an undo snapshot that holds it.
+  static void TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page);
 
   // The view update: when the document's recalculation flag is set, its
   // results record is rebuilt, from its own project or, while its Global

@@ -21,6 +21,8 @@ struct CProjectCosts {
   double taxOther = 0.0;       // % on every other item (VAT)
   double taxOnLabour = 0.0;    // % (TAX_ON_LABOUR)
 
+  bool operator==(const CProjectCosts&) const = default;
+
   double GetNonSkilledCost() const { return nonSkilledRate * nonSkilledHours; }
   double GetForemanCost() const { return foremanRate * foremanHours; }
 };

@@ -363,15 +363,10 @@ void CResultsView::ApplyOverheadEdits() { ApplyEditsOf(CResults::kPageOverheadPr
 void CResultsView::OnCellEdited() {
   // The editor is still closing: the page is rebuilt once it has gone.
   QTimer::singleShot(0, this, [this] {
-    if (m_page == CResults::kPageOrderForm) {
-      // The texts reach the project at the next update or save; the
-      // project has changed all the same.
-      m_doc.SetModifiedFlag(true);
-      return;
-    }
-    if (m_page != CResults::kPageDetailed && m_page != CResults::kPageOverheadProfit) return;
-    ApplyEditsOf(m_page);
-    m_doc.SetModifiedAndUpdate();
+    // A grid filled before an Undo, Redo or file replaced the project holds
+    // nothing of this one; the page is being rebuilt.
+    if (!m_gridFromProject) return;
+    CDocumentResults::TakeCellEdit(m_doc, m_grid->Grid(), m_page);
   });
 }
 

@@ -1,21 +1,27 @@
 // Results of real project documents: the take-off of their spaces, the
-// offcut waste of their perimeter trim, and the totals of the document alone
-// or of every open document.
+// offcut waste of their perimeter trim, the totals of the document alone or
+// of every open document, and the values typed into the results pages as
+// steps of the undo history.
 #include "document/documentresults.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
+#include "platform/archive.h"
 #include "platform/uiseam.h"
 #include "results/projecttotals.h"
 #include "results/resultsgrid.h"
 #include "results/resultspane.h"
+#include "results/resultsstrings.h"
 #include "testsupport.h"
 
 namespace {
@@ -325,3 +331,130 @@ TEST_F(DocumentResultsTest, LargestValuesOfTheRangesGiveFiniteMoney) {
 }
 
 }  // namespace
+
+namespace {
+
+// The project's bytes as a save writes them.
+QByteArray Bytes(CQuantoraDoc& doc) {
+  QByteArray out;
+  CArchive ar(&out);
+  doc.Serialize(ar);
+  return out;
+}
+
+// One results cell as the user types into it: the label that finds its row,
+// the column, the text typed and how the project reads the value back.
+struct TypedCell {
+  int labelColumn;
+  int label;
+  int column;
+  const char* typed;
+  std::function<std::string(CQuantoraDoc&)> value;
+};
+
+std::string Number(double v) { return QString::number(v).toStdString(); }
+
+// Fills `grid` with `page` as the pane shows the document.
+void FillFromDocument(CResultsGrid& grid, CQuantoraDoc& doc, int page) {
+  if (doc.NeedsRecalculation()) CDocumentResults::UpdateResults(doc);
+  CResultsPageContext context;
+  context.results = &doc.GetResults();
+  context.costs = CDocumentResults(doc).GetProjectCosts();
+  context.globalResults = doc.GetGlobalResults() == 2;
+  context.currency = doc.GetSettings().GetCurrency();
+  ASSERT_TRUE(CResultsPane::FillPage(grid, page, context));
+}
+
+// The page is filled from the project, the cell edited in place and the
+// edit handed to the document, as the results pane does.
+void Type(CQuantoraDoc& doc, int page, const TypedCell& cell) {
+  CResultsGrid grid;
+  FillFromDocument(grid, doc, page);
+  const int row = CResultsPage::FindLabel(grid, cell.labelColumn, cell.label);
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(grid.ApplyEdit(row, cell.column, QString::fromUtf8(cell.typed)));
+  CDocumentResults::TakeCellEdit(doc, grid, page);
+}
+
+}  // namespace
+
+// Values typed into the results pages are part of the project: each edit
+// that changes it is an undo step of its own, Undo takes the last typed value
+// back first, and Redo after Undo gives back the project as it was, typed
+// values included.
+TEST_F(DocumentResultsTest, EachTypedResultsCellIsAnUndoStepOfItsOwn) {
+  const auto costs = [](auto member) {
+    return [member](CQuantoraDoc& d) { return Number(d.GetSettings().GetCosts().*member); };
+  };
+  const auto orderForm = [](int field) {
+    return
+        [field](CQuantoraDoc& d) { return d.GetResults().GetOrderFormText(field).toStdString(); };
+  };
+  const struct {
+    const char* name;
+    int page;
+    std::vector<TypedCell> cells;
+  } cases[] = {
+      {"Overhead and Profit",
+       CResults::kPageOverheadProfit,
+       {{0, kStrNonSkilled, 1, "25", costs(&CCostBlock::nonSkilledRate)},
+        {0, kStrForeman, 1, "30", costs(&CCostBlock::foremanRate)},
+        {0, kStrProfitPercent, 2, "10", costs(&CCostBlock::profit)}}},
+      {"Detailed",
+       CResults::kPageDetailed,
+       {{1, kStrWastePercent, 2, "8", costs(&CCostBlock::waste)},
+        {1, kStrCarpenterLabour, 2, "45.5", costs(&CCostBlock::carpenterRate)}}},
+      {"Order Form",
+       CResults::kPageOrderForm,
+       {{1, kStrOrderNumber, 2, "A-17", orderForm(CResults::kOrderNumber)},
+        {1, kStrCompanyName, 2, "Northfield Builders", orderForm(CResults::kCompanyName)},
+        {1, kStrComments, 2, "By the back door", orderForm(CResults::kComments1)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    SetCosts(doc, 0, 0);
+    // A room with its grid laid: the step before the typing.
+    AddSystem(*doc.GetActiveSpace(), 10000, 6000, 10.0);
+    Recalculate(doc, 1);
+    doc.CheckPoint();
+    const size_t steps = doc.GetUndoList().GetCount();
+    std::vector<std::string> before;
+    for (const TypedCell& cell : c.cells) {
+      before.push_back(cell.value(doc));
+      ASSERT_NE(before.back(), cell.typed);
+    }
+
+    for (size_t i = 0; i < c.cells.size(); ++i) {
+      Type(doc, c.page, c.cells[i]);
+      EXPECT_EQ(c.cells[i].value(doc), c.cells[i].typed);
+      EXPECT_EQ(doc.GetUndoList().GetCount(), steps + i + 1);
+    }
+    EXPECT_TRUE(doc.IsModified());
+    const QByteArray typed = Bytes(doc);
+    // A value typed again as it stands changes nothing and is no step.
+    Type(doc, c.page, c.cells.back());
+    EXPECT_EQ(doc.GetUndoList().GetCount(), steps + c.cells.size());
+
+    // Undo takes the typed values back one by one, the last first, then the
+    // room.
+    for (size_t undone = 1; undone <= c.cells.size(); ++undone) {
+      SCOPED_TRACE(undone);
+      ShowMessages(doc.Undo());
+      for (size_t i = 0; i < c.cells.size(); ++i)
+        EXPECT_EQ(c.cells[i].value(doc),
+                  i + undone >= c.cells.size() ? before[i] : c.cells[i].typed)
+            << i;
+      EXPECT_EQ(doc.GetGridSystemCount(), 1);
+    }
+    ShowMessages(doc.Undo());
+    EXPECT_EQ(doc.GetGridSystemCount(), 0);
+
+    // Redo gives back the project as it was before the Undo.
+    while (doc.CanRedo()) ShowMessages(doc.Redo());
+    EXPECT_EQ(doc.GetGridSystemCount(), 1);
+    for (const TypedCell& cell : c.cells) EXPECT_EQ(cell.value(doc), cell.typed);
+    EXPECT_EQ(Bytes(doc), typed);
+  }
+  EXPECT_TRUE(m_ui.messages.empty());
+}
