@@ -315,7 +315,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
       loaded = true;
     }
   } catch (const CArchiveException& e) {
-    failure = QString::fromStdString(e.what());
+    failure = e.Reason();
   }
 
   if (!loaded) {
@@ -413,7 +413,7 @@ QString CQuantoraDoc::ReadBackRefusal(const QByteArray& bytes) {
     CArchive ar(bytes);
     copy.Serialize(ar);
   } catch (const CArchiveException& e) {
-    return QString::fromStdString(e.what());
+    return e.Reason();
   }
   if (copy.m_loadRefused)
     return copy.m_loadMessages.Size() ? copy.m_loadMessages[0].Text() : QStringLiteral("refused");

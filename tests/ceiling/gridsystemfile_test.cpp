@@ -12,6 +12,7 @@
 #include "ceilingtestsupport.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
+#include "systemnumberfields.h"
 #include "testsupport.h"
 
 namespace {
@@ -285,6 +286,49 @@ TEST_F(GridSystemFileTest, ASystemItsReaderWouldRefuseIsNotWritten) {
   QString error;
   EXPECT_TRUE(CGridSystemFile::Save(m_dir.filePath("priced.egs"), priced, &error))
       << error.toStdString();
+}
+
+// A value that is no number or infinite, in any floating-point field of
+// the record, is damage the refusal names by the file's name; the project
+// reader refuses the same values with the same reasons.
+TEST_F(GridSystemFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryField) {
+  for (const SystemNumberField& f : SystemNumberFields()) {
+    SCOPED_TRACE(f.name);
+    CGridSystem system;
+    FillSystem(system, 9);
+    f.set(system, kNumberMarker);
+    const QByteArray marked = Stored(system);
+    for (const double bad : kNotNumbers) {
+      SCOPED_TRACE(bad);
+      int copies = 0;
+      const QByteArray bytes = ReplaceMarker(marked, f.stored4Bytes, bad, &copies);
+      ASSERT_EQ(copies, 1);
+      CScopedRecordingUserInterface ui;
+      QString error;
+      EXPECT_EQ(CGridSystemFile::Load(Write("damaged.egs", bytes), &error), nullptr);
+      EXPECT_TRUE(error.startsWith("The ceiling system file \"damaged.egs\" cannot be read."))
+          << error.toStdString();
+      EXPECT_TRUE(error.contains(QLatin1String(f.damage))) << error.toStdString();
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
+}
+
+// The one value nothing uses is kept as it is, written and read back, as
+// the project reader keeps it.
+TEST_F(GridSystemFileTest, AReservedValueNothingUsesIsKeptAsItIs) {
+  for (const double kept : kNotNumbers) {
+    SCOPED_TRACE(kept);
+    CGridSystem system;
+    FillSystem(system, 9);
+    system.SetReservedValue(kept);
+    const QString path = m_dir.filePath("reserved.egs");
+    QString error;
+    ASSERT_TRUE(CGridSystemFile::Save(path, system, &error)) << error.toStdString();
+    std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path, &error);
+    ASSERT_NE(loaded, nullptr) << error.toStdString();
+    EXPECT_EQ(Stored(*loaded), Stored(system));
+  }
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {
