@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 
@@ -329,6 +331,27 @@ TEST_F(GridSystemFileTest, AReservedValueNothingUsesIsKeptAsItIs) {
     ASSERT_NE(loaded, nullptr) << error.toStdString();
     EXPECT_EQ(Stored(*loaded), Stored(system));
   }
+}
+
+// Under a language pack the refusal and its damage are in the pack's
+// language.
+TEST_F(GridSystemFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+  CGridSystem system;
+  FillSystem(system, 9);
+  system.GetHanger().SetGauge(kNumberMarker);
+  int copies = 0;
+  const QByteArray bytes = ReplaceMarker(Stored(system), false, std::nan(""), &copies);
+  ASSERT_EQ(copies, 1);
+  QString error;
+  EXPECT_EQ(CGridSystemFile::Load(Write("damaged.egs", bytes), &error), nullptr);
+  EXPECT_EQ(error,
+            QString::fromUtf8("Die Deckensystemdatei „damaged.egs“ kann nicht gelesen werden.\n"
+                              "Die Datei ist beschädigt oder unvollständig (eine Drahtstärke "
+                              "eines Abhängers, die keine Zahl ist)."));
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {

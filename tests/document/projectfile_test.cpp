@@ -3,9 +3,11 @@
 // extension block after the last record.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -1049,6 +1051,62 @@ TEST_F(ProjectFileTest, AReservedValueNothingUsesIsKeptAsItIs) {
     ASSERT_TRUE(Open(opened, path));
     EXPECT_EQ(opened.SaveToBytes(), saved);
   }
+}
+
+// Under a language pack the refusal says its damage in the pack's language
+// too, not English inside a translated sentence.
+TEST_F(ProjectFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+  const struct {
+    const char* name;
+    std::function<void(CGridSystem&, double)> set;
+    bool stored4Bytes;
+    bool saved;  // a save refused, else an open
+    const char* german;
+  } cases[] = {
+      {"a plenum depth that is not a number",
+       [](CGridSystem& s, double v) { s.GetSettings().SetPlenumDepth(float(v)); }, true, false,
+       "Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig "
+       "(eine Abhängehöhe, die keine Zahl ist)."},
+      {"an infinite hanger gauge", [](CGridSystem& s, double v) { s.GetHanger().SetGauge(v); },
+       false, false,
+       "Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig "
+       "(eine Drahtstärke eines Abhängers, die keine Zahl ist)."},
+      {"a save with a trim gauge that is not a number",
+       [](CGridSystem& s, double v) { s.GetPerimeter().SetGauge(v); }, false, true,
+       "Das Projekt wurde nicht unter „%1“ gespeichert: Es enthält einen Wert, der sich nicht "
+       "wieder lesen ließe (eine Materialstärke des Wandwinkels, die keine Zahl ist). Die Datei "
+       "bleibt unverändert."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, Write("good.quantora", ProjectFile(9))));
+    CGridSystem& system = *doc.GetSpaces().GetHead()->GetGridSystems().GetHead();
+    const double bad = c.saved ? std::nan("") : HUGE_VAL;
+    QString told;
+    const QString path = Path("damaged.quantora");
+    if (c.saved) {
+      c.set(system, bad);
+      CUserMessages messages;
+      EXPECT_FALSE(doc.OnSaveDocument(path, &messages));
+      told = messages.Size() ? messages[0].Text() : QString();
+    } else {
+      c.set(system, kNumberMarker);
+      int copies = 0;
+      Write("damaged.quantora", ReplaceMarker(doc.SaveToBytes(), c.stored4Bytes, bad, &copies));
+      ASSERT_EQ(copies, 1);
+      m_ui.messages.clear();
+      CQuantoraDoc opened;
+      EXPECT_FALSE(Open(opened, path));
+      for (const auto& m : m_ui.messages)
+        if (m.text.contains("beschädigt")) told = m.text;
+    }
+    EXPECT_EQ(told, QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(path)));
+  }
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderFailsWithAMessage) {
