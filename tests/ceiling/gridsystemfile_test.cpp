@@ -347,10 +347,10 @@ TEST_F(GridSystemFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
   ASSERT_EQ(copies, 1);
   QString error;
   EXPECT_EQ(CGridSystemFile::Load(Write("damaged.egs", bytes), &error), nullptr);
-  EXPECT_EQ(error,
-            QString::fromUtf8("Die Deckensystemdatei „damaged.egs“ kann nicht gelesen werden.\n"
-                              "Die Datei ist beschädigt oder unvollständig (eine Drahtstärke "
-                              "eines Abhängers, die keine Zahl ist)."));
+  EXPECT_EQ(error.toStdString(),
+            std::string("Die Deckensystemdatei „damaged.egs“ kann nicht gelesen werden.\n"
+                        "Die Datei ist beschädigt oder unvollständig (eine Drahtstärke "
+                        "eines Abhängers, die keine Zahl ist)."));
   QCoreApplication::removeTranslator(&german);
 }
 

@@ -1104,7 +1104,8 @@ TEST_F(ProjectFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
       for (const auto& m : m_ui.messages)
         if (m.text.contains("beschädigt")) told = m.text;
     }
-    EXPECT_EQ(told, QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(told.toStdString(),
+              QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(path)).toStdString());
   }
   QCoreApplication::removeTranslator(&german);
 }
