@@ -44,8 +44,10 @@ void CAcoustic::Serialize(CArchive& ar) {
   }
   const int32_t stored = ar.ReadInt();
   if (stored != Current && stored != NewRooms && stored != DrawingChanged) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged acoustic data: state " + std::to_string(stored));
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "damaged acoustic data: state %1"),
+        {QString::number(stored)});
   }
   if (stored == NewRooms) {
     data.rooms.clear();

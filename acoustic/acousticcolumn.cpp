@@ -56,8 +56,9 @@ void CAcousticColumn::Serialize(CArchive& ar, int version) {
   if (version >= 8) {
     const uint16_t p = ar.ReadWord();
     if (static_cast<qint64>(p) > ar.BytesLeft() / 16) {
-      throw CArchiveException(CArchiveException::BadCount,
-                              "column outline exceeds the acoustic data left");
+      throw CArchiveException(
+          CArchiveException::BadCount,
+          QT_TRANSLATE_NOOP("CArchiveException", "column outline exceeds the acoustic data left"));
     }
     outline.reserve(p);
     for (uint16_t i = 0; i < p; ++i) {

@@ -58,7 +58,13 @@ void CAcousticData::Serialize(CArchive& ar) {
     return;
   }
   // The first release stored exactly one room and no count.
-  const int count = version == 2 ? 1 : acousticrecord::readCount(ar, 68, "rooms");
+  const int count = version == 2
+                        ? 1
+                        : acousticrecord::readCount(
+                              ar, 68,
+                              QT_TRANSLATE_NOOP("CArchiveException",
+                                                "a count of rooms in the acoustic data (%1) that "
+                                                "is negative or exceeds the data left"));
   std::vector<CAcousticRoom> loaded(static_cast<std::size_t>(count));
   for (CAcousticRoom& r : loaded) r.Serialize(ar, version);
   rooms = std::move(loaded);

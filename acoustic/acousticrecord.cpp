@@ -4,18 +4,11 @@
 
 namespace acousticrecord {
 
-int readCount(CArchive& ar, qsizetype minBytesEach, const char* what) {
+int readCount(CArchive& ar, qsizetype minBytesEach, const char* damage) {
   const int32_t n = ar.ReadInt();
-  if (n < 0) {
-    throw CArchiveException(CArchiveException::BadCount,
-                            std::string("negative count of ") + what + " in the acoustic data");
-  }
   if (minBytesEach < 1) minBytesEach = 1;
-  if (static_cast<qint64>(n) > ar.BytesLeft() / minBytesEach) {
-    throw CArchiveException(CArchiveException::BadCount, "count of " + std::string(what) + " (" +
-                                                             std::to_string(n) +
-                                                             ") exceeds the acoustic data left");
-  }
+  if (n < 0 || static_cast<qint64>(n) > ar.BytesLeft() / minBytesEach)
+    throw CArchiveException(CArchiveException::BadCount, damage, {QString::number(n)});
   return n;
 }
 
@@ -49,7 +42,10 @@ void writeChain(CArchive& ar, const CMaterialChain& chain) {
 }
 
 CMaterialChain readChain(CArchive& ar, int version) {
-  const int k = readCount(ar, minEntryBytes(version), "materials");
+  const int k = readCount(ar, minEntryBytes(version),
+                          QT_TRANSLATE_NOOP("CArchiveException",
+                                            "a count of materials in the acoustic data (%1) that "
+                                            "is negative or exceeds the data left"));
   CMaterialChain chain;
   chain.reserve(static_cast<std::size_t>(k));
   for (int i = 0; i < k; ++i) chain.push_back(readEntry(ar, version));

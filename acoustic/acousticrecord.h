@@ -13,8 +13,9 @@ namespace acousticrecord {
 constexpr int kStoreVersion = 9;
 
 // Reads a 4-byte count; negative or more than the bytes left allow (each
-// item taking at least `minBytesEach`) raises CArchiveException::BadCount.
-int readCount(CArchive& ar, qsizetype minBytesEach, const char* what);
+// item taking at least `minBytesEach`) raises CArchiveException::BadCount
+// with `damage` (marked for the packs; %1 is the count).
+int readCount(CArchive& ar, qsizetype minBytesEach, const char* damage);
 
 // Smallest stored size of an entry record in data version `version`.
 qsizetype minEntryBytes(int version);

@@ -366,7 +366,10 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
   CAcousticRoom loaded;
   ar >> loaded.height >> loaded.floorArea;
   loaded.roomType = ar.ReadInt();
-  const int n = readCount(ar, 16, "outline points");
+  const int n = readCount(ar, 16,
+                          QT_TRANSLATE_NOOP("CArchiveException",
+                                            "a count of outline points in the acoustic data (%1) "
+                                            "that is negative or exceeds the data left"));
   loaded.outline.resize(static_cast<std::size_t>(n));
   for (CAcousticPoint& p : loaded.outline) ar >> p.x >> p.y;
   ar >> loaded.upperCorner.x >> loaded.upperCorner.y >> loaded.lowerCorner.x >>
@@ -384,13 +387,17 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
     loaded.openings.ceiling.windows = readChain(ar, version);
     loaded.openings.floor.doors = readChain(ar, version);
     loaded.openings.floor.windows = readChain(ar, version);
-    const int w = readCount(ar, 4, "wall openings");
+    const int w = readCount(ar, 4,
+                            QT_TRANSLATE_NOOP("CArchiveException",
+                                              "a count of wall openings in the acoustic data (%1) "
+                                              "that is negative or exceeds the data left"));
     loaded.openings.walls.reserve(static_cast<std::size_t>(w));
     for (int i = 0; i < w; ++i) {
       const int32_t present = ar.ReadInt();
       if (present != 0 && present != 1) {
-        throw CArchiveException(CArchiveException::BadValue,
-                                "damaged wall openings in the acoustic data");
+        throw CArchiveException(
+            CArchiveException::BadValue,
+            QT_TRANSLATE_NOOP("CArchiveException", "damaged wall openings in the acoustic data"));
       }
       if (present == 0) {
         loaded.openings.walls.emplace_back(std::nullopt);
@@ -403,7 +410,10 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
     }
   }
   if (version >= 3) {
-    const int m = readCount(ar, 6, "columns");
+    const int m = readCount(ar, 6,
+                            QT_TRANSLATE_NOOP("CArchiveException",
+                                              "a count of columns in the acoustic data (%1) that "
+                                              "is negative or exceeds the data left"));
     loaded.columns.reserve(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) {
       auto column = std::make_unique<CAcousticColumn>();

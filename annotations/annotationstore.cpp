@@ -58,14 +58,18 @@ void LoadAnnotations(CQuantoraDoc& document, const QByteArray& bytes) {
   CArchive ar(bytes);
   const uint32_t spaces = ar.ReadDWord();
   if (spaces != document.GetSpaces().GetCount()) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged annotations: the space count differs from the project's");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException",
+                          "damaged annotations: the space count differs from the project's"));
   }
   for (auto& space : document.GetSpaces()) {
     const uint32_t count = ar.ReadDWord();
     if (count > static_cast<uint64_t>(ar.BytesLeft()) / kSmallestShape) {
-      throw CArchiveException(CArchiveException::BadCount,
-                              "damaged annotations: more shapes than the bytes left");
+      throw CArchiveException(
+          CArchiveException::BadCount,
+          QT_TRANSLATE_NOOP("CArchiveException",
+                            "damaged annotations: more shapes than the bytes left"));
     }
     CPaintManager* manager = space->GetPaintManager();
     for (uint32_t i = 0; i < count; ++i) {
@@ -75,7 +79,8 @@ void LoadAnnotations(CQuantoraDoc& document, const QByteArray& bytes) {
     }
   }
   if (!ar.AtEnd()) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged annotations: bytes after the last shape");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "damaged annotations: bytes after the last shape"));
   }
 }

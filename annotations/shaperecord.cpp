@@ -8,8 +8,8 @@
 
 namespace {
 
-[[noreturn]] void Damaged(CArchiveException::Kind kind, const char* what) {
-  throw CArchiveException(kind, std::string("damaged shape: ") + what);
+[[noreturn]] void Damaged(CArchiveException::Kind kind, const char* reason) {
+  throw CArchiveException(kind, reason);
 }
 
 }  // namespace
@@ -52,24 +52,34 @@ void CShapeRecord::Read(CArchive& ar) {
   r.text = ar.ReadString();
   r.kind = ar.ReadInt();
   if (r.kind < CPaintBase::kLine || r.kind > CPaintBase::kPolygon)
-    Damaged(CArchiveException::BadValue, "unknown kind");
+    Damaged(CArchiveException::BadValue,
+            QT_TRANSLATE_NOOP("CArchiveException", "damaged shape: unknown kind"));
   r.penWidth = ar.ReadInt();
   if (r.penWidth != 1 && r.penWidth != 4 && r.penWidth != 7)
-    Damaged(CArchiveException::BadValue, "pen width other than 1, 4 or 7");
+    Damaged(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "damaged shape: pen width other than 1, 4 or 7"));
   const uint32_t count = ar.ReadDWord();
   if (count > static_cast<uint64_t>(ar.BytesLeft()) / kPointBytes)
-    Damaged(CArchiveException::BadCount, "more points than the bytes left");
+    Damaged(
+        CArchiveException::BadCount,
+        QT_TRANSLATE_NOOP("CArchiveException", "damaged shape: more points than the bytes left"));
   const bool fits = r.kind == CPaintBase::kPolygon ? count >= 1
                     : r.kind == CPaintBase::kText  ? count == 1
                                                    : count == 2;
-  if (!fits) Damaged(CArchiveException::BadValue, "a point count the kind cannot have");
+  if (!fits)
+    Damaged(CArchiveException::BadValue,
+            QT_TRANSLATE_NOOP("CArchiveException",
+                              "damaged shape: a point count the kind cannot have"));
   r.points.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     const float x = ar.ReadFloat();
     const float y = ar.ReadFloat();
     const int flag = ar.ReadByte();
     if (!std::isfinite(x) || !std::isfinite(y))
-      Damaged(CArchiveException::BadValue, "a coordinate that is not a number");
+      Damaged(CArchiveException::BadValue,
+              QT_TRANSLATE_NOOP("CArchiveException",
+                                "damaged shape: a coordinate that is not a number"));
     r.points.emplace_back(x, y, flag);
   }
   if (r.kind != CPaintBase::kText) r.text.clear();

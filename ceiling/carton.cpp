@@ -25,6 +25,10 @@ void CCarton::Serialize(CArchive& ar) {
   else
     m_surfacePerCarton = ar.ReadDWord();
   ar >> m_cartonWeight >> m_cartonsPerPallet;
+  RequireFinite(m_surfacePerCarton, QT_TRANSLATE_NOOP("CArchiveException",
+                                                      "a surface per carton that is not a number"));
+  RequireFinite(m_cartonWeight,
+                QT_TRANSLATE_NOOP("CArchiveException", "a carton weight that is not a number"));
   if (version >= 9)
     ar >> m_humidity;
   else

@@ -48,6 +48,11 @@ void CCeils::Serialize(CArchive& ar) {
     CDPoint end;
     start.Serialize(ar);
     end.Serialize(ar);
+    // The picked row and the row kinds keep their piece's end points; no
+    // release wrote one that is not a number.
+    for (const float v : {start.x, start.y, end.x, end.y})
+      RequireFinite(v, QT_TRANSLATE_NOOP("CArchiveException",
+                                         "a grid line's end point that is not a number"));
     m_start = End(start);
     m_end = End(end);
     // The state is not stored.

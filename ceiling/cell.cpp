@@ -78,5 +78,14 @@ void CCell::Serialize(CArchive& ar) {
   RemoveCorners();
   // Every stored object takes at least its two-byte tag.
   const uint32_t count = ar.ReadCount(2);
-  for (uint32_t i = 0; i < count; ++i) AddCorner(*ar.ReadNew<CFPoint>());
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::unique_ptr<CFPoint> corner = ar.ReadNew<CFPoint>();
+    // A placed item is found again by its cell's centre: no release wrote a
+    // corner that is not a number.
+    RequireFinite(corner->x,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a cell corner that is not a number"));
+    RequireFinite(corner->y,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a cell corner that is not a number"));
+    AddCorner(*corner);
+  }
 }

@@ -83,8 +83,8 @@ void CElement::SerializeElement(CArchive& ar) {
       return QStringLiteral("%1, %2").arg(item,
                                           QCoreApplication::translate("CElementPropPage", label));
     };
-    constexpr const char* kNotANumber =
-        "an item price, discount or installation time that is not a number";
+    constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
+        "CArchiveException", "an item price, discount or installation time that is not a number");
     price = costranges::ReadInRange(ar, costranges::kUnitPrice, price,
                                     field("Price per unit before the discount"), kNotANumber);
     discount = costranges::ReadInRange(ar, costranges::kDiscount, discount,

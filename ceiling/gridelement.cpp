@@ -60,6 +60,17 @@ void CGridElement::Serialize(CArchive& ar) {
     else
       m_height = ar.ReadDWord();
     ar >> m_thickness >> m_measurementSystem >> m_endSlots >> m_middleSlots;
+    RequireFinite(m_exposedWidth,
+                  QT_TRANSLATE_NOOP("CArchiveException",
+                                    "a grid component's exposed width that is not a number"));
+    RequireFinite(m_length,
+                  QT_TRANSLATE_NOOP("CArchiveException",
+                                    "a grid component's stock length that is not a number"));
+    RequireFinite(m_height, QT_TRANSLATE_NOOP("CArchiveException",
+                                              "a grid component's height that is not a number"));
+    RequireFinite(m_thickness,
+                  QT_TRANSLATE_NOOP("CArchiveException",
+                                    "a grid component's thickness that is not a number"));
   }
   SerializeElement(ar);
 }

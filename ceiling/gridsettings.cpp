@@ -310,14 +310,22 @@ void CGridSettings::Serialize(CArchive& ar) {
   // No release wrote one of these sizes as a value that is not a number:
   // one here is damage (the hanger distances are checked with the system).
   const std::pair<float, const char*> sizes[] = {
-      {m_customWidth, "a custom module width that is not a number"},
-      {m_customLength, "a custom module length that is not a number"},
-      {m_minBorderX, "a minimum border size that is not a number"},
-      {m_minBorderY, "a minimum border size that is not a number"},
-      {m_channelShift, "a channel shift that is not a number"},
-      {m_channelDistance, "a channel distance that is not a number"},
-      {m_channelMaxBorder, "a largest channel border that is not a number"},
-      {m_plenumDepth, "a plenum depth that is not a number"},
+      {m_customWidth,
+       QT_TRANSLATE_NOOP("CArchiveException", "a custom module width that is not a number")},
+      {m_customLength,
+       QT_TRANSLATE_NOOP("CArchiveException", "a custom module length that is not a number")},
+      {m_minBorderX,
+       QT_TRANSLATE_NOOP("CArchiveException", "a minimum border size that is not a number")},
+      {m_minBorderY,
+       QT_TRANSLATE_NOOP("CArchiveException", "a minimum border size that is not a number")},
+      {m_channelShift,
+       QT_TRANSLATE_NOOP("CArchiveException", "a channel shift that is not a number")},
+      {m_channelDistance,
+       QT_TRANSLATE_NOOP("CArchiveException", "a channel distance that is not a number")},
+      {m_channelMaxBorder,
+       QT_TRANSLATE_NOOP("CArchiveException", "a largest channel border that is not a number")},
+      {m_plenumDepth,
+       QT_TRANSLATE_NOOP("CArchiveException", "a plenum depth that is not a number")},
   };
   for (const auto& [value, damage] : sizes)
     if (!std::isfinite(value)) throw CArchiveException(CArchiveException::BadValue, damage);

@@ -312,10 +312,10 @@ void CGridSystem::Serialize(CArchive& ar) {
 }
 
 void CGridSystem::SetManualAreaRead(CArchive& ar, double area) {
-  m_manualArea =
-      costranges::ReadInRange(ar, costranges::kManualArea, area,
-                              QCoreApplication::translate("CGridSystem", "Ceiling area, mm²"),
-                              "a ceiling area that is not a number");
+  m_manualArea = costranges::ReadInRange(
+      ar, costranges::kManualArea, area,
+      QCoreApplication::translate("CGridSystem", "Ceiling area, mm²"),
+      QT_TRANSLATE_NOOP("CArchiveException", "a ceiling area that is not a number"));
 }
 
 void CGridSystem::CheckSizesRead(CArchive& ar) {
@@ -323,7 +323,8 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
     throw CArchiveException(CArchiveException::BadValue, what);
   };
   if (!sizeranges::kMainRunnerStock.Contains(m_mainRunner.GetLength()))
-    damaged("a main-runner stock length of 0, below 0 or not a number");
+    damaged(QT_TRANSLATE_NOOP("CArchiveException",
+                              "a main-runner stock length of 0, below 0 or not a number"));
   // A trim stock below 0 gives no pieces, as 0 does: it becomes 0.
   if (m_perimeter.GetStockLength() < 0) {
     const QString item = m_perimeter.GetItemNumber().trimmed().isEmpty()
@@ -333,30 +334,31 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
         ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(),
         QStringLiteral("%1, %2").arg(
             item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece")),
-        "a trim stock length that is not a number")));
+        QT_TRANSLATE_NOOP("CArchiveException", "a trim stock length that is not a number"))));
   }
   if (!m_panels.GetItemNumber().isEmpty() &&
       (!sizeranges::kPanelSide.Contains(m_panels.GetWidth()) ||
        !sizeranges::kPanelSide.Contains(m_panels.GetLength())))
-    damaged("a chosen panel with a side below 1 mm");
+    damaged(QT_TRANSLATE_NOOP("CArchiveException", "a chosen panel with a side below 1 mm"));
   float distance = 0.0f, maxToWall = 0.0f;
   m_settings.GetHangerDistances(&distance, &maxToWall);
   // No dialog writes a negative hanger distance; the Grid & Panels dialog
   // once stored a distance to the wall as typed, so a negative one comes
   // from a real file and is brought to 0.
   if (!std::isfinite(distance) || distance < 0.0f)
-    damaged("a hanger distance below 0 or not a number");
+    damaged(QT_TRANSLATE_NOOP("CArchiveException", "a hanger distance below 0 or not a number"));
   // 0 is a distance not set; a larger one than the placement holds is kept
   // at the largest.
   if (distance != 0.0f) {
     distance = static_cast<float>(costranges::ReadInRange(
         ar, sizeranges::kHangerDistance, distance,
         QCoreApplication::translate("CGridSystem", "Distance between hangers, mm"),
-        "a hanger distance that is not a number"));
+        QT_TRANSLATE_NOOP("CArchiveException", "a hanger distance that is not a number")));
   }
   maxToWall = static_cast<float>(costranges::ReadInRange(
       ar, sizeranges::kHangerToWall, maxToWall,
       QCoreApplication::translate("CGridSystem", "Largest distance of a hanger to the wall, mm"),
-      "a largest distance of a hanger to the wall that is not a number"));
+      QT_TRANSLATE_NOOP("CArchiveException",
+                        "a largest distance of a hanger to the wall that is not a number")));
   m_settings.SetHangerDistances(distance, maxToWall);
 }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <cmath>
+#include <optional>
 
 #include "ceiling/gridsystem.h"
 #include "core/costranges.h"
@@ -13,28 +13,19 @@
 
 namespace {
 
-bool Finite(double v) { return std::isfinite(v); }
-
-bool ElementValuesOk(const CElement& e) {
-  return Finite(e.GetUnitPrice()) && Finite(e.GetDiscount()) && Finite(e.GetInstallationTime()) &&
-         Finite(e.GetCarton().GetSurfacePerCarton()) && Finite(e.GetCarton().GetCartonWeight());
-}
-
-bool GridElementOk(const CGridElement& e) {
-  return ElementValuesOk(e) && Finite(e.GetExposedWidth()) && Finite(e.GetLength()) &&
-         Finite(e.GetHeight()) && Finite(e.GetThickness()) && e.GetLength() >= 0.0;
-}
+bool GridElementOk(const CGridElement& e) { return e.GetLength() >= 0.0; }
 
 bool AccessoriesOk(const CGridSystem::AccessoryList& list) {
   for (const auto& a : list) {
     const int type = a->GetAccessoryType();
-    if (type < 0 || type > CAccessories::TypeLWedges || !ElementValuesOk(*a)) return false;
+    if (type < 0 || type > CAccessories::TypeLWedges) return false;
   }
   return true;
 }
 
 QString CannotRead(const QString& path) {
-  return QStringLiteral("The ceiling system file \"%1\" cannot be read.")
+  return QCoreApplication::translate("CGridSystemFile",
+                                     "The ceiling system file \"%1\" cannot be read.")
       .arg(QFileInfo(path).fileName());
 }
 
@@ -50,13 +41,13 @@ bool CGridSystemFile::Save(const QString& path, CGridSystem& system, QString* er
   // What the reader would refuse is not written: the file could not be
   // opened again. (Values it would bring into their ranges are written.)
   QStringList changed;
-  QString why;
-  if (!ReadRecord(bytes, kNewestVersion, &changed, &why)) {
+  Refusal refusal;
+  if (!ReadRecord(bytes, kNewestVersion, &changed, &refusal)) {
     if (error) {
       *error = QCoreApplication::translate("CGridSystemFile",
                                            "The ceiling system file \"%1\" was not written: it "
                                            "would hold a value that cannot be read back (%2).")
-                   .arg(QFileInfo(path).fileName(), why);
+                   .arg(QFileInfo(path).fileName(), refusal.why);
     }
     return false;
   }
@@ -64,6 +55,8 @@ bool CGridSystemFile::Save(const QString& path, CGridSystem& system, QString* er
 }
 
 bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
+  // The records themselves refuse a value that is not a number, wherever
+  // the project reader would too; what is left is what no dialog sets.
   const CGridSettings& s = system.GetSettings();
   const uint16_t type = s.GetSystemType();
   if (type != CGridSettings::TypeTiles && type != CGridSettings::TypePlanks &&
@@ -72,50 +65,41 @@ bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
   }
   // Unit codes 0 mm, 1 m, 2 in, 3 ft and 4 cm; angles in whole degrees.
   if (s.GetMeasurementSystem() > 4 || s.GetGridAngle() > 360) return false;
-  if (!Finite(system.GetManualArea()) || system.GetManualArea() < 0.0 ||
-      !Finite(system.GetReservedValue())) {
-    return false;
-  }
   const CGridElement* grid[] = {&system.GetChannel(), &system.GetMainRunner(),
                                 &system.GetLongCrossTee(), &system.GetShortCrossTee()};
   for (const CGridElement* e : grid) {
     if (!GridElementOk(*e)) return false;
   }
-  const CPanels& p = system.GetPanels();
-  if (!ElementValuesOk(p) || !Finite(p.GetWidth()) || !Finite(p.GetLength()) ||
-      !Finite(p.GetThickness()) || !Finite(p.GetSoundAbsorption()) ||
-      !Finite(p.GetSoundAttenuation()) || !Finite(p.GetLightReflectance())) {
-    return false;
-  }
-  if (!ElementValuesOk(system.GetHanger()) || !Finite(system.GetHanger().GetGauge())) return false;
-  if (!ElementValuesOk(system.GetPerimeter()) || !Finite(system.GetPerimeter().GetGauge())) {
-    return false;
-  }
   return AccessoriesOk(system.GetAccessories()) && AccessoriesOk(system.GetHangerAccessories());
 }
 
 std::unique_ptr<CGridSystem> CGridSystemFile::ReadRecord(const QByteArray& data, int version,
-                                                         QStringList* changed, QString* why) {
-  const auto refused = [why](const QString& reason) -> std::unique_ptr<CGridSystem> {
-    if (why) *why = reason;
-    return nullptr;
-  };
+                                                         QStringList* changed, Refusal* refusal) {
   // A fresh system for every try: a failed try leaves nothing behind.
   auto system = std::make_unique<CGridSystem>();
+  CArchive ar(data);
+  ar.SetFileVersion(static_cast<uint16_t>(version));
+  const auto refused = [&](const QString& reason, bool atValue) -> std::unique_ptr<CGridSystem> {
+    if (refusal) *refusal = Refusal{reason, ar.Position(), atValue};
+    return nullptr;
+  };
   try {
-    CArchive ar(data);
-    ar.SetFileVersion(static_cast<uint16_t>(version));
     system->Serialize(ar);
-    if (!ar.AtEnd()) return refused(QStringLiteral("bytes after the record"));
-    // Values out of their ranges may only mean that the try read the file
-    // at a version it was not written at.
-    if (!ar.GetChangedValues().isEmpty() && !changed)
-      return refused(QStringLiteral("values outside their ranges"));
-    if (changed) *changed = ar.GetChangedValues();
   } catch (const CArchiveException& e) {
-    return refused(QString::fromStdString(e.what()));
+    return refused(e.Reason(), e.kind() == CArchiveException::BadValue);
   }
-  if (!IsPlausible(*system)) return refused(QStringLiteral("values no ceiling system holds"));
+  if (!ar.AtEnd())
+    return refused(QCoreApplication::translate("CGridSystemFile", "bytes after the record"), true);
+  // Values out of their ranges may only mean that the try read the file
+  // at a version it was not written at.
+  if (!ar.GetChangedValues().isEmpty() && !changed)
+    return refused(QCoreApplication::translate("CGridSystemFile", "values outside their ranges"),
+                   true);
+  if (changed) *changed = ar.GetChangedValues();
+  if (!IsPlausible(*system)) {
+    return refused(QCoreApplication::translate("CGridSystemFile", "values no ceiling system holds"),
+                   true);
+  }
   return system;
 }
 
@@ -141,12 +125,23 @@ std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString*
 
   // A version at which every value lies in its range first; only then one
   // at which some had to be brought into it.
+  // The damage named is the one met at the newest version that read the
+  // file as a record up to a value it refused (as the newest version that
+  // reads is taken), else by the try that read furthest. The other tries
+  // read the file at a version it was not written at.
+  std::optional<Refusal> named;
   for (const bool allowChanges : {false, true}) {
     for (int version = kNewestVersion; version >= kOldestVersion; --version) {
       QStringList changed;
+      Refusal refusal;
       std::unique_ptr<CGridSystem> system =
-          ReadRecord(data, version, allowChanges ? &changed : nullptr);
-      if (!system) continue;
+          ReadRecord(data, version, allowChanges ? &changed : nullptr, &refusal);
+      if (!system) {
+        const bool better = !named || (refusal.atValue && !named->atValue) ||
+                            (!named->atValue && refusal.reached > named->reached);
+        if (allowChanges && better) named = refusal;
+        continue;
+      }
       system->RemoveBlanksFromItemNumbers();
       if (notice) {
         *notice = changed.isEmpty()
@@ -156,5 +151,8 @@ std::unique_ptr<CGridSystem> CGridSystemFile::Load(const QString& path, QString*
       return system;
     }
   }
-  return fail(QString());
+  return fail(!named ? QString()
+                     : QCoreApplication::translate("CGridSystemFile",
+                                                   "The file is damaged or incomplete (%1).")
+                           .arg(named->why));
 }

@@ -32,7 +32,10 @@ void CHangers::Reset() {
 void CHangers::Serialize(CArchive& ar) {
   if (ar.IsStoring())
     ar << m_edgeDetail << m_minLength << m_maxLength << m_height << m_gauge << m_hangerCode;
-  else
+  else {
     ar >> m_edgeDetail >> m_minLength >> m_maxLength >> m_height >> m_gauge >> m_hangerCode;
+    RequireFinite(m_gauge,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a hanger gauge that is not a number"));
+  }
   SerializeElement(ar);
 }

@@ -76,5 +76,9 @@ void CHangersGraphic::Serialize(CArchive& ar) {
   m_a.Serialize(ar);
   m_b.Serialize(ar);
   m_position.Serialize(ar);
-  if (!ar.IsStoring()) UpdateCross();
+  if (ar.IsStoring()) return;
+  for (const double v : {m_length, double(m_a.x), double(m_a.y), double(m_b.x), double(m_b.y),
+                         double(m_position.x), double(m_position.y)})
+    RequireFinite(v, QT_TRANSLATE_NOOP("CArchiveException", "a hanger mark that is not a number"));
+  UpdateCross();
 }

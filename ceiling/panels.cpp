@@ -66,8 +66,9 @@ void CPanels::Serialize(CArchive& ar) {
     // here is damage, which would price and count panels of no real size.
     for (const double side : {width, length}) {
       if (!std::isfinite(side) || side < 0.0) {
-        throw CArchiveException(CArchiveException::BadValue,
-                                "a panel size that is not a number or below 0");
+        throw CArchiveException(
+            CArchiveException::BadValue,
+            QT_TRANSLATE_NOOP("CArchiveException", "a panel size that is not a number or below 0"));
       }
     }
     m_width = width;
@@ -75,12 +76,22 @@ void CPanels::Serialize(CArchive& ar) {
     double thickness = 0.0;
     ar >> thickness;
     if (!std::isfinite(thickness)) {
-      throw CArchiveException(CArchiveException::BadValue,
-                              "a panel thickness that is not a number");
+      throw CArchiveException(
+          CArchiveException::BadValue,
+          QT_TRANSLATE_NOOP("CArchiveException", "a panel thickness that is not a number"));
     }
     m_thickness = thickness;
     ar >> m_productRange >> m_colourKey >> m_colour >> m_edgeDetail >> m_fireRating >>
         m_soundAbsorption >> m_soundAttenuation >> m_lightReflectance;
+    RequireFinite(
+        m_soundAbsorption,
+        QT_TRANSLATE_NOOP("CArchiveException", "a panel's sound absorption that is not a number"));
+    RequireFinite(
+        m_soundAttenuation,
+        QT_TRANSLATE_NOOP("CArchiveException", "a panel's sound attenuation that is not a number"));
+    RequireFinite(
+        m_lightReflectance,
+        QT_TRANSLATE_NOOP("CArchiveException", "a panel's light reflectance that is not a number"));
     if (version >= 2) ar >> m_surfaceDescription;
     if (version >= 6) ar >> m_dataSheet;
   }

@@ -36,8 +36,11 @@ void CPerimeter::Serialize(CArchive& ar) {
   if (ar.IsStoring())
     ar << m_colourKey << m_colour << m_edgeDetail << m_stockLength << m_exposedWidth << m_height
        << m_gauge;
-  else
+  else {
     ar >> m_colourKey >> m_colour >> m_edgeDetail >> m_stockLength >> m_exposedWidth >> m_height >>
         m_gauge;
+    RequireFinite(m_gauge,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a trim gauge that is not a number"));
+  }
   SerializeElement(ar);
 }

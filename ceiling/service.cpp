@@ -94,7 +94,8 @@ void CService::Serialize(CArchive& ar) {
   m_panelFlag = ar.ReadByte() > 0 ? 1 : 0;
   ar >> m_type >> m_useCount;
   if (m_type == 0)
-    throw CArchiveException(CArchiveException::BadValue, "a service with type code 0");
+    throw CArchiveException(CArchiveException::BadValue,
+                            QT_TRANSLATE_NOOP("CArchiveException", "a service with type code 0"));
   m_elements.RemoveAll();
   const uint32_t count = ar.ReadCount(2);
   for (uint32_t i = 0; i < count; ++i) {
@@ -104,8 +105,9 @@ void CService::Serialize(CArchive& ar) {
              dynamic_cast<const CLight*>(&o) != nullptr;
     });
     if (!ref.owned)
-      throw CArchiveException(CArchiveException::BadReference,
-                              "a service element that is null or repeated");
+      throw CArchiveException(
+          CArchiveException::BadReference,
+          QT_TRANSLATE_NOOP("CArchiveException", "a service element that is null or repeated"));
     m_elements.AddTail(std::unique_ptr<CElement>(static_cast<CElement*>(ref.owned.release())));
   }
 }

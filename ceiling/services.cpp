@@ -138,7 +138,9 @@ void CServices::Serialize(CArchive& ar) {
   for (const auto& s : m_services) {
     if (!codes.insert(s->GetType()).second) {
       m_services.RemoveAll();
-      throw CArchiveException(CArchiveException::BadValue, "two services with the same type code");
+      throw CArchiveException(
+          CArchiveException::BadValue,
+          QT_TRANSLATE_NOOP("CArchiveException", "two services with the same type code"));
     }
   }
 }

@@ -79,8 +79,9 @@ QString RangeMessage(const CCostRange& range, int decimals = 0);
 
 // A value read from a file for the value named `what`: one that is not a
 // number raises CArchiveException (BadValue, `damage` says what of the file
-// is damaged); a finite one outside `range` is brought to its nearest bound,
-// and `ar` notes the name with the new value. Returns the value to keep.
+// is damaged, marked for the packs in the context "CArchiveException"); a
+// finite one outside `range` is brought to its nearest bound, and `ar` notes
+// the name with the new value. Returns the value to keep.
 double ReadInRange(CArchive& ar, const CCostRange& range, double value, const QString& what,
                    const char* damage);
 

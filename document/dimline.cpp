@@ -88,6 +88,16 @@ void CDimLine::Serialize(CArchive& ar) {
   PointList points;
   const uint32_t count = ar.ReadCount(version >= 3 ? 11 : 12);
   for (uint32_t i = 0; i < count; ++i) points.AddTail(ar.ReadNew<CDPoint>());
+  // No release wrote a point that is not a number.
+  bool finite = std::isfinite(first.x) && std::isfinite(first.y) && std::isfinite(second.x) &&
+                std::isfinite(second.y);
+  for (const auto& point : points)
+    finite = finite && std::isfinite(point->x) && std::isfinite(point->y);
+  if (!finite) {
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "a dimension line point that is not a number"));
+  }
 
   m_angle = angle;
   m_offset = offset;

@@ -83,7 +83,9 @@ void CLegend::Serialize(CArchive& ar) {
   // A corner that is not a number can only come from a damaged file; it
   // would put the legend nowhere and never let it be hit.
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-    throw CArchiveException(CArchiveException::BadValue, "legend corner is not a finite number");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "legend corner is not a finite number"));
   m_placed = placed != 0;
   m_selected = selected != 0;
   m_first = CFPoint(x1, y1);

@@ -304,7 +304,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
       loaded = true;
     }
   } catch (const CArchiveException& e) {
-    failure = QString::fromStdString(e.what());
+    failure = e.Reason();
   }
 
   if (!loaded) {
@@ -402,7 +402,7 @@ QString CQuantoraDoc::ReadBackRefusal(const QByteArray& bytes) {
     CArchive ar(bytes);
     copy.Serialize(ar);
   } catch (const CArchiveException& e) {
-    return QString::fromStdString(e.what());
+    return e.Reason();
   }
   if (copy.m_loadRefused)
     return copy.m_loadMessages.Size() ? copy.m_loadMessages[0].Text() : QStringLiteral("refused");

@@ -103,7 +103,7 @@ bool CUndo::Load(const CCompressedMemFile& snapshot, CUserMessages* messages) {
     RestoreContentsSetAside();
     OnSnapshotLoaded();
     CUserMessages failure;
-    OnSnapshotLoadFailed(QString::fromStdString(e.what()), failure);
+    OnSnapshotLoadFailed(e.Reason(), failure);
     if (messages) messages->Append(failure);
     return false;
   }

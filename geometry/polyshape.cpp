@@ -540,8 +540,9 @@ void CPolyShape::Serialize(CArchive& ar) {
     CDPoint* corner = corners.AddTail(ar.ReadNew<CDPoint>());
     // No release wrote a corner that is not a number: one here is damage.
     if (!std::isfinite(corner->x) || !std::isfinite(corner->y)) {
-      throw CArchiveException(CArchiveException::BadValue,
-                              "an outline corner that is not a number");
+      throw CArchiveException(
+          CArchiveException::BadValue,
+          QT_TRANSLATE_NOOP("CArchiveException", "an outline corner that is not a number"));
     }
   }
   if (version < 3) {

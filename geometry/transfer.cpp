@@ -51,7 +51,14 @@ void CTransfer::Serialize(CArchive& ar) {
   } else {
     int32_t zoom = 0, textSize = 0, resultsTextSize = 0;
     ar >> zoom >> textSize >> resultsTextSize;
-    m_offset.Serialize(ar);
+    CDPoint offset;
+    offset.Serialize(ar);
+    // Every point of the drawing is shifted by the offset.
+    RequireFinite(offset.x,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a drawing offset that is not a number"));
+    RequireFinite(offset.y,
+                  QT_TRANSLATE_NOOP("CArchiveException", "a drawing offset that is not a number"));
+    m_offset = offset;
     m_zoom = zoom > 0 ? zoom : kDefaultZoom;
     m_textSize = textSize > 0 ? textSize : kDefaultTextSize;
     m_resultsTextSize = resultsTextSize > 0 ? resultsTextSize : kDefaultResultsTextSize;

@@ -1,7 +1,9 @@
 #include "platform/archive.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -27,11 +29,51 @@ std::mutex& registryMutex() {
   return m;
 }
 
-[[noreturn]] void fail(CArchiveException::Kind kind, const std::string& what) {
-  throw CArchiveException(kind, what);
+[[noreturn]] void fail(CArchiveException::Kind kind, const char* reason,
+                       const QStringList& args = {}) {
+  throw CArchiveException(kind, reason, args);
+}
+
+// `text` with each %1..%9 replaced by its argument, in one pass: an argument
+// that holds a % sign (a class name read from a damaged file) stays as it is.
+QString FillIn(const QString& text, const QStringList& args) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+      const qsizetype n = text[i + 1].unicode() - u'1';
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
 }
 
 }  // namespace
+
+// ---- exception --------------------------------------------------------------
+
+CArchiveException::CArchiveException(Kind kind, const char* reason, const QStringList& args)
+    : std::runtime_error(FillIn(QString::fromUtf8(reason), args).toStdString()),
+      m_kind(kind),
+      m_reason(reason),
+      m_args(args) {}
+
+CArchiveException::CArchiveException(Kind kind, const std::string& what)
+    : std::runtime_error(what), m_kind(kind) {}
+
+void RequireFinite(double value, const char* damage) {
+  if (!std::isfinite(value)) throw CArchiveException(CArchiveException::BadValue, damage);
+}
+
+QString CArchiveException::Reason() const {
+  if (m_reason.empty()) return QString::fromStdString(what());
+  return FillIn(QCoreApplication::translate("CArchiveException", m_reason.c_str()), m_args);
+}
 
 // ---- registry ---------------------------------------------------------------
 
@@ -106,7 +148,9 @@ void CArchive::Forget(uint32_t index) {
 }
 
 void CArchive::need(qsizetype n) {
-  if (n < 0 || BytesLeft() < n) fail(CArchiveException::ShortFile, "unexpected end of file");
+  if (n < 0 || BytesLeft() < n)
+    fail(CArchiveException::ShortFile,
+         QT_TRANSLATE_NOOP("CArchiveException", "unexpected end of file"));
 }
 
 // ---- primitives -----------------------------------------------------------------
@@ -208,7 +252,9 @@ uint32_t CArchive::ReadCount(qsizetype minBytesEach) {
   if (n == 0xFFFF) n = ReadDWord();
   if (minBytesEach < 1) minBytesEach = 1;
   if (static_cast<qint64>(n) > BytesLeft() / minBytesEach) {
-    fail(CArchiveException::BadCount, "count " + std::to_string(n) + " exceeds the data left");
+    fail(CArchiveException::BadCount,
+         QT_TRANSLATE_NOOP("CArchiveException", "count %1 exceeds the data left"),
+         {QString::number(n)});
   }
   return n;
 }
@@ -269,7 +315,8 @@ QString CArchive::ReadString() {
   const qint64 bytes = static_cast<qint64>(len) * (wide ? 2 : 1);
   if (bytes > BytesLeft()) {
     fail(CArchiveException::BadCount,
-         "string length " + std::to_string(len) + " exceeds the data left");
+         QT_TRANSLATE_NOOP("CArchiveException", "string length %1 exceeds the data left"),
+         {QString::number(len)});
   }
   if (wide) {
     QString s(static_cast<qsizetype>(len), Qt::Uninitialized);
@@ -349,16 +396,20 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     const uint16_t nameLen = ReadWord();
     if (nameLen == 0 || nameLen > kMaxClassNameLength) {
       fail(CArchiveException::UnknownClass,
-           "a class name of " + std::to_string(nameLen) + " characters");
+           QT_TRANSLATE_NOOP("CArchiveException", "a class name of %1 characters"),
+           {QString::number(nameLen)});
     }
     QByteArray raw = ReadBytes(nameLen);
     className = raw.toStdString();
     if (!CClassRegistry::IsKnown(className)) {
-      fail(CArchiveException::UnknownClass, "unknown class \"" + className + "\"");
+      fail(CArchiveException::UnknownClass,
+           QT_TRANSLATE_NOOP("CArchiveException", "unknown class \"%1\""),
+           {QString::fromStdString(className)});
     }
     if (schema != kSchema) {
       fail(CArchiveException::BadSchema,
-           "class \"" + className + "\" stored with schema " + std::to_string(schema));
+           QT_TRANSLATE_NOOP("CArchiveException", "class \"%1\" stored with schema %2"),
+           {QString::fromStdString(className), QString::number(schema)});
     }
     LoadEntry e;
     e.className = className;
@@ -369,7 +420,8 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     const uint32_t index = obTag & ~kBigClassTag;
     if (index == 0 || index >= m_loaded.size() || !m_loaded[index].isClass) {
       fail(CArchiveException::BadReference,
-           "a class index " + std::to_string(index) + " never stored");
+           QT_TRANSLATE_NOOP("CArchiveException", "a class index %1 never stored"),
+           {QString::number(index)});
     }
     className = m_loaded[index].className;
   } else {
@@ -378,20 +430,29 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     if (obTag == 0) return ref;
     if (obTag >= m_loaded.size() || m_loaded[obTag].isClass || !m_loaded[obTag].object) {
       fail(CArchiveException::BadReference,
-           "an object index " + std::to_string(obTag) + " never stored or no longer held");
+           QT_TRANSLATE_NOOP("CArchiveException",
+                             "an object index %1 never stored or no longer held"),
+           {QString::number(obTag)});
     }
     ref.object = m_loaded[obTag].object;
     if (accept && !accept(*ref.object)) {
       fail(CArchiveException::UnexpectedClass,
-           std::string("unexpected class \"") + ref.object->GetClassName() + "\"");
+           QT_TRANSLATE_NOOP("CArchiveException", "unexpected class \"%1\""),
+           {QString::fromLatin1(ref.object->GetClassName())});
     }
     return ref;
   }
 
   std::unique_ptr<CObject> obj = CClassRegistry::Create(className);
-  if (!obj) fail(CArchiveException::UnknownClass, "unknown class \"" + className + "\"");
+  if (!obj) {
+    fail(CArchiveException::UnknownClass,
+         QT_TRANSLATE_NOOP("CArchiveException", "unknown class \"%1\""),
+         {QString::fromStdString(className)});
+  }
   if (accept && !accept(*obj)) {
-    fail(CArchiveException::UnexpectedClass, "unexpected class \"" + className + "\"");
+    fail(CArchiveException::UnexpectedClass,
+         QT_TRANSLATE_NOOP("CArchiveException", "unexpected class \"%1\""),
+         {QString::fromStdString(className)});
   }
   // The object takes its index before its fields are read.
   LoadEntry e;
@@ -403,7 +464,9 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     if (readObjects().emplace(obj.get(), ReadBy{this, index}).second) s_readObjects.fetch_add(1);
   }
   ++m_mapCount;
-  if (++m_depth > kMaxDepth) fail(CArchiveException::BadValue, "objects nested too deeply");
+  if (++m_depth > kMaxDepth)
+    fail(CArchiveException::BadValue,
+         QT_TRANSLATE_NOOP("CArchiveException", "objects nested too deeply"));
   obj->Serialize(*this);
   --m_depth;
   ObjectRef ref;

@@ -26,6 +26,9 @@ class CArchive;
 // Windows-1252 everywhere.
 QString DecodeAnsi(QByteArrayView bytes);
 
+// What a reader found damaged. The reason names the damage in English (what()
+// says it so, for logs and tests); Reason() says it in the program's
+// language, for the sentence that holds it.
 class CArchiveException : public std::runtime_error {
  public:
   enum Kind {
@@ -37,12 +40,27 @@ class CArchiveException : public std::runtime_error {
     BadReference,     // an object or class index that was never stored
     BadValue,         // a value out of range for its field
   };
-  CArchiveException(Kind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
+  // `reason` is marked for the packs in the context "CArchiveException"
+  // (QT_TRANSLATE_NOOP); %1, %2... in it stand for `args`, in that order.
+  CArchiveException(Kind kind, const char* reason, const QStringList& args = {});
   Kind kind() const { return m_kind; }
+  // The reason in the program's language.
+  QString Reason() const;
+
+ protected:
+  // A reason kept in English only: one no user is shown.
+  CArchiveException(Kind kind, const std::string& what);
 
  private:
   Kind m_kind;
+  std::string m_reason;  // the English source, before the arguments
+  QStringList m_args;
 };
+
+// No release wrote a number that is not one, or an infinite one: such a
+// `value` read from a file raises CArchiveException (BadValue) with `damage`,
+// marked for the packs in the context "CArchiveException".
+void RequireFinite(double value, const char* damage);
 
 // Base of every class that stores itself in an archive.
 class CObject {
@@ -251,12 +269,14 @@ class CArchive {
         ReadObject([](const CObject& o) { return dynamic_cast<const T*>(&o) != nullptr; });
     if (!ref.object) {
       if (allowNull) return nullptr;
-      throw CArchiveException(CArchiveException::BadReference,
-                              "a null object where one is required");
+      throw CArchiveException(
+          CArchiveException::BadReference,
+          QT_TRANSLATE_NOOP("CArchiveException", "a null object where one is required"));
     }
     if (!ref.owned) {
-      throw CArchiveException(CArchiveException::BadReference,
-                              "a repeated object where a new one is required");
+      throw CArchiveException(
+          CArchiveException::BadReference,
+          QT_TRANSLATE_NOOP("CArchiveException", "a repeated object where a new one is required"));
     }
     return std::unique_ptr<T>(static_cast<T*>(ref.owned.release()));
   }

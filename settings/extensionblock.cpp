@@ -50,8 +50,10 @@ bool CExtensionBlock::Read(CArchive& ar) {
   if (ar.BytesLeft() < markerSize || ar.ReadBytes(markerSize) != Marker()) {
     // Nothing but the block may follow the last record: these bytes are
     // what is left of a record that was read wrongly.
-    throw CArchiveException(CArchiveException::BadValue,
-                            "bytes after the last record that are not an extension block");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException",
+                          "bytes after the last record that are not an extension block"));
   }
   std::map<uint16_t, QByteArray> values;
   try {
@@ -75,7 +77,9 @@ bool CExtensionBlock::Read(CArchive& ar) {
   }
   // Nothing may follow the block either.
   if (!ar.AtEnd())
-    throw CArchiveException(CArchiveException::BadValue, "bytes after the extension block");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException", "bytes after the extension block"));
   m_values = std::move(values);
   return true;
 }

@@ -17,7 +17,8 @@
 
 class CExtensionBlock {
  public:
-  // A block that starts with the marker but cannot be read.
+  // A block that starts with the marker but cannot be read. The project
+  // opens without its values, so its reason is only logged, in English.
   class Damaged : public CArchiveException {
    public:
     explicit Damaged(const std::string& what) : CArchiveException(BadValue, what) {}

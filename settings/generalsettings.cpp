@@ -20,7 +20,8 @@ QString OptionName(const char* page, const char* name) {
 
 void CGeneralSettings::BringCostsIntoRange(CArchive& ar) {
   using namespace costranges;
-  constexpr const char* kNotANumber = "damaged project settings: a cost value that is not a number";
+  constexpr const char* kNotANumber = QT_TRANSLATE_NOOP(
+      "CArchiveException", "damaged project settings: a cost value that is not a number");
   const auto real = [&](const CCostRange& range, double& value, const QString& name) {
     value = ReadInRange(ar, range, value, name, kNotANumber);
   };
@@ -111,8 +112,10 @@ void CGeneralSettings::Serialize(CArchive& ar) {
   // outside its range is brought to its nearest bound, and the archive notes
   // it for the message after reading.
   if (!std::isfinite(in.m_stepX) || !std::isfinite(in.m_stepY)) {
-    throw CArchiveException(CArchiveException::BadValue,
-                            "damaged project settings: a value that is not a number");
+    throw CArchiveException(
+        CArchiveException::BadValue,
+        QT_TRANSLATE_NOOP("CArchiveException",
+                          "damaged project settings: a value that is not a number"));
   }
   in.BringCostsIntoRange(ar);
   // Hours and extraordinary costs are not in the record and keep their

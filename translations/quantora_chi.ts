@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>声学数据已损坏：状态 %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>柱子轮廓超出剩余的声学数据</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>声学数据中房间的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>声学数据中材料的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>声学数据中轮廓点的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>声学数据中墙面开口的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>声学数据中的墙面开口已损坏</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>声学数据中柱子的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>注释已损坏：空间数量与项目不同</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>注释已损坏：图形数量多于剩余字节</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>注释已损坏：最后一个图形之后还有字节</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>图形已损坏：未知类型</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>图形已损坏：笔宽不是 1、4 或 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>图形已损坏：点数多于剩余字节</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>图形已损坏：该类型不可能有的点数</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>图形已损坏：不是数字的坐标</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>不是数字的每箱面积</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>不是数字的每箱重量</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>不是数字的龙骨线端点</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>不是数字的单元角点</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>不是数字的物品价格、折扣或安装时间</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>不是数字的龙骨可见宽度</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>不是数字的龙骨供货长度</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>不是数字的龙骨高度</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>不是数字的龙骨厚度</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>不是数字的自定义模数宽度</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>不是数字的自定义模数长度</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>不是数字的最小边部尺寸</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>不是数字的承载龙骨偏移</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>不是数字的承载龙骨间距</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>不是数字的承载龙骨最大边距</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>不是数字的吊顶空间高度</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>不是数字的吊顶面积</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>主龙骨供货长度为 0、小于 0 或不是数字</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>不是数字的边龙骨供货长度</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>所选面板的边长小于 1 毫米</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>吊件间距小于 0 或不是数字</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>不是数字的吊件间距</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>不是数字的吊件到墙最大距离</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>不是数字的吊件规格</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>不是数字的吊件标记</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>不是数字或小于 0 的面板尺寸</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>不是数字的面板厚度</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>不是数字的面板吸声</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>不是数字的面板隔声</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>不是数字的面板光反射</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>不是数字的边龙骨规格</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>类型代码为 0 的面板和灯具组合</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>面板和灯具组合中为空或重复的元素</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>两个类型代码相同的面板和灯具组合</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>不是数字的尺寸线点</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>图例角点不是有限数字</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>不是数字的轮廓角点</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>不是数字的图纸偏移</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>文件意外结束</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>数量 %1 超出剩余数据</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>字符串长度 %1 超出剩余数据</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>长度为 %1 个字符的类名</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>未知类“%1”</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>类“%1”以模式 %2 存储</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>从未存储的类索引 %1</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>从未存储或已不再保留的对象索引 %1</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>意外的类“%1”</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>对象嵌套过深</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>在需要对象的位置为空对象</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>在需要新对象的位置为重复对象</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>最后一条记录之后不属于扩展块的字节</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>扩展块之后的字节</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>项目设置已损坏：不是数字的费用值</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>项目设置已损坏：不是数字的值</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1889,8 +2172,28 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>无法读取吊顶系统文件“%1”。</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>未写入吊顶系统文件“%1”：其中将包含无法读回的值 (%2)。</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>记录之后的字节</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>超出范围的值</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>任何吊顶系统都不会有的值</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>文件已损坏或不完整 (%1)。</translation>
         </message>
     </context>
     <context>

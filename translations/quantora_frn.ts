@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>données acoustiques endommagées : état %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>le contour du poteau dépasse les données acoustiques restantes</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un nombre de locaux dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un nombre de matériaux dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un nombre de points du contour dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un nombre d'ouvertures de mur dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>ouvertures de mur endommagées dans les données acoustiques</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un nombre de poteaux dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>annotations endommagées : le nombre de locaux diffère de celui du projet</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>annotations endommagées : plus de formes que d'octets restants</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>annotations endommagées : des octets après la dernière forme</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>forme endommagée : type inconnu</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>forme endommagée : épaisseur de trait autre que 1, 4 ou 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>forme endommagée : plus de points que d'octets restants</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>forme endommagée : un nombre de points que ce type ne peut pas avoir</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>forme endommagée : une coordonnée qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>une surface par carton qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>un poids de carton qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>une extrémité d'une ligne d'ossature qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>un angle de cellule qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>un prix, une remise ou un temps de pose d'article qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>une largeur visible d'un profilé d'ossature qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>une longueur commerciale d'un profilé d'ossature qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>une hauteur d'un profilé d'ossature qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>une épaisseur d'un profilé d'ossature qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>une largeur de module personnalisée qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>une longueur de module personnalisée qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>une taille de rive minimale qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>un décalage des rails qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>un entraxe des rails qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>une rive maximale des rails qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>une hauteur de plénum qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>une surface de plafond qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>une longueur commerciale du porteur de 0, inférieure à 0 ou qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>une longueur commerciale de la cornière de rive qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>une dalle choisie dont un côté mesure moins de 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>un entraxe des suspentes inférieur à 0 ou qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>un entraxe des suspentes qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>une distance maximale d'une suspente au mur qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>un diamètre de suspente qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>un repère de suspente qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>une taille de dalle qui n'est pas un nombre ou inférieure à 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>une épaisseur de dalle qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>une absorption acoustique d'une dalle qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>une atténuation acoustique d'une dalle qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>une réflexion lumineuse d'une dalle qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>une épaisseur de la cornière de rive qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>une combinaison de dalle et de luminaire avec le code de type 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>un élément d'une combinaison de dalle et de luminaire nul ou répété</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>deux combinaisons de dalle et de luminaire avec le même code de type</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>un point d'une cote qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>l'angle de la légende n'est pas un nombre fini</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>un angle du contour qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>un décalage du dessin qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>fin de fichier inattendue</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>le nombre %1 dépasse les données restantes</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>la longueur de texte %1 dépasse les données restantes</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>un nom de classe de %1 caractères</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>classe inconnue « %1 »</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>classe « %1 » enregistrée avec le schéma %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>un index de classe %1 jamais enregistré</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>un index d'objet %1 jamais enregistré ou qui n'est plus disponible</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>classe inattendue « %1 »</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>objets imbriqués trop profondément</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>un objet nul là où un objet est requis</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>un objet répété là où un nouvel objet est requis</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>des octets après le dernier enregistrement qui ne sont pas un bloc d'extension</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>des octets après le bloc d'extension</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>paramètres du projet endommagés : une valeur de coût qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>paramètres du projet endommagés : une valeur qui n'est pas un nombre</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1893,8 +2176,28 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Impossible de lire le fichier de système de plafond « %1 ».</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Le fichier de système de plafond « %1 » n'a pas été écrit : il contiendrait une valeur qui ne peut pas être relue (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>des octets après l'enregistrement</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>des valeurs hors de leurs plages</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>des valeurs qu'aucun système de plafond ne contient</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Le fichier est endommagé ou incomplet (%1).</translation>
         </message>
     </context>
     <context>

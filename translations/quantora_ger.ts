@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>beschädigte Akustikdaten: Zustand %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>Stützenumriss übersteigt die verbleibenden Akustikdaten</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>eine Anzahl der Räume in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>eine Anzahl der Materialien in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>eine Anzahl der Umrisspunkte in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>eine Anzahl der Wandöffnungen in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>beschädigte Wandöffnungen in den Akustikdaten</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>eine Anzahl der Stützen in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>beschädigte Anmerkungen: Die Anzahl der Räume weicht von der des Projekts ab</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>beschädigte Anmerkungen: mehr Formen als verbleibende Bytes</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>beschädigte Anmerkungen: Bytes nach der letzten Form</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>beschädigte Form: unbekannte Art</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>beschädigte Form: Stiftbreite nicht 1, 4 oder 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>beschädigte Form: mehr Punkte als verbleibende Bytes</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>beschädigte Form: eine Punktanzahl, die diese Art nicht haben kann</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>beschädigte Form: eine Koordinate, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>eine Fläche je Karton, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>ein Kartongewicht, das keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>ein Endpunkt einer Rasterlinie, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>eine Zellenecke, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>ein Artikelpreis, Rabatt oder eine Montagezeit, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>eine Sichtbreite eines Rasterprofils, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>eine Lieferlänge eines Rasterprofils, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>eine Höhe eines Rasterprofils, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>eine Dicke eines Rasterprofils, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>eine eigene Rasterbreite, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>eine eigene Rasterlänge, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>eine Mindestrandbreite, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>eine Verschiebung der U-Profile, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>ein Abstand der U-Profile, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>ein größter Randabstand der U-Profile, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>eine Abhängehöhe, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>eine Deckenfläche, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>eine Lieferlänge des Hauptprofils von 0, unter 0 oder keine Zahl</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>eine Lieferlänge des Wandwinkels, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>eine gewählte Platte mit einer Seite unter 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>ein Abhängerabstand unter 0 oder keine Zahl</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>ein Abhängerabstand, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>ein größter Abstand eines Abhängers zur Wand, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>eine Drahtstärke eines Abhängers, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>eine Abhängermarkierung, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>eine Plattengröße, die keine Zahl ist oder unter 0 liegt</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>eine Plattendicke, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>eine Schallabsorption einer Platte, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>eine Schalllängsdämmung einer Platte, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>eine Lichtreflexion einer Platte, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>eine Materialstärke des Wandwinkels, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>eine Kombination aus Platte und Leuchte mit dem Typcode 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>ein Element einer Kombination aus Platte und Leuchte, das fehlt oder wiederholt ist</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>zwei Kombinationen aus Platte und Leuchte mit demselben Typcode</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>ein Punkt einer Maßlinie, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>Ecke der Legende ist keine endliche Zahl</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>eine Umrissecke, die keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>ein Zeichnungsversatz, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>unerwartetes Dateiende</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>Anzahl %1 übersteigt die verbleibenden Daten</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>Textlänge %1 übersteigt die verbleibenden Daten</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>ein Klassenname mit %1 Zeichen</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>unbekannte Klasse „%1“</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>Klasse „%1“ mit Schema %2 gespeichert</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>ein nie gespeicherter Klassenindex %1</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>ein Objektindex %1, der nie gespeichert wurde oder nicht mehr vorhanden ist</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>unerwartete Klasse „%1“</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>zu tief verschachtelte Objekte</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>ein fehlendes Objekt, wo eines erforderlich ist</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>ein wiederholtes Objekt, wo ein neues erforderlich ist</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>Bytes nach dem letzten Datensatz, die kein Erweiterungsblock sind</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>Bytes nach dem Erweiterungsblock</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>beschädigte Projekteinstellungen: ein Kostenwert, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>beschädigte Projekteinstellungen: ein Wert, der keine Zahl ist</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1894,8 +2177,28 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Die Deckensystemdatei „%1“ kann nicht gelesen werden.</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Die Deckensystemdatei „%1“ wurde nicht geschrieben: Sie enthielte einen Wert, der sich nicht wieder lesen lässt (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>Bytes nach dem Datensatz</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>Werte außerhalb ihrer Bereiche</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>Werte, die kein Deckensystem enthält</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Die Datei ist beschädigt oder unvollständig (%1).</translation>
         </message>
     </context>
     <context>

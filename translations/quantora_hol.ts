@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>beschadigde akoestische gegevens: toestand %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>kolomcontour overschrijdt de resterende akoestische gegevens</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>een aantal ruimten in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>een aantal materialen in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>een aantal contourpunten in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>een aantal wandopeningen in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>beschadigde wandopeningen in de akoestische gegevens</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>een aantal kolommen in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>beschadigde aantekeningen: het aantal ruimten wijkt af van dat van het project</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>beschadigde aantekeningen: meer vormen dan resterende bytes</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>beschadigde aantekeningen: bytes na de laatste vorm</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>beschadigde vorm: onbekende soort</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>beschadigde vorm: pendikte anders dan 1, 4 of 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>beschadigde vorm: meer punten dan resterende bytes</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>beschadigde vorm: een aantal punten dat deze soort niet kan hebben</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>beschadigde vorm: een coördinaat die geen getal is</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>een oppervlak per doos dat geen getal is</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>een gewicht per doos dat geen getal is</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>een eindpunt van een rasterlijn dat geen getal is</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>een celhoek die geen getal is</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>een artikelprijs, korting of montagetijd die geen getal is</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>een zichtbare breedte van een rasterprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>een handelslengte van een rasterprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>een hoogte van een rasterprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>een dikte van een rasterprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>een aangepaste modulebreedte die geen getal is</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>een aangepaste modulelengte die geen getal is</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>een minimale randmaat die geen getal is</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>een verschuiving van de U-profielen die geen getal is</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>een afstand tussen de U-profielen die geen getal is</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>een grootste rand van de U-profielen die geen getal is</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>een plenumhoogte die geen getal is</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>een plafondoppervlak dat geen getal is</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>een handelslengte van het hoofdprofiel van 0, onder 0 of geen getal</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>een handelslengte van het randprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>een gekozen plaat met een zijde kleiner dan 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>een hangerafstand onder 0 of geen getal</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>een hangerafstand die geen getal is</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>een grootste afstand van een hanger tot de wand die geen getal is</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>een draaddikte van een hanger die geen getal is</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>een hangermarkering die geen getal is</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>een plaatmaat die geen getal is of onder 0 ligt</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>een plaatdikte die geen getal is</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>een geluidsabsorptie van een plaat die geen getal is</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>een geluidsdemping van een plaat die geen getal is</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>een lichtreflectie van een plaat die geen getal is</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>een materiaaldikte van het randprofiel die geen getal is</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>een combinatie van plaat en armatuur met typecode 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>een element van een combinatie van plaat en armatuur dat leeg of herhaald is</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>twee combinaties van plaat en armatuur met dezelfde typecode</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>een punt van een maatlijn dat geen getal is</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>hoek van de legenda is geen eindig getal</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>een hoek van de contour die geen getal is</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>een verschuiving van de tekening die geen getal is</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>onverwacht einde van het bestand</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>aantal %1 overschrijdt de resterende gegevens</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>tekstlengte %1 overschrijdt de resterende gegevens</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>een klassenaam van %1 tekens</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>onbekende klasse "%1"</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>klasse "%1" opgeslagen met schema %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>een klasse-index %1 die nooit is opgeslagen</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>een objectindex %1 die nooit is opgeslagen of niet meer aanwezig is</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>onverwachte klasse "%1"</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>te diep geneste objecten</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>een leeg object waar er een vereist is</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>een herhaald object waar een nieuw vereist is</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>bytes na het laatste record die geen uitbreidingsblok zijn</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>bytes na het uitbreidingsblok</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>beschadigde projectinstellingen: een kostenwaarde die geen getal is</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>beschadigde projectinstellingen: een waarde die geen getal is</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1893,8 +2176,28 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Het plafondsysteembestand "%1" kan niet worden gelezen.</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Het plafondsysteembestand "%1" is niet geschreven: het zou een waarde bevatten die niet kan worden teruggelezen (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>bytes na het record</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>waarden buiten hun bereik</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>waarden die geen plafondsysteem bevat</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Het bestand is beschadigd of onvolledig (%1).</translation>
         </message>
     </context>
     <context>

@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>dati acustici danneggiati: stato %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>il contorno del pilastro supera i dati acustici rimanenti</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un conteggio di locali nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un conteggio di materiali nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un conteggio di punti del contorno nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un conteggio di aperture delle pareti nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>aperture delle pareti danneggiate nei dati acustici</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un conteggio di pilastri nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>annotazioni danneggiate: il numero di locali differisce da quello del progetto</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>annotazioni danneggiate: più forme che byte rimanenti</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>annotazioni danneggiate: byte dopo l'ultima forma</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>forma danneggiata: tipo sconosciuto</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>forma danneggiata: spessore della penna diverso da 1, 4 o 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>forma danneggiata: più punti che byte rimanenti</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>forma danneggiata: un numero di punti che il tipo non può avere</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>forma danneggiata: una coordinata che non è un numero</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>una superficie per cartone che non è un numero</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>un peso del cartone che non è un numero</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>un estremo di una linea dell'orditura che non è un numero</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>un vertice di cella che non è un numero</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>un prezzo, uno sconto o un tempo di posa di un articolo che non è un numero</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>una larghezza in vista di un profilo dell'orditura che non è un numero</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>una lunghezza commerciale di un profilo dell'orditura che non è un numero</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>un'altezza di un profilo dell'orditura che non è un numero</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>uno spessore di un profilo dell'orditura che non è un numero</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>una larghezza del modulo personalizzata che non è un numero</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>una lunghezza del modulo personalizzata che non è un numero</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>una dimensione minima del bordo che non è un numero</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>uno spostamento dei canali che non è un numero</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>una distanza tra i canali che non è un numero</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>un bordo massimo dei canali che non è un numero</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>un'altezza del plenum che non è un numero</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>una superficie del controsoffitto che non è un numero</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>una lunghezza commerciale del profilo portante di 0, inferiore a 0 o che non è un numero</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>una lunghezza commerciale del profilo perimetrale che non è un numero</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>un pannello scelto con un lato inferiore a 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>un interasse dei pendini inferiore a 0 o che non è un numero</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>un interasse dei pendini che non è un numero</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>una distanza massima di un pendino dalla parete che non è un numero</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>un calibro del pendino che non è un numero</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>un segno del pendino che non è un numero</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>una dimensione del pannello che non è un numero o è inferiore a 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>uno spessore del pannello che non è un numero</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>un assorbimento acustico di un pannello che non è un numero</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>un'attenuazione acustica di un pannello che non è un numero</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>una riflessione luminosa di un pannello che non è un numero</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>uno spessore del profilo perimetrale che non è un numero</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>una combinazione di pannello e apparecchio di illuminazione con codice di tipo 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>un elemento di una combinazione di pannello e apparecchio di illuminazione nullo o ripetuto</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>due combinazioni di pannello e apparecchio di illuminazione con lo stesso codice di tipo</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>un punto di una linea di quota che non è un numero</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>il vertice della legenda non è un numero finito</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>un vertice del contorno che non è un numero</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>uno spostamento del disegno che non è un numero</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>fine del file inattesa</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>il conteggio %1 supera i dati rimanenti</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>la lunghezza del testo %1 supera i dati rimanenti</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>un nome di classe di %1 caratteri</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>classe sconosciuta «%1»</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>classe «%1» salvata con lo schema %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>un indice di classe %1 mai salvato</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>un indice di oggetto %1 mai salvato o non più disponibile</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>classe inattesa «%1»</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>oggetti annidati troppo in profondità</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>un oggetto nullo dove ne è richiesto uno</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>un oggetto ripetuto dove ne è richiesto uno nuovo</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>byte dopo l'ultimo record che non sono un blocco di estensione</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>byte dopo il blocco di estensione</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>impostazioni del progetto danneggiate: un valore di costo che non è un numero</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>impostazioni del progetto danneggiate: un valore che non è un numero</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1893,8 +2176,28 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Impossibile leggere il file del sistema di controsoffitto «%1».</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Il file del sistema di controsoffitto «%1» non è stato scritto: conterrebbe un valore che non può essere riletto (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>byte dopo il record</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>valori fuori dai loro intervalli</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>valori che nessun sistema di controsoffitto contiene</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Il file è danneggiato o incompleto (%1).</translation>
         </message>
     </context>
     <context>

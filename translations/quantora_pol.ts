@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>uszkodzone dane akustyczne: stan %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>obrys słupa przekracza pozostałe dane akustyczne</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>liczba pomieszczeń w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>liczba materiałów w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>liczba punktów obrysu w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>liczba otworów w ścianach w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>uszkodzone otwory w ścianach w danych akustycznych</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>liczba słupów w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>uszkodzone adnotacje: liczba pomieszczeń różni się od liczby w projekcie</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>uszkodzone adnotacje: więcej kształtów niż pozostałych bajtów</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>uszkodzone adnotacje: bajty po ostatnim kształcie</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>uszkodzony kształt: nieznany rodzaj</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>uszkodzony kształt: grubość pióra inna niż 1, 4 lub 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>uszkodzony kształt: więcej punktów niż pozostałych bajtów</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>uszkodzony kształt: liczba punktów, której ten rodzaj nie może mieć</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>uszkodzony kształt: współrzędna, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>powierzchnia na karton, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>waga kartonu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>punkt końcowy linii rusztu, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>narożnik komórki, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>cena, rabat lub czas montażu pozycji, które nie są liczbą</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>szerokość widoczna profilu rusztu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>długość handlowa profilu rusztu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>wysokość profilu rusztu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>grubość profilu rusztu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>szerokość niestandardowego modułu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>długość niestandardowego modułu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>minimalny rozmiar brzegu, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>przesunięcie ceowników, które nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>rozstaw ceowników, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>największy brzeg ceowników, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>wysokość przestrzeni międzystropowej, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>powierzchnia sufitu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>długość handlowa profilu głównego równa 0, mniejsza od 0 lub niebędąca liczbą</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>długość handlowa kątownika przyściennego, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>wybrana płyta o boku poniżej 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>rozstaw wieszaków poniżej 0 lub niebędący liczbą</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>rozstaw wieszaków, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>największa odległość wieszaka od ściany, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>grubość wieszaka, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>znacznik wieszaka, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>rozmiar płyty, który nie jest liczbą lub jest mniejszy od 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>grubość płyty, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>pochłanianie dźwięku płyty, które nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>tłumienie dźwięku płyty, które nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>odbicie światła płyty, które nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>grubość kątownika przyściennego, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>kombinacja płyty i oprawy o kodzie typu 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>element kombinacji płyty i oprawy, który jest pusty lub powtórzony</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>dwie kombinacje płyty i oprawy o tym samym kodzie typu</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>punkt linii wymiarowej, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>narożnik legendy nie jest skończoną liczbą</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>narożnik obrysu, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>przesunięcie rysunku, które nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>nieoczekiwany koniec pliku</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>liczba %1 przekracza pozostałe dane</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>długość tekstu %1 przekracza pozostałe dane</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>nazwa klasy o długości %1 znaków</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>nieznana klasa „%1”</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>klasa „%1” zapisana ze schematem %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>indeks klasy %1, który nigdy nie został zapisany</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>indeks obiektu %1, który nigdy nie został zapisany lub nie jest już dostępny</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>nieoczekiwana klasa „%1”</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>zbyt głęboko zagnieżdżone obiekty</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>pusty obiekt tam, gdzie obiekt jest wymagany</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>powtórzony obiekt tam, gdzie wymagany jest nowy</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>bajty po ostatnim rekordzie, które nie są blokiem rozszerzeń</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>bajty po bloku rozszerzeń</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>uszkodzone ustawienia projektu: wartość kosztu, która nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>uszkodzone ustawienia projektu: wartość, która nie jest liczbą</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1897,8 +2180,28 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Nie można odczytać pliku systemu sufitowego „%1”.</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Nie zapisano pliku systemu sufitowego „%1”: zawierałby wartość, której nie można ponownie odczytać (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>bajty po rekordzie</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>wartości poza swoimi zakresami</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>wartości, których nie zawiera żaden system sufitowy</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Plik jest uszkodzony lub niekompletny (%1).</translation>
         </message>
     </context>
     <context>

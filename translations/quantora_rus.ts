@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>повреждённые акустические данные: состояние %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>контур колонны превышает оставшиеся акустические данные</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>количество помещений в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>количество материалов в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>количество точек контура в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>количество проёмов в стенах в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>повреждённые проёмы в стенах в акустических данных</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>количество колонн в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>повреждённые надписи: количество помещений отличается от количества в проекте</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>повреждённые надписи: фигур больше, чем оставшихся байтов</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>повреждённые надписи: байты после последней фигуры</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>повреждённая фигура: неизвестный вид</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>повреждённая фигура: толщина пера не 1, 4 или 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>повреждённая фигура: точек больше, чем оставшихся байтов</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>повреждённая фигура: количество точек, невозможное для этого вида</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>повреждённая фигура: координата, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>площадь на коробку, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>вес коробки, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>конечная точка линии каркаса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>угол ячейки, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>цена, скидка или время монтажа позиции, не являющиеся числом</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>видимая ширина профиля каркаса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>длина поставки профиля каркаса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>высота профиля каркаса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>толщина профиля каркаса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>ширина пользовательского модуля, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>длина пользовательского модуля, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>минимальный размер края, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>смещение U-профилей, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>расстояние между U-профилями, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>наибольший край U-профилей, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>высота запотолочного пространства, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>площадь потолка, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>длина поставки несущего профиля, равная 0, меньше 0 или не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>длина поставки пристенного угла, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>выбранная панель со стороной меньше 1 мм</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>расстояние между подвесами меньше 0 или не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>расстояние между подвесами, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>наибольшее расстояние от подвеса до стены, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>калибр подвеса, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>отметка подвеса, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>размер панели, не являющийся числом или меньше 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>толщина панели, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>звукопоглощение панели, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>звукоизоляция панели, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>отражение света панели, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>толщина пристенного угла, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>сочетание панели и светильника с кодом типа 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>элемент сочетания панели и светильника, пустой или повторный</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>два сочетания панели и светильника с одинаковым кодом типа</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>точка размерной линии, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>угол легенды не является конечным числом</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>угол контура, не являющийся числом</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>смещение чертежа, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>неожиданный конец файла</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>количество %1 превышает оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>длина строки %1 превышает оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>имя класса длиной %1 символов</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>неизвестный класс «%1»</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>класс «%1» сохранён со схемой %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>индекс класса %1, который не был сохранён</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>индекс объекта %1, который не был сохранён или больше не доступен</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>неожиданный класс «%1»</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>слишком глубоко вложенные объекты</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>пустой объект там, где требуется объект</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>повторный объект там, где требуется новый</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>байты после последней записи, не являющиеся блоком расширения</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>байты после блока расширения</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>повреждённые настройки проекта: стоимостное значение, не являющееся числом</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>повреждённые настройки проекта: значение, не являющееся числом</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1897,8 +2180,28 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Не удаётся прочитать файл потолочной системы «%1».</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Файл потолочной системы «%1» не записан: он содержал бы значение, которое невозможно прочитать обратно (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>байты после записи</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>значения вне допустимых диапазонов</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>значения, которых не бывает ни в одной потолочной системе</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Файл повреждён или неполон (%1).</translation>
         </message>
     </context>
     <context>

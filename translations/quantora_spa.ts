@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>datos acústicos dañados: estado %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>el contorno del pilar supera los datos acústicos restantes</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un recuento de locales en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un recuento de materiales en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un recuento de puntos del contorno en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un recuento de aberturas de pared en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>aberturas de pared dañadas en los datos acústicos</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>un recuento de pilares en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>anotaciones dañadas: el número de locales difiere del del proyecto</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>anotaciones dañadas: más formas que bytes restantes</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>anotaciones dañadas: bytes después de la última forma</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>forma dañada: tipo desconocido</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>forma dañada: grosor de lápiz distinto de 1, 4 o 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>forma dañada: más puntos que bytes restantes</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>forma dañada: un número de puntos que el tipo no puede tener</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>forma dañada: una coordenada que no es un número</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>una superficie por caja que no es un número</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>un peso de caja que no es un número</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>un extremo de una línea de perfilería que no es un número</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>una esquina de celda que no es un número</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>un precio, descuento o tiempo de instalación de un artículo que no es un número</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>una anchura vista de un perfil de la perfilería que no es un número</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>una longitud comercial de un perfil de la perfilería que no es un número</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>una altura de un perfil de la perfilería que no es un número</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>un espesor de un perfil de la perfilería que no es un número</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>una anchura de módulo personalizada que no es un número</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>una longitud de módulo personalizada que no es un número</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>un tamaño mínimo de borde que no es un número</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>un desplazamiento de los canales que no es un número</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>una distancia entre canales que no es un número</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>un borde máximo de los canales que no es un número</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>una altura del plénum que no es un número</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>una superficie de techo que no es un número</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>una longitud comercial del perfil primario de 0, inferior a 0 o que no es un número</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>una longitud comercial del angular perimetral que no es un número</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>una placa elegida con un lado inferior a 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>una distancia entre cuelgues inferior a 0 o que no es un número</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>una distancia entre cuelgues que no es un número</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>una distancia máxima de un cuelgue a la pared que no es un número</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>un calibre de cuelgue que no es un número</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>una marca de cuelgue que no es un número</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>un tamaño de placa que no es un número o es inferior a 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>un espesor de placa que no es un número</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>una absorción acústica de una placa que no es un número</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>una atenuación acústica de una placa que no es un número</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>una reflexión luminosa de una placa que no es un número</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>un calibre del angular perimetral que no es un número</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>una combinación de placa y luminaria con el código de tipo 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>un elemento de una combinación de placa y luminaria nulo o repetido</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>dos combinaciones de placa y luminaria con el mismo código de tipo</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>un punto de una línea de cota que no es un número</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>la esquina de la leyenda no es un número finito</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>una esquina del contorno que no es un número</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>un desplazamiento del dibujo que no es un número</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>fin de archivo inesperado</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>el recuento %1 supera los datos restantes</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>la longitud de texto %1 supera los datos restantes</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>un nombre de clase de %1 caracteres</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>clase desconocida «%1»</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>clase «%1» guardada con el esquema %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>un índice de clase %1 nunca guardado</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>un índice de objeto %1 nunca guardado o ya no disponible</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>clase inesperada «%1»</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>objetos anidados a demasiada profundidad</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>un objeto nulo donde se requiere uno</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>un objeto repetido donde se requiere uno nuevo</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>bytes después del último registro que no son un bloque de extensión</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>bytes después del bloque de extensión</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>ajustes del proyecto dañados: un valor de coste que no es un número</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>ajustes del proyecto dañados: un valor que no es un número</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1893,8 +2176,28 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>No se puede leer el archivo de sistema de techo «%1».</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>No se escribió el archivo de sistema de techo «%1»: contendría un valor que no se puede volver a leer (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>bytes después del registro</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>valores fuera de sus intervalos</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>valores que ningún sistema de techo contiene</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>El archivo está dañado o incompleto (%1).</translation>
         </message>
     </context>
     <context>

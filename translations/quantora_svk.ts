@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>poškodené akustické údaje: stav %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>obrys stĺpa presahuje zostávajúce akustické údaje</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>počet miestností v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>počet materiálov v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>počet bodov obrysu v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>počet otvorov v stenách v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>poškodené otvory v stenách v akustických údajoch</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>počet stĺpov v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>poškodené poznámky: počet priestorov sa líši od počtu v projekte</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>poškodené poznámky: viac tvarov ako zostávajúcich bajtov</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>poškodené poznámky: bajty za posledným tvarom</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>poškodený tvar: neznámy druh</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>poškodený tvar: hrúbka pera iná ako 1, 4 alebo 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>poškodený tvar: viac bodov ako zostávajúcich bajtov</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>poškodený tvar: počet bodov, ktorý tento druh nemôže mať</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>poškodený tvar: súradnica, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>plocha na kartón, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>hmotnosť kartónu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>koncový bod línie roštu, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>roh bunky, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>cena, zľava alebo čas montáže položky, ktoré nie sú číslom</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>viditeľná šírka profilu roštu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>dodávaná dĺžka profilu roštu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>výška profilu roštu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>hrúbka profilu roštu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>šírka vlastného modulu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>dĺžka vlastného modulu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>minimálna veľkosť okraja, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>posun U-profilov, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>rozostup U-profilov, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>najväčší okraj U-profilov, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>výška medzistropného priestoru, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>plocha stropu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>dodávaná dĺžka hlavného profilu 0, pod 0 alebo nie je číslo</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>dodávaná dĺžka obvodovej lišty, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>zvolená kazeta so stranou pod 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>rozostup závesov pod 0 alebo nie je číslo</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>rozostup závesov, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>najväčšia vzdialenosť závesu od steny, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>hrúbka závesu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>značka závesu, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>veľkosť kazety, ktorá nie je číslo alebo je pod 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>hrúbka kazety, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>zvuková pohltivosť kazety, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>útlm zvuku kazety, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>odraz svetla kazety, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>hrúbka obvodovej lišty, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>kombinácia kazety a svietidla s kódom typu 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>prvok kombinácie kazety a svietidla, ktorý je prázdny alebo opakovaný</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>dve kombinácie kazety a svietidla s rovnakým kódom typu</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>bod kóty, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>roh legendy nie je konečné číslo</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>roh obrysu, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>posun výkresu, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>neočakávaný koniec súboru</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>počet %1 presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>dĺžka textu %1 presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>názov triedy s %1 znakmi</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>neznáma trieda „%1“</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>trieda „%1“ uložená so schémou %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>index triedy %1, ktorý nebol nikdy uložený</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>index objektu %1, ktorý nebol nikdy uložený alebo už nie je k dispozícii</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>neočakávaná trieda „%1“</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>príliš hlboko vnorené objekty</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>prázdny objekt tam, kde sa vyžaduje objekt</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>opakovaný objekt tam, kde sa vyžaduje nový</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>bajty za posledným záznamom, ktoré nie sú blokom rozšírenia</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>bajty za blokom rozšírenia</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>poškodené nastavenia projektu: hodnota nákladov, ktorá nie je číslo</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>poškodené nastavenia projektu: hodnota, ktorá nie je číslo</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1897,8 +2180,28 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>Súbor stropného systému „%1“ nie je možné načítať.</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>Súbor stropného systému „%1“ sa nezapísal: obsahoval by hodnotu, ktorú nie je možné znova načítať (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>bajty za záznamom</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>hodnoty mimo svojich rozsahov</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>hodnoty, ktoré neobsahuje žiadny stropný systém</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>Súbor je poškodený alebo neúplný (%1).</translation>
         </message>
     </context>
     <context>

@@ -431,6 +431,289 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
     </context>
     <context>
+        <name>CArchiveException</name>
+        <message>
+            <source>damaged acoustic data: state %1</source>
+            <translation>damaged acoustic data: state %1</translation>
+        </message>
+        <message>
+            <source>column outline exceeds the acoustic data left</source>
+            <translation>column outline exceeds the acoustic data left</translation>
+        </message>
+        <message>
+            <source>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>a count of wall openings in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>damaged wall openings in the acoustic data</source>
+            <translation>damaged wall openings in the acoustic data</translation>
+        </message>
+        <message>
+            <source>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</source>
+            <translation>a count of columns in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>damaged annotations: the space count differs from the project's</source>
+            <translation>damaged annotations: the space count differs from the project's</translation>
+        </message>
+        <message>
+            <source>damaged annotations: more shapes than the bytes left</source>
+            <translation>damaged annotations: more shapes than the bytes left</translation>
+        </message>
+        <message>
+            <source>damaged annotations: bytes after the last shape</source>
+            <translation>damaged annotations: bytes after the last shape</translation>
+        </message>
+        <message>
+            <source>damaged shape: unknown kind</source>
+            <translation>damaged shape: unknown kind</translation>
+        </message>
+        <message>
+            <source>damaged shape: pen width other than 1, 4 or 7</source>
+            <translation>damaged shape: pen width other than 1, 4 or 7</translation>
+        </message>
+        <message>
+            <source>damaged shape: more points than the bytes left</source>
+            <translation>damaged shape: more points than the bytes left</translation>
+        </message>
+        <message>
+            <source>damaged shape: a point count the kind cannot have</source>
+            <translation>damaged shape: a point count the kind cannot have</translation>
+        </message>
+        <message>
+            <source>damaged shape: a coordinate that is not a number</source>
+            <translation>damaged shape: a coordinate that is not a number</translation>
+        </message>
+        <message>
+            <source>a surface per carton that is not a number</source>
+            <translation>a surface per carton that is not a number</translation>
+        </message>
+        <message>
+            <source>a carton weight that is not a number</source>
+            <translation>a carton weight that is not a number</translation>
+        </message>
+        <message>
+            <source>a grid line's end point that is not a number</source>
+            <translation>a grid line's end point that is not a number</translation>
+        </message>
+        <message>
+            <source>a cell corner that is not a number</source>
+            <translation>a cell corner that is not a number</translation>
+        </message>
+        <message>
+            <source>an item price, discount or installation time that is not a number</source>
+            <translation>an item price, discount or installation time that is not a number</translation>
+        </message>
+        <message>
+            <source>a grid component's exposed width that is not a number</source>
+            <translation>a grid component's exposed width that is not a number</translation>
+        </message>
+        <message>
+            <source>a grid component's stock length that is not a number</source>
+            <translation>a grid component's stock length that is not a number</translation>
+        </message>
+        <message>
+            <source>a grid component's height that is not a number</source>
+            <translation>a grid component's height that is not a number</translation>
+        </message>
+        <message>
+            <source>a grid component's thickness that is not a number</source>
+            <translation>a grid component's thickness that is not a number</translation>
+        </message>
+        <message>
+            <source>a custom module width that is not a number</source>
+            <translation>a custom module width that is not a number</translation>
+        </message>
+        <message>
+            <source>a custom module length that is not a number</source>
+            <translation>a custom module length that is not a number</translation>
+        </message>
+        <message>
+            <source>a minimum border size that is not a number</source>
+            <translation>a minimum border size that is not a number</translation>
+        </message>
+        <message>
+            <source>a channel shift that is not a number</source>
+            <translation>a channel shift that is not a number</translation>
+        </message>
+        <message>
+            <source>a channel distance that is not a number</source>
+            <translation>a channel distance that is not a number</translation>
+        </message>
+        <message>
+            <source>a largest channel border that is not a number</source>
+            <translation>a largest channel border that is not a number</translation>
+        </message>
+        <message>
+            <source>a plenum depth that is not a number</source>
+            <translation>a plenum depth that is not a number</translation>
+        </message>
+        <message>
+            <source>a ceiling area that is not a number</source>
+            <translation>a ceiling area that is not a number</translation>
+        </message>
+        <message>
+            <source>a main-runner stock length of 0, below 0 or not a number</source>
+            <translation>a main-beam stock length of 0, below 0 or not a number</translation>
+        </message>
+        <message>
+            <source>a trim stock length that is not a number</source>
+            <translation>a trim stock length that is not a number</translation>
+        </message>
+        <message>
+            <source>a chosen panel with a side below 1 mm</source>
+            <translation>a chosen panel with a side below 1 mm</translation>
+        </message>
+        <message>
+            <source>a hanger distance below 0 or not a number</source>
+            <translation>a hanger distance below 0 or not a number</translation>
+        </message>
+        <message>
+            <source>a hanger distance that is not a number</source>
+            <translation>a hanger distance that is not a number</translation>
+        </message>
+        <message>
+            <source>a largest distance of a hanger to the wall that is not a number</source>
+            <translation>a largest distance of a hanger to the wall that is not a number</translation>
+        </message>
+        <message>
+            <source>a hanger gauge that is not a number</source>
+            <translation>a hanger gauge that is not a number</translation>
+        </message>
+        <message>
+            <source>a hanger mark that is not a number</source>
+            <translation>a hanger mark that is not a number</translation>
+        </message>
+        <message>
+            <source>a panel size that is not a number or below 0</source>
+            <translation>a panel size that is not a number or below 0</translation>
+        </message>
+        <message>
+            <source>a panel thickness that is not a number</source>
+            <translation>a panel thickness that is not a number</translation>
+        </message>
+        <message>
+            <source>a panel's sound absorption that is not a number</source>
+            <translation>a panel's sound absorption that is not a number</translation>
+        </message>
+        <message>
+            <source>a panel's sound attenuation that is not a number</source>
+            <translation>a panel's sound attenuation that is not a number</translation>
+        </message>
+        <message>
+            <source>a panel's light reflectance that is not a number</source>
+            <translation>a panel's light reflectance that is not a number</translation>
+        </message>
+        <message>
+            <source>a trim gauge that is not a number</source>
+            <translation>a trim gauge that is not a number</translation>
+        </message>
+        <message>
+            <source>a service with type code 0</source>
+            <translation>a service with type code 0</translation>
+        </message>
+        <message>
+            <source>a service element that is null or repeated</source>
+            <translation>a service element that is null or repeated</translation>
+        </message>
+        <message>
+            <source>two services with the same type code</source>
+            <translation>two services with the same type code</translation>
+        </message>
+        <message>
+            <source>a dimension line point that is not a number</source>
+            <translation>a dimension line point that is not a number</translation>
+        </message>
+        <message>
+            <source>legend corner is not a finite number</source>
+            <translation>legend corner is not a finite number</translation>
+        </message>
+        <message>
+            <source>an outline corner that is not a number</source>
+            <translation>an outline corner that is not a number</translation>
+        </message>
+        <message>
+            <source>a drawing offset that is not a number</source>
+            <translation>a drawing offset that is not a number</translation>
+        </message>
+        <message>
+            <source>unexpected end of file</source>
+            <translation>unexpected end of file</translation>
+        </message>
+        <message>
+            <source>count %1 exceeds the data left</source>
+            <translation>count %1 exceeds the data left</translation>
+        </message>
+        <message>
+            <source>string length %1 exceeds the data left</source>
+            <translation>string length %1 exceeds the data left</translation>
+        </message>
+        <message>
+            <source>a class name of %1 characters</source>
+            <translation>a class name of %1 characters</translation>
+        </message>
+        <message>
+            <source>unknown class "%1"</source>
+            <translation>unknown class "%1"</translation>
+        </message>
+        <message>
+            <source>class "%1" stored with schema %2</source>
+            <translation>class "%1" stored with schema %2</translation>
+        </message>
+        <message>
+            <source>a class index %1 never stored</source>
+            <translation>a class index %1 never stored</translation>
+        </message>
+        <message>
+            <source>an object index %1 never stored or no longer held</source>
+            <translation>an object index %1 never stored or no longer held</translation>
+        </message>
+        <message>
+            <source>unexpected class "%1"</source>
+            <translation>unexpected class "%1"</translation>
+        </message>
+        <message>
+            <source>objects nested too deeply</source>
+            <translation>objects nested too deeply</translation>
+        </message>
+        <message>
+            <source>a null object where one is required</source>
+            <translation>a null object where one is required</translation>
+        </message>
+        <message>
+            <source>a repeated object where a new one is required</source>
+            <translation>a repeated object where a new one is required</translation>
+        </message>
+        <message>
+            <source>bytes after the last record that are not an extension block</source>
+            <translation>bytes after the last record that are not an extension block</translation>
+        </message>
+        <message>
+            <source>bytes after the extension block</source>
+            <translation>bytes after the extension block</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a cost value that is not a number</source>
+            <translation>damaged project settings: a cost value that is not a number</translation>
+        </message>
+        <message>
+            <source>damaged project settings: a value that is not a number</source>
+            <translation>damaged project settings: a value that is not a number</translation>
+        </message>
+    </context>
+    <context>
         <name>CBaseMatDlg</name>
         <message>
             <source>Basic Surface Material</source>
@@ -1893,8 +2176,28 @@ North America: +1 800 000 0000</translation>
     <context>
         <name>CGridSystemFile</name>
         <message>
+            <source>The ceiling system file "%1" cannot be read.</source>
+            <translation>The ceiling system file "%1" cannot be read.</translation>
+        </message>
+        <message>
             <source>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</source>
             <translation>The ceiling system file "%1" was not written: it would hold a value that cannot be read back (%2).</translation>
+        </message>
+        <message>
+            <source>bytes after the record</source>
+            <translation>bytes after the record</translation>
+        </message>
+        <message>
+            <source>values outside their ranges</source>
+            <translation>values outside their ranges</translation>
+        </message>
+        <message>
+            <source>values no ceiling system holds</source>
+            <translation>values no ceiling system holds</translation>
+        </message>
+        <message>
+            <source>The file is damaged or incomplete (%1).</source>
+            <translation>The file is damaged or incomplete (%1).</translation>
         </message>
     </context>
     <context>

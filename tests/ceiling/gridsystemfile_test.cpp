@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +14,7 @@
 #include "ceilingtestsupport.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
+#include "systemnumberfields.h"
 #include "testsupport.h"
 
 namespace {
@@ -285,6 +288,70 @@ TEST_F(GridSystemFileTest, ASystemItsReaderWouldRefuseIsNotWritten) {
   QString error;
   EXPECT_TRUE(CGridSystemFile::Save(m_dir.filePath("priced.egs"), priced, &error))
       << error.toStdString();
+}
+
+// A value that is no number or infinite, in any floating-point field of
+// the record, is damage the refusal names by the file's name; the project
+// reader refuses the same values with the same reasons.
+TEST_F(GridSystemFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryField) {
+  for (const SystemNumberField& f : SystemNumberFields()) {
+    SCOPED_TRACE(f.name);
+    CGridSystem system;
+    FillSystem(system, 9);
+    f.set(system, kNumberMarker);
+    const QByteArray marked = Stored(system);
+    for (const double bad : kNotNumbers) {
+      SCOPED_TRACE(bad);
+      int copies = 0;
+      const QByteArray bytes = ReplaceMarker(marked, f.stored4Bytes, bad, &copies);
+      ASSERT_EQ(copies, 1);
+      CScopedRecordingUserInterface ui;
+      QString error;
+      EXPECT_EQ(CGridSystemFile::Load(Write("damaged.egs", bytes), &error), nullptr);
+      EXPECT_TRUE(error.startsWith("The ceiling system file \"damaged.egs\" cannot be read."))
+          << error.toStdString();
+      EXPECT_TRUE(error.contains(QLatin1String(f.damage))) << error.toStdString();
+      EXPECT_TRUE(ui.messages.empty());
+    }
+  }
+}
+
+// The one value nothing uses is kept as it is, written and read back, as
+// the project reader keeps it.
+TEST_F(GridSystemFileTest, AReservedValueNothingUsesIsKeptAsItIs) {
+  for (const double kept : kNotNumbers) {
+    SCOPED_TRACE(kept);
+    CGridSystem system;
+    FillSystem(system, 9);
+    system.SetReservedValue(kept);
+    const QString path = m_dir.filePath("reserved.egs");
+    QString error;
+    ASSERT_TRUE(CGridSystemFile::Save(path, system, &error)) << error.toStdString();
+    std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path, &error);
+    ASSERT_NE(loaded, nullptr) << error.toStdString();
+    EXPECT_EQ(Stored(*loaded), Stored(system));
+  }
+}
+
+// Under a language pack the refusal and its damage are in the pack's
+// language.
+TEST_F(GridSystemFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+  CGridSystem system;
+  FillSystem(system, 9);
+  system.GetHanger().SetGauge(kNumberMarker);
+  int copies = 0;
+  const QByteArray bytes = ReplaceMarker(Stored(system), false, std::nan(""), &copies);
+  ASSERT_EQ(copies, 1);
+  QString error;
+  EXPECT_EQ(CGridSystemFile::Load(Write("damaged.egs", bytes), &error), nullptr);
+  EXPECT_EQ(error.toStdString(),
+            std::string("Die Deckensystemdatei „damaged.egs“ kann nicht gelesen werden.\n"
+                        "Die Datei ist beschädigt oder unvollständig (eine Drahtstärke "
+                        "eines Abhängers, die keine Zahl ist)."));
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(GridSystemFileTest, SaveFailureKeepsTheOldFile) {

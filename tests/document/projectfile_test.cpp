@@ -3,15 +3,18 @@
 // extension block after the last record.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 
 #include "core/quantoraapp.h"
+#include "document/dimline.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
@@ -20,6 +23,7 @@
 #include "platform/usermessages.h"
 #include "settings/extensionblock.h"
 #include "settings/generalsettings.h"
+#include "systemnumberfields.h"
 #include "testsupport.h"
 
 namespace {
@@ -937,6 +941,173 @@ TEST_F(ProjectFileTest, AProjectItsReaderWouldRefuseIsNotWritten) {
     EXPECT_EQ(testsupport::ReadAll(path), original);
     EXPECT_TRUE(doc.IsModified());
   }
+}
+
+// A value that is no number or infinite, in any floating-point field of
+// the file, is damage the refusal names: none opens in silence to be saved
+// back. The ceiling-system fields are those the preset reader refuses too.
+TEST_F(ProjectFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryField) {
+  struct Field {
+    std::string name;
+    std::function<void(CQuantoraDoc&, double)> set;
+    bool stored4Bytes;
+    const char* damage;
+  };
+  const auto spaceOf = [](CQuantoraDoc& d) -> CProjectSpace& { return *d.GetSpaces().GetHead(); };
+  std::vector<Field> fields;
+  for (const SystemNumberField& f : SystemNumberFields()) {
+    const auto set = f.set;
+    fields.push_back({f.name,
+                      [set, spaceOf](CQuantoraDoc& d, double v) {
+                        set(*spaceOf(d).GetGridSystems().GetHead(), v);
+                      },
+                      f.stored4Bytes, f.damage});
+  }
+  const char* const costDamage = "damaged project settings: a cost value that is not a number";
+  const std::pair<const char*, double CCostBlock::*> costs[] = {
+      {"discount", &CCostBlock::discount},
+      {"discount on panels", &CCostBlock::discount2},
+      {"tax", &CCostBlock::taxOther},
+      {"tax on panels", &CCostBlock::taxOnPanels},
+      {"tax on labour", &CCostBlock::taxOnLabour},
+      {"foreman rate", &CCostBlock::foremanRate},
+      {"carpenter rate", &CCostBlock::carpenterRate},
+      {"non-skilled rate", &CCostBlock::nonSkilledRate},
+  };
+  for (const auto& [name, member] : costs) {
+    const auto m = member;
+    fields.push_back({name, [m](CQuantoraDoc& d, double v) { d.GetSettings().GetCosts().*m = v; },
+                      false, costDamage});
+  }
+  const std::vector<Field> projectFields = {
+      {"drawing step",
+       [](CQuantoraDoc& d, double v) { d.GetSettings().SetDrawingStep(float(v), 300.0f); }, false,
+       "damaged project settings: a value that is not a number"},
+      {"drawing offset x",
+       [&](CQuantoraDoc& d, double v) { spaceOf(d).GetTransfer().SetOffset(CDPoint(v, 20.0)); },
+       true, "a drawing offset that is not a number"},
+      {"drawing offset y",
+       [&](CQuantoraDoc& d, double v) { spaceOf(d).GetTransfer().SetOffset(CDPoint(10.0, v)); },
+       true, "a drawing offset that is not a number"},
+      {"dimension line end",
+       [&](CQuantoraDoc& d, double v) {
+         spaceOf(d).GetDimLines().AddTail(
+             std::make_unique<CDimLine>(CDPoint(0.0, v), CDPoint(3000.0, 0.0), CDPoint(0.0, v),
+                                        CDPoint(3000.0, 0.0), 2000, CDimLine::Aligned));
+       },
+       true, "a dimension line point that is not a number"},
+      {"dimension line point",
+       [&](CQuantoraDoc& d, double v) {
+         auto line =
+             std::make_unique<CDimLine>(CDPoint(0.0, 0.0), CDPoint(3000.0, 0.0), CDPoint(0.0, 0.0),
+                                        CDPoint(3000.0, 0.0), 2000, CDimLine::Aligned);
+         line->GetPointList().AddTail(std::make_unique<CDPoint>(1500.0, v));
+         spaceOf(d).GetDimLines().AddTail(std::move(line));
+       },
+       true, "a dimension line point that is not a number"},
+      {"legend corner",
+       [&](CQuantoraDoc& d, double v) { spaceOf(d).GetLegend().SetSecondCorner(CFPoint(v, 50.0)); },
+       true, "legend corner is not a finite number"},
+  };
+  fields.insert(fields.end(), projectFields.begin(), projectFields.end());
+
+  const QString good = Write("good.quantora", ProjectFile(9));
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, good));
+    f.set(doc, kNumberMarker);
+    const QByteArray marked = doc.SaveToBytes();
+    for (const double bad : kNotNumbers) {
+      SCOPED_TRACE(bad);
+      int copies = 0;
+      const QByteArray bytes = ReplaceMarker(marked, f.stored4Bytes, bad, &copies);
+      ASSERT_GE(copies, 1);
+      CQuantoraDoc opened;
+      m_ui.messages.clear();
+      EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));
+      QString text;
+      for (const auto& m : m_ui.messages)
+        if (m.text.contains("damaged or incomplete")) text = m.text;
+      EXPECT_TRUE(text.contains(QLatin1String(f.damage))) << text.toStdString();
+    }
+  }
+}
+
+// The one value of a ceiling system that nothing uses is kept as it is, as
+// the preset reader keeps it.
+TEST_F(ProjectFileTest, AReservedValueNothingUsesIsKeptAsItIs) {
+  const QString good = Write("good.quantora", ProjectFile(9));
+  for (const double kept : kNotNumbers) {
+    SCOPED_TRACE(kept);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, good));
+    doc.GetSpaces().GetHead()->GetGridSystems().GetHead()->SetReservedValue(kept);
+    const QString path = Path("reserved.quantora");
+    CUserMessages messages;
+    ASSERT_TRUE(doc.OnSaveDocument(path, &messages));
+    const QByteArray saved = testsupport::ReadAll(path);
+    CQuantoraDoc opened;
+    ASSERT_TRUE(Open(opened, path));
+    EXPECT_EQ(opened.SaveToBytes(), saved);
+  }
+}
+
+// Under a language pack the refusal says its damage in the pack's language
+// too, not English inside a translated sentence.
+TEST_F(ProjectFileTest, ARefusalUnderAPackNamesItsDamageInThePacksLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+  const struct {
+    const char* name;
+    std::function<void(CGridSystem&, double)> set;
+    bool stored4Bytes;
+    bool saved;  // a save refused, else an open
+    const char* german;
+  } cases[] = {
+      {"a plenum depth that is not a number",
+       [](CGridSystem& s, double v) { s.GetSettings().SetPlenumDepth(float(v)); }, true, false,
+       "Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig "
+       "(eine Abhängehöhe, die keine Zahl ist)."},
+      {"an infinite hanger gauge", [](CGridSystem& s, double v) { s.GetHanger().SetGauge(v); },
+       false, false,
+       "Das Projekt „%1“ kann nicht gelesen werden: Die Datei ist beschädigt oder unvollständig "
+       "(eine Drahtstärke eines Abhängers, die keine Zahl ist)."},
+      {"a save with a trim gauge that is not a number",
+       [](CGridSystem& s, double v) { s.GetPerimeter().SetGauge(v); }, false, true,
+       "Das Projekt wurde nicht unter „%1“ gespeichert: Es enthält einen Wert, der sich nicht "
+       "wieder lesen ließe (eine Materialstärke des Wandwinkels, die keine Zahl ist). Die Datei "
+       "bleibt unverändert."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, Write("good.quantora", ProjectFile(9))));
+    CGridSystem& system = *doc.GetSpaces().GetHead()->GetGridSystems().GetHead();
+    const double bad = c.saved ? std::nan("") : HUGE_VAL;
+    QString told;
+    const QString path = Path("damaged.quantora");
+    if (c.saved) {
+      c.set(system, bad);
+      CUserMessages messages;
+      EXPECT_FALSE(doc.OnSaveDocument(path, &messages));
+      told = messages.Size() ? messages[0].Text() : QString();
+    } else {
+      c.set(system, kNumberMarker);
+      int copies = 0;
+      Write("damaged.quantora", ReplaceMarker(doc.SaveToBytes(), c.stored4Bytes, bad, &copies));
+      ASSERT_EQ(copies, 1);
+      m_ui.messages.clear();
+      CQuantoraDoc opened;
+      EXPECT_FALSE(Open(opened, path));
+      for (const auto& m : m_ui.messages)
+        if (m.text.contains("beschädigt")) told = m.text;
+    }
+    EXPECT_EQ(told.toStdString(),
+              QString::fromUtf8(c.german).arg(QDir::toNativeSeparators(path)).toStdString());
+  }
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderFailsWithAMessage) {
