@@ -132,6 +132,42 @@ TEST_F(LineGenerationTest, LineThroughACornerIsTriedOneMillimetreOn) {
   EXPECT_EQ(pieces[2]->GetStart(), CFPoint(1800, 1500));
 }
 
+// At 2^24 mm a float steps by 2 mm: a trial line through a corner there is
+// tried again on the next float, 2 mm on. Rooms 3000 mm square with their
+// right wall, top wall or both there (the last line of each family falls on
+// that wall), and one wholly below it.
+TEST_F(LineGenerationTest, ALineThroughACornerWhereFloatsStepBy2MmIsTriedOn) {
+  const double far = 16777216.0;  // 2^24
+  const struct {
+    const char* name;
+    double x0;
+    double y0;
+  } rooms[] = {{"right wall at 2^24", far - 3000, 0},
+               {"top wall at 2^24", 0, far - 3000},
+               {"both", far - 3000, far - 3000},
+               {"below", far - 6000, far - 6000}};
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  for (const auto& r : rooms) {
+    SCOPED_TRACE(r.name);
+    SetRectangle(room, r.x0, r.y0, r.x0 + 3000, r.y0 + 3000);
+    for (const int angle : {0, 90}) {
+      SCOPED_TRACE(angle);
+      settings.SetGridAngle(static_cast<uint16_t>(angle));
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      // Lines inside the room, one a row, none on its walls.
+      const auto pieces = InCreationOrder(Main());
+      EXPECT_EQ(pieces.size(), 4u);
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->GetNumber(), i);
+        const float across = angle == 0 ? pieces[i]->GetStart().x : pieces[i]->GetStart().y;
+        const double low = angle == 0 ? r.x0 : r.y0;
+        EXPECT_GT(across, low);
+        EXPECT_LT(across, low + 3000);
+      }
+    }
+  }
+}
+
 TEST_F(LineGenerationTest, ColumnsCutALineIntoPiecesOfOneRow) {
   SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
   SetRectangle(room, 0, 0, 3000, 3000);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -142,6 +143,81 @@ TEST_F(RepeatedCornersTest, ThePentagonKeepsItsCellsWithItsTopCornerGivenTwice) 
   const Takeoff t = LayOut(pentagon);
   EXPECT_EQ(t.status, CellTraceStatus::Complete);
   EXPECT_EQ(t.cells, 139u);
+}
+
+}  // namespace
+
+namespace {
+
+// Random rooms with their right wall, their top wall or both on the drawing
+// limit, with grids at 0, 30 and 45 degrees: each is laid out (a line
+// through a corner there is tried again farther on, where a float may no
+// longer move by 1 mm), and in bounded time.
+Corners OnLattice(Corners corners, double step) {
+  for (auto& [x, y] : corners) {
+    x = step * std::round(x / step);
+    y = step * std::round(y / step);
+  }
+  return corners;
+}
+
+class RoomsOnTheDrawingLimitTest : public RoomTakeoffTest {
+ protected:
+  RoomsOnTheDrawingLimitTest() { SetLayout(4, "600 x 600", "Recessa"); }
+};
+
+TEST_F(RoomsOnTheDrawingLimitTest, AreLaidOut) {
+  const double limit = CGridLayout::kMaxCoordinate;
+  const struct {
+    const char* name;
+    bool right;
+    bool top;
+  } walls[] = {{"right wall", true, false}, {"top wall", false, true}, {"both", true, true}};
+  for (const int angle : {0, 30, 45}) {
+    system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+    for (const auto& wall : walls) {
+      for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+        for (const bool slanted : {false, true}) {
+          SCOPED_TRACE(std::string(wall.name) + " on the limit, grid at " + std::to_string(angle) +
+                       ", " + (slanted ? "slanted" : "rectilinear") + " room, seed " +
+                       std::to_string(seed));
+          Dice dice(seed);
+          Room room = RandomRoom(dice, slanted, seed % 2 == 1);
+          // On a lattice of half modules, so that lines run along walls and
+          // through corners.
+          room.walls = OnLattice(room.walls, 300);
+          for (Corners& c : room.columns) c = OnLattice(c, 300);
+          double right = 0.0;
+          double top = 0.0;
+          for (const auto& [x, y] : room.walls) {
+            right = std::max(right, x);
+            top = std::max(top, y);
+          }
+          const double dx = wall.right ? limit - right : limit / 2;
+          const double dy = wall.top ? limit - top : limit / 2;
+          std::vector<Corners> columns;
+          for (const Corners& c : room.columns) columns.push_back(Moved(c, dx, dy));
+          const Corners moved = Moved(room.walls, dx, dy);
+          const Takeoff t = LayOut(moved, columns);
+          EXPECT_EQ(t.result, CGridLayout::Result::Done);
+          EXPECT_GT(t.cells, 0u);
+          // Lines along the axes lie where they lie at the origin, and
+          // their cells cover the room: but for the corners on a slanted
+          // wall, which stand up to half a float step (1 mm there) off it.
+          if (angle == 0) {
+            double perimeter = 0.0;
+            for (size_t i = 0; i < moved.size(); ++i) {
+              const auto [x0, y0] = moved[i];
+              const auto [x1, y1] = moved[(i + 1) % moved.size()];
+              perimeter += std::hypot(x1 - x0, y1 - y0);
+            }
+            EXPECT_EQ(t.status, CellTraceStatus::Complete);
+            EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0 + perimeter);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
