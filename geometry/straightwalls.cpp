@@ -170,6 +170,17 @@ size_t RounderCorner(std::span<const double> xy, size_t i, size_t j) {
   return std::min(i, j);
 }
 
+// Whether corner i of the ring lies within the tolerance of the corner
+// before it.
+bool Repeats(std::span<const double> xy, size_t i, double tolerance) {
+  const size_t n = xy.size() / 2;
+  const Vec a = At(xy, (i + n - 1) % n);
+  const Vec b = At(xy, i);
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return dx * dx + dy * dy <= tolerance * tolerance;
+}
+
 // The corners of the ring that stand for the runs of corners within the
 // tolerance of the corner before them (a corner given twice, or again a
 // hair off itself), in ring order from the start of a run: the corner of
@@ -181,11 +192,7 @@ size_t RounderCorner(std::span<const double> xy, size_t i, size_t j) {
 std::vector<size_t> OneCornerOfEachRun(std::span<const double> xy, double tolerance,
                                        std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
-  auto repeats = [&](size_t i) {  // corner i within the tolerance of the one before
-    const Vec a = At(xy, (i + n - 1) % n);
-    const Vec b = At(xy, i);
-    return std::hypot(b.x - a.x, b.y - a.y) <= tolerance;
-  };
+  auto repeats = [&](size_t i) { return Repeats(xy, i, tolerance); };
   size_t start = 0;
   while (start < n && repeats(start)) ++start;
   if (start == n) return {};
@@ -257,9 +264,11 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
 
   // A corner given twice, or again within the tolerance of itself, is one
   // corner; the walls are found on the ring of those corners.
+  bool anyRepeat = false;
+  for (size_t i = 0; i < n && !anyRepeat; ++i) anyRepeat = Repeats(xy, i, tolerance);
+  if (!anyRepeat) return CornersOffStraightWallsOnce(xy, tolerance, fixed);
   const std::vector<size_t> ones = OneCornerOfEachRun(xy, tolerance, fixed);
   if (ones.size() < 3) return all();
-  if (ones.size() == n) return CornersOffStraightWallsOnce(xy, tolerance, fixed);
   std::vector<double> onesXy;
   std::vector<char> onesFixed;
   for (size_t i : ones) {
