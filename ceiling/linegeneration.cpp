@@ -290,6 +290,16 @@ float ShiftOf(const CGridSettings& settings, int direction) {
   return h4j4 ? static_cast<float>(settings.GetMainRunnerShift()) : settings.GetChannelShift();
 }
 
+// Lines repeat every period: a shift beyond any a user types or a layout
+// reaches (a file may hold any finite float) is taken as its remainder of a
+// period, which places the same lines without positions too far out for a
+// step of a period to move them.
+float ShiftWithinReach(float shift, double period) {
+  constexpr double kFarShift = 4294967296.0;  // 2^32 mm
+  if (!(std::fabs(shift) > kFarShift) || !(period > 0.0)) return shift;
+  return static_cast<float>(std::fmod(static_cast<double>(shift), period));
+}
+
 // One family of parallel lines walked across the frame of the room (1 mm
 // outside the outline on every side), one line per step.
 class LineWalk {
@@ -308,7 +318,7 @@ class LineWalk {
         m_xmax(max.x),
         m_ymax(max.y),
         m_yref(yref),
-        m_sh(ShiftOf(m_settings, direction)),
+        m_sh(ShiftWithinReach(ShiftOf(m_settings, direction), m_s.period)),
         m_tolerance(GeometryToleranceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ceiling/gridcrossings.h"
@@ -164,6 +165,35 @@ TEST_F(LineGenerationTest, ALineThroughACornerWhereFloatsStepBy2MmIsTriedOn) {
         EXPECT_GT(across, low);
         EXPECT_LT(across, low + 3000);
       }
+    }
+  }
+}
+
+// A channel shift far past the drawing, as a file may hold it (any finite
+// float): the lines repeat every period, and are placed as a shift of its
+// remainder would place them. H4J4 main lines follow the channel shift.
+TEST_F(LineGenerationTest, AShiftFarPastTheDrawingPlacesTheLinesOfItsRemainder) {
+  SetRectangle(room, 0, 0, 6100, 4300);
+  auto across = [](const LineList& list, bool horizontal) {
+    std::vector<float> out;
+    for (const CCeils* c : InCreationOrder(list))
+      out.push_back(horizontal ? c->GetStart().y : c->GetStart().x);
+    return out;
+  };
+  for (const float shift : {1e30f, -1e30f, 3e38f, -1.5e13f, 1.5e13f}) {
+    for (const int angle : {0, 90, 30}) {
+      SCOPED_TRACE(std::to_string(shift) + " at " + std::to_string(angle));
+      SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", static_cast<uint16_t>(angle),
+              "H4J4");
+      settings.SetChannelShift(shift);
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      const std::vector<float> far = across(Main(), angle == 90);
+      EXPECT_GE(far.size(), 6u);
+      // The period of oblique lines is a float of its own.
+      if (angle == 30) continue;
+      settings.SetChannelShift(static_cast<float>(std::fmod(static_cast<double>(shift), 600.0)));
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      EXPECT_EQ(far, across(Main(), angle == 90));
     }
   }
 }
