@@ -36,7 +36,7 @@ Corners WithRepeat(Corners corners, size_t i, double dx, double dy) {
 }
 
 // How a corner is given again: where it was, or a hair off it (a tenth of
-// the tolerance, the 0.0001 mm; half the tolerance; each way).
+// the tolerance, half the tolerance; each way).
 struct Repeat {
   const char* name;
   double dx;
@@ -135,8 +135,8 @@ TEST_F(RepeatedCornersTest, AColumnCornerGivenAgainIsOneCornerEitherWayRound) {
   }
 }
 
-// The figures: the pentagon has 139 cells, and so it keeps with its
-// top corner given twice.
+// The pentagon has 139 cells, and so it keeps with its top corner given
+// twice.
 TEST_F(RepeatedCornersTest, ThePentagonKeepsItsCellsWithItsTopCornerGivenTwice) {
   const Corners pentagon = {{9100, 8100}, {4900, 8900}, {4900, 8900},
                             {1500, 3300}, {4900, 1100}, {9100, 1900}};
@@ -145,14 +145,7 @@ TEST_F(RepeatedCornersTest, ThePentagonKeepsItsCellsWithItsTopCornerGivenTwice) 
   EXPECT_EQ(t.cells, 139u);
 }
 
-}  // namespace
-
-namespace {
-
-// Random rooms with their right wall, their top wall or both on the drawing
-// limit, with grids at 0, 30 and 45 degrees: each is laid out (a line
-// through a corner there is tried again farther on, where a float may no
-// longer move by 1 mm), and in bounded time.
+// `corners` rounded to the lattice of `step` mm.
 Corners OnLattice(Corners corners, double step) {
   for (auto& [x, y] : corners) {
     x = step * std::round(x / step);
@@ -166,6 +159,10 @@ class RoomsOnTheDrawingLimitTest : public RoomTakeoffTest {
   RoomsOnTheDrawingLimitTest() { SetLayout(4, "600 x 600", "Recessa"); }
 };
 
+// Random rooms with their right wall, their top wall or both on the drawing
+// limit, with grids at 0, 30 and 45 degrees: each is laid out (a line
+// through a corner there is tried again farther on, where a float may no
+// longer move by 1 mm), and in bounded time.
 TEST_F(RoomsOnTheDrawingLimitTest, AreLaidOut) {
   const double limit = CGridLayout::kMaxCoordinate;
   const struct {
@@ -201,9 +198,9 @@ TEST_F(RoomsOnTheDrawingLimitTest, AreLaidOut) {
           const Takeoff t = LayOut(moved, columns);
           EXPECT_EQ(t.result, CGridLayout::Result::Done);
           EXPECT_GT(t.cells, 0u);
-          // Lines along the axes lie where they lie at the origin, and
-          // their cells cover the room: but for the corners on a slanted
-          // wall, which stand up to half a float step (1 mm there) off it.
+          // With lines along the axes the cells cover the room, but for the
+          // corners on a slanted wall, which stand up to half a float step
+          // (1 mm there) off it.
           if (angle == 0) {
             double perimeter = 0.0;
             for (size_t i = 0; i < moved.size(); ++i) {
