@@ -336,7 +336,8 @@ class LineWalk {
     if (source.columns) {
       for (const auto& column : source.columns->GetList()) corners += column->GetPointCount();
     }
-    m_maxTrials = static_cast<long long>(std::ceil(perCorner * (corners + 1.0)));
+    const double trials = std::ceil(perCorner * (corners + 1.0));
+    m_maxTrials = trials < 1e15 ? static_cast<long long>(trials) : 1000000000000000LL;
   }
 
   // Places the line before the first one.
