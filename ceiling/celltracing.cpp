@@ -398,16 +398,17 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
   Step(progress);
   // The rings follow the walls as the layout laid the lines across them:
   // pieces of one straight wall made whole (see CGridLayout::Run).
-  CPolyShape::PointList straightOutline;
-  CopyWithStraightWalls(outline, straightOutline);
+  CPolyShape straightOutline;
+  CopyWithStraightWalls(outline, straightOutline.GetPointList());
   CColumns::ColumnList straightColumns;
   for (const auto& column : columns) {
     auto straight = std::make_unique<CColumn>();
     CopyWithStraightWalls(column->GetPointList(), straight->GetPointList());
     straightColumns.AddTail(std::move(straight));
   }
-  PutColumnCornersOnWalls(straightOutline, straightColumns);
-  BuildOutlineNodes(cells, straightOutline, straightColumns);
+  SetLayoutWindings(straightOutline, straightColumns);
+  PutColumnCornersOnWalls(straightOutline.GetPointList(), straightColumns);
+  BuildOutlineNodes(cells, straightOutline.GetPointList(), straightColumns);
 
   Step(progress);
   MergeNets(cells);

@@ -38,6 +38,14 @@ void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::Column
   }
 }
 
+void SetLayoutWindings(CPolyShape& outline, CColumns::ColumnList& columns) {
+  outline.MakeStandardWinding();
+  for (auto& column : columns) {
+    column->MakeStandardWinding();
+    column->ReversePoints();
+  }
+}
+
 void MakeLayoutShapes(const CPolyShape& outline, const CColumns& columns, CPolyShape& outOutline,
                       CColumns& outColumns) {
   CopyWithStraightWalls(outline, outOutline);
@@ -45,5 +53,6 @@ void MakeLayoutShapes(const CPolyShape& outline, const CColumns& columns, CPolyS
   for (const auto& column : columns.GetList())
     CopyWithStraightWalls(*column, *outColumns.AddColumn(column->GetKind()));
   outColumns.SetSelected(nullptr);
+  SetLayoutWindings(outOutline, outColumns.GetList());
   PutColumnCornersOnWalls(outOutline.GetPointList(), outColumns.GetList());
 }

@@ -12,10 +12,16 @@
 // tolerance of a wall gives the lines and cells of one touching the wall.
 void PutColumnCornersOnWalls(const CPolyShape::PointList& room, CColumns::ColumnList& columns);
 
+// Puts the layout's copies of a room outline and its columns in the windings
+// the cell tracing walks: the room clockwise (y up), the columns the other
+// way, in whatever order their corners were given.
+void SetLayoutWindings(CPolyShape& outline, CColumns::ColumnList& columns);
+
 // The outline and columns the layout lays its lines across: `outline` and
 // `columns` with the pieces of each straight wall made whole and the noise
 // taken out (CopyWithStraightWalls), and the column corners within the
-// tolerance of a wall put on it. The columns are checked against the
-// outline in this form, from either side of a wall.
+// tolerance of a wall put on it, all in the windings of SetLayoutWindings.
+// The columns are checked against the outline in this form, from either
+// side of a wall.
 void MakeLayoutShapes(const CPolyShape& outline, const CColumns& columns, CPolyShape& outOutline,
                       CColumns& outColumns);

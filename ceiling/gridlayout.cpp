@@ -17,6 +17,7 @@
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/rounding.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -310,8 +311,9 @@ QString LineLoop::Run() {
     // follows the way the loop has always run.
     if (!last) {
       if (m_edge.h4j4) {
-        // The main lines of these systems follow the channel shift.
-        m_settings.SetChannelShift(static_cast<float>(m_settings.GetChannelShift() + 1.0));
+        // The main lines of these systems follow the channel shift (a float,
+        // moved on by at least 1 mm however large it is).
+        m_settings.SetChannelShift(FloatMovedOn(m_settings.GetChannelShift(), 1.0));
       } else {
         m_settings.SetGridShift(m_settings.GetMainRunnerShift() + 1, m_settings.GetCrossTeeShift());
       }

@@ -290,6 +290,16 @@ float ShiftOf(const CGridSettings& settings, int direction) {
   return h4j4 ? static_cast<float>(settings.GetMainRunnerShift()) : settings.GetChannelShift();
 }
 
+// Lines repeat every period: a shift beyond any a user types or a layout
+// reaches (a file may hold any finite float) is taken as its remainder of a
+// period, which places the same lines without positions too far out for a
+// step of a period to move them.
+float ShiftWithinReach(float shift, double period) {
+  constexpr double kFarShift = 4294967296.0;  // 2^32 mm
+  if (!(std::fabs(shift) > kFarShift) || !(period > 0.0)) return shift;
+  return static_cast<float>(std::fmod(static_cast<double>(shift), period));
+}
+
 // One family of parallel lines walked across the frame of the room (1 mm
 // outside the outline on every side), one line per step.
 class LineWalk {
@@ -308,13 +318,26 @@ class LineWalk {
         m_xmax(max.x),
         m_ymax(max.y),
         m_yref(yref),
-        m_sh(ShiftOf(m_settings, direction)),
+        m_sh(ShiftWithinReach(ShiftOf(m_settings, direction), m_s.period)),
         m_tolerance(GeometryToleranceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();
     const int closeRunners = m_settings.GetCloseMainRunners();
     m_kind = (direction == 0 && (type == CGridSettings::TypePlanks || closeRunners)) ? 1 : 0;
     m_alternate = type == CGridSettings::TypeTiles && direction == 0 && closeRunners == 0;
+    // A trial moves the line across itself by at least 1 mm times the
+    // cosine of the angle (lines other than horizontal move in x), and its
+    // crossing with a wall along the wall by at least as much. Only the two
+    // walls of a corner meet a trial within the tolerance of it, each along
+    // at most twice the tolerance.
+    const double across = m_horizontal ? 1.0 : std::fabs(CosineOf(angle));
+    const double perCorner = 2.0 * (2.0 * m_tolerance / across + 2.0);
+    double corners = source.outline.GetPointCount();
+    if (source.columns) {
+      for (const auto& column : source.columns->GetList()) corners += column->GetPointCount();
+    }
+    const double trials = std::ceil(perCorner * (corners + 1.0));
+    m_maxTrials = trials < 1e15 ? static_cast<long long>(trials) : 1000000000000000LL;
   }
 
   // Places the line before the first one.
@@ -347,6 +370,8 @@ class LineWalk {
   const float m_sh;
   // The geometry tolerance where the room lies.
   const double m_tolerance;
+  // Most trials of a line through a corner.
+  long long m_maxTrials = 0;
   // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
   double m_y = 0.0;
   double m_x0 = 0.0;
@@ -460,14 +485,23 @@ void LineWalk::AddPieces(LineList& list) {
   int result =
       CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);
   // Through a corner: try the line 1 mm further on, keeping its position.
-  while (result == CGridCrossings::kThroughCorner) {
+  // Where a float steps by more than 1 mm (at the drawing limit) the trial
+  // moves by that step. Every trial moves the line on, and a corner turns
+  // away only the few trials that pass within the tolerance of it, so the
+  // corners bound the trials; past that bound (which no outline reaches)
+  // the line is taken as crossing nothing.
+  for (long long trials = 0; result == CGridCrossings::kThroughCorner; ++trials) {
     m_points.clear();
+    if (trials >= m_maxTrials) {
+      result = CGridCrossings::kNoCrossing;
+      break;
+    }
     if (m_horizontal) {
-      f.y = static_cast<float>(f.y + 1.0);
-      g.y = static_cast<float>(g.y + 1.0);
+      f.y = FloatMovedOn(f.y, 1.0);
+      g.y = FloatMovedOn(g.y, 1.0);
     } else {
-      f.x = static_cast<float>(f.x + 1.0);
-      g.x = static_cast<float>(g.x + 1.0);
+      f.x = FloatMovedOn(f.x, 1.0);
+      g.x = FloatMovedOn(g.x, 1.0);
     }
     result =
         CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);

@@ -8,6 +8,7 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
+#include "geometry/tolerance.h"
 #include "geometry/transfer.h"
 #include "geometry/wallpairs.h"
 #include "platform/stringtable.h"
@@ -183,8 +184,25 @@ void CPolyShape::MakeStandardWinding() {
     if (c.y > (*e)->y || (c.y == (*e)->y && c.x < (*e)->x)) e = it;
   }
   const CDPoint& E = **e;
-  const CDPoint& P = (e == m_points.begin()) ? *m_points.GetTail() : **std::prev(e);
-  const CDPoint& N = (std::next(e) == m_points.end()) ? *m_points.GetHead() : **std::next(e);
+  // E's neighbours are the nearest corners either way round that stand off
+  // it: a corner given twice, or again within the tolerance of itself, is
+  // one corner, and its repeat tells nothing of the way the walls turn.
+  const double tolerance = GeometryToleranceAt(ReachOf(m_points));
+  auto standsOff = [&](const CDPoint& c) {
+    return std::hypot(static_cast<double>(c.x) - E.x, static_cast<double>(c.y) - E.y) > tolerance;
+  };
+  auto p = e;
+  do {
+    p = (p == m_points.begin()) ? std::prev(m_points.end()) : std::prev(p);
+  } while (p != e && !standsOff(**p));
+  auto n = e;
+  do {
+    n = (std::next(n) == m_points.end()) ? m_points.begin() : std::next(n);
+  } while (n != e && !standsOff(**n));
+  // Every corner within the tolerance of E: no walls to speak of.
+  if (p == e || n == e) return;
+  const CDPoint& P = **p;
+  const CDPoint& N = **n;
 
   if (N.y == E.y) return;
   if (P.y == E.y) {

@@ -1,6 +1,7 @@
 #include "geometry/rounding.h"
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/fpoint.h"
 
@@ -23,6 +24,12 @@ void RoundPoint(CFPoint* point, int decimals) {
   if (!point) return;
   point->x = static_cast<float>(RoundHalfUp(point->x, decimals));
   point->y = static_cast<float>(RoundHalfUp(point->y, decimals));
+}
+
+float FloatMovedOn(float value, double step) {
+  const float moved = static_cast<float>(value + step);
+  if (moved > value || !std::isfinite(value)) return moved;
+  return std::nextafter(value, std::numeric_limits<float>::infinity());
 }
 
 double MaxValue(double a, double b) { return b > a ? b : a; }

@@ -13,6 +13,12 @@ double RoundTo2Decimals(double value);
 // Both coordinates rounded with RoundHalfUp and stored back as floats.
 void RoundPoint(CFPoint* point, int decimals);
 
+// `value` moved on by `step` (above 0) and stored as a float: the nearest
+// float, or where that would not move it at all (a float that far out steps
+// by more than `step`), the next float above. Loops that move a float on
+// until something changes rely on it moving.
+float FloatMovedOn(float value, double step);
+
 // The larger value; the first one when they compare equal.
 double MaxValue(double a, double b);
 double Double(double value);

@@ -153,10 +153,68 @@ double Perimeter(const std::vector<CDPoint>& corners) {
   return sum;
 }
 
-}  // namespace
+// How far a point stands off whole millimetres, in x and y together.
+double OffWhole(Vec p) {
+  return std::fabs(p.x - std::nearbyint(p.x)) + std::fabs(p.y - std::nearbyint(p.y));
+}
 
-std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
-                                            std::span<const char> fixed) {
+// Of corners i and j taken as one, the one nearer whole millimetres; then
+// the one nearer the origin; then the one given first.
+size_t RounderCorner(std::span<const double> xy, size_t i, size_t j) {
+  const Vec a = At(xy, i);
+  const Vec b = At(xy, j);
+  if (OffWhole(a) != OffWhole(b)) return OffWhole(a) < OffWhole(b) ? i : j;
+  const double ra = std::fabs(a.x) + std::fabs(a.y);
+  const double rb = std::fabs(b.x) + std::fabs(b.y);
+  if (ra != rb) return ra < rb ? i : j;
+  return std::min(i, j);
+}
+
+// Whether corner i of the ring lies within the tolerance of the corner
+// before it.
+bool Repeats(std::span<const double> xy, size_t i, double tolerance) {
+  const size_t n = xy.size() / 2;
+  const Vec a = At(xy, (i + n - 1) % n);
+  const Vec b = At(xy, i);
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return dx * dx + dy * dy <= tolerance * tolerance;
+}
+
+// The corners of the ring that stand for the runs of corners within the
+// tolerance of the corner before them (a corner given twice, or again a
+// hair off itself), in ring order from the start of a run: the corner of
+// each run nearest whole millimetres, so that which of them stays does not
+// depend on the way round the ring was given (of a run across the end of the
+// ring, the one at the head when they are alike), or the last of a run holding a
+// fixed corner (whose flag then holds for the wall after the run). Empty
+// when every corner lies within the tolerance of the one before it.
+std::vector<size_t> OneCornerOfEachRun(std::span<const double> xy, double tolerance,
+                                       std::span<const char> fixed) {
+  const size_t n = xy.size() / 2;
+  auto repeats = [&](size_t i) { return Repeats(xy, i, tolerance); };
+  size_t start = 0;
+  while (start < n && repeats(start)) ++start;
+  if (start == n) return {};
+  std::vector<size_t> ones;
+  for (size_t k = 0; k < n;) {
+    size_t one = (start + k) % n;
+    bool holdsFixed = !fixed.empty() && fixed[one];
+    size_t last = one;
+    for (++k; k < n && repeats((start + k) % n); ++k) {
+      const size_t i = (start + k) % n;
+      holdsFixed = holdsFixed || (!fixed.empty() && fixed[i]);
+      one = RounderCorner(xy, one, i);
+      last = i;
+    }
+    ones.push_back(holdsFixed ? last : one);
+  }
+  return ones;
+}
+
+// CornersOffStraightWalls on a ring without repeated corners.
+std::vector<size_t> CornersOffStraightWallsOnce(std::span<const double> xy, double tolerance,
+                                                std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
   const auto all = [n] {
     std::vector<size_t> every(n);
@@ -164,9 +222,6 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
     return every;
   };
   if (n < 4) return all();
-  for (double v : xy)
-    if (!std::isfinite(v)) return all();
-  if (!fixed.empty() && fixed.size() != n) fixed = {};
 
   // The walk starts from a real corner where one is sure to be: from a
   // corner on a wall, noise about the wall would keep every corner after it.
@@ -189,6 +244,42 @@ std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double t
   for (size_t i = 0; i < n; ++i)
     if (keep[i]) kept.push_back(i);
   if (kept.size() < 3) return all();
+  return kept;
+}
+
+}  // namespace
+
+std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
+                                            std::span<const char> fixed) {
+  const size_t n = xy.size() / 2;
+  const auto all = [n] {
+    std::vector<size_t> every(n);
+    for (size_t i = 0; i < n; ++i) every[i] = i;
+    return every;
+  };
+  if (n < 3) return all();
+  for (double v : xy)
+    if (!std::isfinite(v)) return all();
+  if (!fixed.empty() && fixed.size() != n) fixed = {};
+
+  // A corner given twice, or again within the tolerance of itself, is one
+  // corner; the walls are found on the ring of those corners.
+  bool anyRepeat = false;
+  for (size_t i = 0; i < n && !anyRepeat; ++i) anyRepeat = Repeats(xy, i, tolerance);
+  if (!anyRepeat) return CornersOffStraightWallsOnce(xy, tolerance, fixed);
+  const std::vector<size_t> ones = OneCornerOfEachRun(xy, tolerance, fixed);
+  if (ones.size() < 3) return all();
+  std::vector<double> onesXy;
+  std::vector<char> onesFixed;
+  for (size_t i : ones) {
+    onesXy.push_back(xy[2 * i]);
+    onesXy.push_back(xy[2 * i + 1]);
+    if (!fixed.empty()) onesFixed.push_back(fixed[i]);
+  }
+  std::vector<size_t> kept;
+  for (size_t j : CornersOffStraightWallsOnce(onesXy, tolerance, onesFixed))
+    kept.push_back(ones[j]);
+  std::sort(kept.begin(), kept.end());
   return kept;
 }
 

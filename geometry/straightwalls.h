@@ -19,18 +19,22 @@
 // corner on the way, each of which it drops. Corners dropped may zig-zag
 // about the wall, but not turn back along it by more than the tolerance.
 // Corners marked in `fixed` (one entry a corner, or empty) stay whatever
-// their place. The indices are ascending. Every corner is kept for a ring
-// of fewer than 4 corners and for one whose corners all lie within
-// `tolerance` of their neighbours' line (no area to speak of). Takes time in
-// proportion to the corners.
+// their place. A corner given twice, or again within `tolerance` of the
+// corner before it, is one corner: of each such run the one nearest whole
+// millimetres is kept (or the last, when the run holds a fixed corner), and
+// the walls are found on the ring of those. The indices are ascending.
+// Every corner (of that ring) is kept for a ring of fewer than 4 corners and
+// for one whose corners all lie within `tolerance` of their neighbours' line
+// (no area to speak of). Takes time in proportion to the corners.
 std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
                                             std::span<const char> fixed = {});
 
 // `out` becomes `corners` without the corners on straight walls (within
-// the tolerance where they lie, GeometryToleranceAt) and with the noise taken out: where
-// neighbouring corners differ by no more than the tolerance in x (or in y), both take the rounder
-// of the two values, the one nearer a whole millimetre. A kept corner keeps its flag. All of
-// `corners` is copied when fewer than 3 would be left.
+// the tolerance where they lie, GeometryToleranceAt), without repeated corners (see
+// CornersOffStraightWalls) and with the noise taken out: where neighbouring corners differ by no
+// more than the tolerance in x (or in y), both take the rounder of the two values, the one nearer
+// a whole millimetre. A kept corner keeps its flag. All of `corners` is copied when fewer than 3
+// would be left.
 void CopyWithStraightWalls(const CPolyShape::PointList& corners, CPolyShape::PointList& out);
 // The same for a whole outline, with its winding flag and kind.
 void CopyWithStraightWalls(const CPolyShape& outline, CPolyShape& out);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ceiling/gridcrossings.h"
@@ -130,6 +131,71 @@ TEST_F(LineGenerationTest, LineThroughACornerIsTriedOneMillimetreOn) {
   EXPECT_EQ(pieces[1]->GetEnd(), CFPoint(1201, 0));
   // The next line keeps the regular spacing.
   EXPECT_EQ(pieces[2]->GetStart(), CFPoint(1800, 1500));
+}
+
+// At 2^24 mm a float steps by 2 mm: a trial line through a corner there is
+// tried again on the next float, 2 mm on. Rooms 3000 mm square with their
+// right wall, top wall or both there (the last line of each family falls on
+// that wall), and one wholly below it.
+TEST_F(LineGenerationTest, ALineThroughACornerWhereFloatsStepBy2MmIsTriedOn) {
+  const double far = 16777216.0;  // 2^24
+  const struct {
+    const char* name;
+    double x0;
+    double y0;
+  } rooms[] = {{"right wall at 2^24", far - 3000, 0},
+               {"top wall at 2^24", 0, far - 3000},
+               {"both", far - 3000, far - 3000},
+               {"below", far - 6000, far - 6000}};
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
+  for (const auto& r : rooms) {
+    SCOPED_TRACE(r.name);
+    SetRectangle(room, r.x0, r.y0, r.x0 + 3000, r.y0 + 3000);
+    for (const int angle : {0, 90}) {
+      SCOPED_TRACE(angle);
+      settings.SetGridAngle(static_cast<uint16_t>(angle));
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      // Lines inside the room, one a row, none on its walls.
+      const auto pieces = InCreationOrder(Main());
+      EXPECT_EQ(pieces.size(), 4u);
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(pieces[i]->GetNumber(), i);
+        const float across = angle == 0 ? pieces[i]->GetStart().x : pieces[i]->GetStart().y;
+        const double low = angle == 0 ? r.x0 : r.y0;
+        EXPECT_GT(across, low);
+        EXPECT_LT(across, low + 3000);
+      }
+    }
+  }
+}
+
+// A channel shift far past the drawing, as a file may hold it (any finite
+// float): the lines repeat every period, and are placed as a shift of its
+// remainder would place them. H4J4 main lines follow the channel shift.
+TEST_F(LineGenerationTest, AShiftFarPastTheDrawingPlacesTheLinesOfItsRemainder) {
+  SetRectangle(room, 0, 0, 6100, 4300);
+  auto across = [](const LineList& list, bool horizontal) {
+    std::vector<float> out;
+    for (const CCeils* c : InCreationOrder(list))
+      out.push_back(horizontal ? c->GetStart().y : c->GetStart().x);
+    return out;
+  };
+  for (const float shift : {1e30f, -1e30f, 3e38f, -1.5e13f, 1.5e13f}) {
+    for (const int angle : {0, 90, 30}) {
+      SCOPED_TRACE(std::to_string(shift) + " at " + std::to_string(angle));
+      SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", static_cast<uint16_t>(angle),
+              "H4J4");
+      settings.SetChannelShift(shift);
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      const std::vector<float> far = across(Main(), angle == 90);
+      EXPECT_GE(far.size(), 6u);
+      // The period of oblique lines is a float of its own.
+      if (angle == 30) continue;
+      settings.SetChannelShift(static_cast<float>(std::fmod(static_cast<double>(shift), 600.0)));
+      ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
+      EXPECT_EQ(far, across(Main(), angle == 90));
+    }
+  }
 }
 
 TEST_F(LineGenerationTest, ColumnsCutALineIntoPiecesOfOneRow) {

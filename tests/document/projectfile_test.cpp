@@ -12,9 +12,13 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
+#include "ceiling/gridlayout.h"
 #include "core/quantoraapp.h"
 #include "document/dimline.h"
+#include "document/documentresults.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
@@ -1236,6 +1240,80 @@ TEST_F(ProjectFileTest, ALayoutPastTheBoundOpensUnlaidWithAMessage) {
     EXPECT_TRUE(system.GetSettings().GetMainLines().IsEmpty());
     EXPECT_EQ(system.GetCells().GetCells().GetCount(), 0u);
     EXPECT_FALSE(system.GetLayoutRefusal().isEmpty());
+  }
+}
+
+// Rooms a project file brings in as no dialog or tool of the program makes
+// them (from an earlier build or another program): with a corner given
+// twice, or with walls on the drawing limit. Each opens laid out, with the
+// take-off of the room as it is meant.
+TEST_F(ProjectFileTest, RoomsWithACornerGivenTwiceOrOnTheDrawingLimitOpenWithEveryCell) {
+  using Corners = std::vector<std::pair<double, double>>;
+  const double limit = CGridLayout::kMaxCoordinate;
+  const struct {
+    const char* name;
+    Corners room;
+    // The same room as the program draws it.
+    Corners clean;
+  } rows[] = {
+      {"a pentagon with its top corner given twice",
+       {{9100, 8100}, {4900, 8900}, {4900, 8900}, {1500, 3300}, {4900, 1100}, {9100, 1900}},
+       {{9100, 8100}, {4900, 8900}, {1500, 3300}, {4900, 1100}, {9100, 1900}}},
+      {"a diamond with its top corner given first and last",
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}, {3000, 3000}},
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}}},
+      {"a room of whole modules on the drawing limit",
+       {{limit - 6000, limit - 4200}, {limit - 6000, limit}, {limit, limit}, {limit, limit - 4200}},
+       {{0, 0}, {0, 4200}, {6000, 4200}, {6000, 0}}},
+  };
+  // Opened from a file: the cells traced and the panels taken off.
+  auto open = [&](const Corners& corners, const QString& name) {
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      for (auto [x, y] : corners)
+        system->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      system->GetMainRunner().SetLength(3600.0);
+      system->GetShortCrossTee().SetLength(600.0);
+      system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+      CPanels& panels = system->GetPanels();
+      panels.SetItemNumber("T1");
+      panels.SetWidth(600.0);
+      panels.SetLength(600.0);
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      bytes = doc.SaveToBytes();
+    }
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    EXPECT_TRUE(Open(opened, Write(name, bytes)));
+    EXPECT_TRUE(m_ui.messages.empty());
+    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+    EXPECT_EQ(system.GetCells().IsBuilt(), 1);
+    opened.SetGlobalResults(1);
+    opened.SetRecalculation(1);
+    CDocumentResults::UpdateResults(opened);
+    double panels = 0.0;
+    for (const auto& r : opened.GetResults().GetPanelList())
+      if (r->itemNumber == "T1") panels += r->quantity;
+    struct Opened {
+      size_t cells;
+      double panels;
+      int corners;
+    };
+    return Opened{system.GetCells().GetCells().GetCount(), panels,
+                  system.GetRoofShape().GetPointCount()};
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto opened = open(row.room, "room.quantora");
+    const auto clean = open(row.clean, "clean.quantora");
+    EXPECT_GT(clean.cells, 0u);
+    EXPECT_GT(clean.panels, 0.0);
+    EXPECT_EQ(opened.cells, clean.cells);
+    EXPECT_EQ(opened.panels, clean.panels);
+    // The file keeps what it holds.
+    EXPECT_EQ(opened.corners, static_cast<int>(row.room.size()));
   }
 }
 

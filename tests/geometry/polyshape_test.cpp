@@ -209,7 +209,22 @@ TEST(PolyShape, StandardWinding) {
        {{1000, 0}, {0, -1000}, {-1000, 0}, {0, 1000}}},
       // The previous corner is level with E: reversed.
       {"previous corner level", {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}, 1, kSquare},
+      // A corner given twice, or again within the tolerance of itself, is
+      // one corner: its repeat is no neighbour to turn by.
+      {"diamond anticlockwise, its top corner given twice, is reversed",
+       {{0, 1000}, {0, 1000}, {-1000, 0}, {0, -1000}, {1000, 0}},
+       1,
+       {{1000, 0}, {0, -1000}, {-1000, 0}, {0, 1000}, {0, 1000}}},
+      {"diamond clockwise, its top corner given first and last, stays",
+       {{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}, {0, 1000}},
+       1,
+       {{0, 1000}, {1000, 0}, {0, -1000}, {-1000, 0}, {0, 1000}}},
+      {"diamond anticlockwise, its top corner given again 0.0001 mm on, is reversed",
+       {{0, 1000}, {0.0001f, 1000}, {-1000, 0}, {0, -1000}, {1000, 0}},
+       1,
+       {{1000, 0}, {0, -1000}, {-1000, 0}, {0.0001f, 1000}, {0, 1000}}},
       {"one corner", {{5, 5}}, 1, {{5, 5}}},
+      {"one corner given twice", {{5, 5}, {5, 5}}, 1, {{5, 5}, {5, 5}}},
       // No turn either way: kept, so that normalizing again changes nothing.
       {"two corners at different heights", {{0, 0}, {10, 10}}, 1, {{0, 0}, {10, 10}}},
       // A wall from E that is level but for a float below the normal range:

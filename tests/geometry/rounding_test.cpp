@@ -59,4 +59,30 @@ TEST(RoundingTest, MaxValueReturnsTheFirstOfEqualValues) {
   EXPECT_TRUE(std::signbit(MaxValue(-0.0, 0.0)));
 }
 
+// Moving a float on by 1 mm: the nearest float where that moves it (as the
+// layout has always moved a line), the next float above where it would not.
+TEST(RoundingTest, AFloatMovedOnAlwaysMoves) {
+  const float far = 16777216.0f;  // 2^24: floats step by 2 from here
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float value;
+    float moved;
+  } cases[] = {
+      {1200.0f, 1201.0f},
+      {-3.5f, -2.5f},
+      {1200.3f, static_cast<float>(1200.3f + 1.0)},  // rounded as before
+      {8388607.5f, 8388608.0f},                      // 2^23 - 0.5, ties to even
+      {far - 1, far},
+      {far, far + 2},      // 2^24 + 1 rounds back to 2^24
+      {far + 2, far + 4},  // and 2^24 + 3 on to 2^24 + 4
+      {-far, -far + 1},
+      {inf, inf},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FloatMovedOn(c.value, 1.0), c.moved);
+  }
+  EXPECT_TRUE(std::isnan(FloatMovedOn(std::numeric_limits<float>::quiet_NaN(), 1.0)));
+}
+
 }  // namespace

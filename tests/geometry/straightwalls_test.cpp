@@ -203,6 +203,17 @@ TEST(StraightWalls, TheLayoutsCopyHasNeitherPiecesNorNoise) {
            WithZigZag(WithZigZag(WithZigZag(kRoom, 3, 1, 0.0006), 2, 1, 0.0006), 1, 1, 0.0006), 0,
            1, 0.0006),
        kRoom},
+      // A corner given twice, or again a hair off itself, is one corner, the
+      // one nearer whole millimetres whichever comes first.
+      {"a corner given twice",
+       {{3000, 3000}, {6000, 0}, {6000, 0}, {3000, -3000}, {0, 0}},
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}}},
+      {"a corner given again 0.0001 mm off, after it",
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}, {0, 0.0001}},
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}}},
+      {"a corner given again 0.0001 mm off, before it",
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0.0001}, {0, 0}},
+       {{3000, 3000}, {6000, 0}, {3000, -3000}, {0, 0}}},
       {"a sliver of no area stays as it is",
        {{0, 0}, {1000, 0}, {500, 0.0005}},
        {{0, 0}, {1000, 0}, {500, 0.0005}}},
@@ -244,6 +255,24 @@ TEST(StraightWalls, TrimIsCutForAStraightWallAsAWhole) {
   CPolyShape doorWhole = Shape({{0, 0}, {0, 1000}, {0, 1900}, {0, 5100}, {7300, 5100}, {7300, 0}});
   doorWhole.GetPointList().GetAt(1)->flag = 0;
   EXPECT_EQ(count(door), count(doorWhole));
+
+  // A corner given twice takes no trim of its own, and the walls are cut in
+  // the order they were given: the first corner given again after the last
+  // does not change where the cutting starts.
+  const Corners rooms[] = {kRoom,
+                           {{0, 0}, {0, 5100}, {7300, 5100}, {7300, 0}},
+                           {{0, 0}, {0, 3744}, {2570, 3744}, {2570, 2186}, {4024, 2186}, {4024, 0}},
+                           {{0, 0}, {0, 4700}, {3100, 4700}, {6200, 2300}, {6200, 0}}};
+  for (const Corners& room : rooms) {
+    for (size_t i = 0; i <= room.size(); ++i) {
+      SCOPED_TRACE("a room of " + std::to_string(room.size()) + " corners, corner " +
+                   std::to_string(i) + " given twice");
+      Corners twice = room;
+      twice.insert(twice.begin() + static_cast<std::ptrdiff_t>(std::min(i + 1, room.size())),
+                   room[i % room.size()]);
+      EXPECT_EQ(count(Shape(twice)), count(Shape(room)));
+    }
+  }
 }
 
 // Outlines of many corners: the crossing check finds what trying every wall

@@ -171,8 +171,9 @@ TEST_F(ColumnRotationTest, OkOnARefusedPlaceKeepsNothing) {
 // The layout's own messages do not pop up at every step of the spin box:
 // those of the turn kept are shown once at OK.
 TEST_F(ColumnRotationTest, LayoutMessagesWaitForOk) {
-  // A column 100 mm from the wall leaves cells the layout cannot trace.
-  column->MakeRectangle(CFPoint(5900, 2100));
+  // A main runner too short to cut the lines into is told of by every
+  // layout.
+  system->GetMainRunner().SetLength(1.0);
   viewscene::LayOut(doc, system);
   ASSERT_FALSE(ui.messages.empty());
   const QString told = ui.messages.back().text;
