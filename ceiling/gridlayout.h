@@ -111,8 +111,8 @@ class CGridLayout {
   // Corners farther from the origin than this (mm, 2^21, some 2.1 km),
   // across or up, are not laid out. The layout's lines, cells and hanger
   // marks are floats; out to here a room and its columns keep the cells they
-  // have at the origin, farther out the spacing of floats (half a
-  // millimetre from 4.2 km, a millimetre from 8.4 km) moves the lines' ends
+  // have at the origin; farther out the spacing of floats (a quarter
+  // millimetre beyond here, a millimetre from 8.4 km) moves the lines' ends
   // along shallow walls, adds cells and, from some 8 km, leaves cells
   // untraced.
   static constexpr double kMaxCoordinate = 2097152.0;
