@@ -145,8 +145,14 @@ QPainterPath PathOf(const CPolyShape::PointList& corners) {
 }
 
 // How far a column touching a wall is widened before it is taken out of the
-// room outline (mm).
+// room outline (mm), near the origin.
 constexpr double kWiden = 0.01;
+
+// How far a column whose corners reach `reach` is widened: far enough to
+// overlap every wall it touches. A column touches a wall within the corner
+// tolerance where it stands, which far from the origin is coarser than
+// kWiden; a narrower band would leave a sliver of room between the two.
+double WidenAt(double reach) { return std::max(kWiden, 2.0 * CornerToleranceAt(reach)); }
 
 bool HasCornerOnWall(const CPolyShape::PointList& corners, const CPolyShape::PointList& walls) {
   if (walls.GetCount() < 2) return false;
@@ -180,16 +186,18 @@ void CollectRingOutlines(const CPolyShape::PointList& outline, const CColumns::C
   std::vector<CFPoint> snaps;
   for (const auto& c : outline) snaps.push_back(*c);
   std::vector<const CPolyShape::PointList*> islands;
+  double widen = kWiden;
   for (const auto& column : columns) {
     const CPolyShape::PointList& corners = column->GetPointList();
     if (corners.GetCount() >= 3 && TouchesOutline(corners, outline)) {
       if (!cut) room = PathOf(outline);
+      widen = std::max(widen, WidenAt(ReachOf(corners, ReachOf(outline))));
       // The column is widened by a hair so that it overlaps the walls it
       // touches; the corners of the result are put back on the original
       // corners below.
       const QPainterPath path = PathOf(corners);
       QPainterPathStroker stroker;
-      stroker.setWidth(2 * kWiden);
+      stroker.setWidth(2 * widen);
       stroker.setJoinStyle(Qt::MiterJoin);
       stroker.setCapStyle(Qt::SquareCap);
       room = room.subtracted(path.united(stroker.createStroke(path)));
@@ -208,11 +216,11 @@ void CollectRingOutlines(const CPolyShape::PointList& outline, const CColumns::C
         // The nearest original corner, where corners a hair apart stand
         // within reach of one another.
         CDPoint c(q.x(), q.y());
-        double nearest = 4 * kWiden;
+        double nearest = 4 * widen;
         for (const CFPoint& snap : snaps) {
           const double dx = std::fabs(snap.x - q.x());
           const double dy = std::fabs(snap.y - q.y());
-          if (dx < 4 * kWiden && dy < 4 * kWiden && std::max(dx, dy) < nearest) {
+          if (dx < 4 * widen && dy < 4 * widen && std::max(dx, dy) < nearest) {
             nearest = std::max(dx, dy);
             c.x = snap.x;
             c.y = snap.y;

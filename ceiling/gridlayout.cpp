@@ -18,8 +18,10 @@
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
+#include "platform/localnumbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 
 QUANTORA_STRINGS(gridlayout, {
                                  {CGridLayout::kMessageLinesIntersected, "The lines intersect."},
@@ -58,6 +60,30 @@ void AdvanceAngle(CGridSettings& settings, int delta) {
 
 }  // namespace
 
+bool CGridLayout::WithinReach(const CGridSystem& system) {
+  auto within = [](const CPolyShape& shape) {
+    for (const auto& corner : shape.GetPointList())
+      if (!(std::fabs(corner->x) <= kMaxCoordinate) || !(std::fabs(corner->y) <= kMaxCoordinate))
+        return false;
+    return true;
+  };
+  if (!within(system.GetRoofShape())) return false;
+  for (const auto& column : system.GetColumns().GetList())
+    if (!within(*column)) return false;
+  return true;
+}
+
+QString CGridLayout::BeyondReachText(int unit) {
+  const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
+  return QCoreApplication::translate(
+             "CGridLayout",
+             "The grid cannot be laid out: a corner of the room or of a column lies more than "
+             "%1 %2 from the origin of the drawing, across or up. So far out the layout cannot "
+             "place its lines and cells to the millimetre; the ceiling system is kept as it is.")
+      .arg(localnumbers::FormatInTextTrimmed(LengthFromMm(kMaxCoordinate, unit), decimals),
+           CQuantoraApp::UnitsLabel(unit));
+}
+
 double CGridLayout::EstimateWork(const CGridSystem& system) {
   const CGridSettings& settings = system.GetSettings();
   const CPolyShape& outline = system.GetRoofShape();
@@ -67,17 +93,7 @@ double CGridLayout::EstimateWork(const CGridSystem& system) {
   const double channels = std::fabs(static_cast<double>(settings.GetChannelDistance()));
   const double infinite = std::numeric_limits<double>::infinity();
   if (!(width > 0.0) || !(length > 0.0)) return infinite;
-  // The layout places its lines in float coordinates and moves them by
-  // 1 mm; beyond kMaxCoordinate a float cannot take such a step.
-  auto outOfReach = [](const CPolyShape& shape) {
-    for (const auto& corner : shape.GetPointList())
-      if (!(std::fabs(corner->x) <= kMaxCoordinate) || !(std::fabs(corner->y) <= kMaxCoordinate))
-        return true;
-    return false;
-  };
-  if (outOfReach(outline)) return infinite;
-  for (const auto& column : columns.GetList())
-    if (outOfReach(*column)) return infinite;
+  if (!WithinReach(system)) return infinite;
 
   // Lines of a family at any angle cross a wall of extent dx, dy at most
   // (|dx| + |dy|) / spacing + 1 times: the pieces the walls cut them into.
@@ -153,6 +169,7 @@ QString CGridLayout::Refusal(const CGridSystem& system, int full) {
     if (status != CLineGeneration::kGenerated)
       return CLineGeneration::SpacingMessage(status, f.direction);
   }
+  if (!WithinReach(system)) return BeyondReachText(settings.GetMeasurementSystem());
   // A layout past what any real ceiling needs would take minutes and more
   // memory than there is.
   if (!(EstimateWork(system) <= kMaxWork) || !(EstimateCells(system) <= kMaxCells)) {

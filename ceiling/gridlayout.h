@@ -108,9 +108,20 @@ class CGridLayout {
   // kMaxWork with over half a million cells, each far dearer to trace and
   // hold than a piece of a line.
   static constexpr double kMaxCells = 300000.0;
-  // Corners farther from the origin (mm, 2^24) cannot be laid out: the
-  // layout's float coordinates no longer step by 1 mm there.
-  static constexpr double kMaxCoordinate = 16777216.0;
+  // Corners farther from the origin than this (mm, 2^21, some 2.1 km),
+  // across or up, are not laid out. The layout's lines, cells and hanger
+  // marks are floats; out to here a room and its columns keep the cells they
+  // have at the origin; farther out the spacing of floats (a quarter
+  // millimetre beyond here, a millimetre from 8.4 km) moves the lines' ends
+  // along shallow walls, adds cells and, from some 8 km, leaves cells
+  // untraced.
+  static constexpr double kMaxCoordinate = 2097152.0;
+  // Whether every corner of the room and of its columns lies within
+  // kMaxCoordinate of the origin, across and up.
+  static bool WithinReach(const CGridSystem& system);
+  // Why a system with a corner beyond kMaxCoordinate is not laid out, with
+  // the limit in display unit `unit`.
+  static QString BeyondReachText(int unit);
 
   // ---- steps, also used on their own -------------------------------------------
   // The first and the last main-line rows become main runners.

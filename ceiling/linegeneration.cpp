@@ -100,6 +100,11 @@ double AngleOffset(const Spacing& s, int angle, double y, double yref) {
 
 bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
 
+// Pieces up to this many corner tolerances long are tested for lying in the
+// seam between a wall and a column touching it: one crossing the seam at
+// less than 0.06 degrees is taken as it comes.
+constexpr double kSeamReach = 1000.0;
+
 // A new piece with both ends pushed `d` mm outward.
 std::unique_ptr<CCeils> ExtendedPiece(CFPoint from, CFPoint to, uint16_t row, float lengthField) {
   ExtendSegment(&from, &to, 50.0);
@@ -224,6 +229,49 @@ class HalfBandIndex {
   bool m_indexed = true;
 };
 
+// The distance from p to the nearest wall of `corners` (from each corner to
+// the next, the last back to the first), in double; infinite for none.
+double DistanceToWalls(const CPolyShape::PointList& corners, double px, double py) {
+  double nearest = std::numeric_limits<double>::infinity();
+  if (corners.GetCount() < 2) return nearest;
+  const CDPoint* s = corners.GetTail();
+  for (const auto& corner : corners) {
+    const CDPoint& e = *corner;
+    const double dx = static_cast<double>(e.x) - s->x;
+    const double dy = static_cast<double>(e.y) - s->y;
+    const double squared = dx * dx + dy * dy;
+    const double t =
+        squared > 0.0 ? std::clamp(((px - s->x) * dx + (py - s->y) * dy) / squared, 0.0, 1.0) : 0.0;
+    nearest = std::min(nearest, std::hypot(s->x + t * dx - px, s->y + t * dy - py));
+    s = &e;
+  }
+  return nearest;
+}
+
+// Whether the piece from a to b runs in the seam between the room and a
+// column touching one of its walls: both ends lie within `tolerance` of a
+// wall of the room and of a wall of one column. A column within the
+// tolerance of a slanted wall cannot always stand exactly on it (its
+// corners are floats), and a line crossing the two at a shallow angle
+// enters the room and the column that far apart divided by the sine of the
+// angle: far more than the tolerance along the line.
+bool InSeam(const CPolyShape& outline, const CColumns* columns, const CDPoint& a, const CDPoint& b,
+            double tolerance) {
+  if (!columns) return false;
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  const auto& walls = outline.GetPointList();
+  if (!(DistanceToWalls(walls, ax, ay) <= tolerance) ||
+      !(DistanceToWalls(walls, bx, by) <= tolerance))
+    return false;
+  for (const auto& column : columns->GetList()) {
+    const auto& corners = column->GetPointList();
+    if (DistanceToWalls(corners, ax, ay) <= tolerance &&
+        DistanceToWalls(corners, bx, by) <= tolerance)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // ---- line generator ------------------------------------------------------------------
@@ -320,6 +368,8 @@ class LineWalk {
         m_yref(yref),
         m_sh(ShiftWithinReach(ShiftOf(m_settings, direction), m_s.period)),
         m_tolerance(GeometryToleranceAt(std::max(
+            {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))),
+        m_cornerTolerance(CornerToleranceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();
     const int closeRunners = m_settings.GetCloseMainRunners();
@@ -368,8 +418,10 @@ class LineWalk {
   const float m_ymax;
   const double m_yref;
   const float m_sh;
-  // The geometry tolerance where the room lies.
+  // The geometry tolerance where the room lies, and how far a column's
+  // corner may stand off a wall there and still touch it.
   const double m_tolerance;
+  const double m_cornerTolerance;
   // Most trials of a line through a corner.
   long long m_maxTrials = 0;
   // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
@@ -513,7 +565,12 @@ void LineWalk::AddPieces(LineList& list) {
       // Where a column stands flush with a wall, the line enters the room
       // and the column at one point (up to the tolerance): there is no
       // piece between them.
-      if (Distance(*m_points[i], *m_points[i + 1]) <= m_tolerance) continue;
+      const double length = Distance(*m_points[i], *m_points[i + 1]);
+      if (length <= m_tolerance) continue;
+      if (length <= kSeamReach * m_cornerTolerance &&
+          InSeam(m_source.outline, m_source.columns, *m_points[i], *m_points[i + 1],
+                 m_cornerTolerance))
+        continue;
       CCeils piece(*m_points[i], *m_points[i + 1], m_kind, static_cast<uint16_t>(m_row));
       if (m_s.band) {
         piece.SetState(m_f2   ? CCeils::StateBandMiddle

@@ -2142,6 +2142,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>无法排布龙骨：房间或柱子的某个角点在水平或垂直方向上距图纸原点超过 %1 %2。在如此远的位置，排布无法将线条和单元精确到毫米；吊顶系统保持不变。</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>无法排布龙骨：房间相对于模数尺寸过大，或距图纸原点过远。请检查吊顶系统的模数和轮廓。</translation>
         </message>

@@ -2146,6 +2146,10 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>L'ossature ne peut pas être posée : un angle du local ou d'un poteau se trouve à plus de %1 %2 de l'origine du dessin, horizontalement ou verticalement. Si loin, la pose ne peut pas placer ses lignes et ses cellules au millimètre près ; le système de plafond est conservé tel quel.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>L'ossature ne peut pas être posée : le local est trop grand pour la taille de son module, ou se trouve trop loin de l'origine du dessin. Vérifiez le module et le contour du système de plafond.</translation>
         </message>

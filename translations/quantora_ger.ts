@@ -2147,6 +2147,10 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Das Raster kann nicht verlegt werden: Eine Ecke des Raums oder einer Stütze liegt horizontal oder vertikal mehr als %1 %2 vom Ursprung der Zeichnung entfernt. So weit draußen kann die Verlegung ihre Linien und Felder nicht millimetergenau setzen; das Deckensystem bleibt, wie es ist.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Das Raster kann nicht verlegt werden: Der Raum ist für sein Rastermaß zu groß oder liegt zu weit vom Ursprung der Zeichnung entfernt. Prüfen Sie das Rastermaß und den Umriss des Deckensystems.</translation>
         </message>

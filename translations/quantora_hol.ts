@@ -2146,6 +2146,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Het raster kan niet worden uitgelegd: een hoek van de ruimte of van een kolom ligt horizontaal of verticaal meer dan %1 %2 van de oorsprong van de tekening. Zo ver weg kan de indeling haar lijnen en velden niet op de millimeter nauwkeurig plaatsen; het plafondsysteem blijft zoals het is.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Het raster kan niet worden uitgelegd: de ruimte is te groot voor de modulemaat, of ligt te ver van de oorsprong van de tekening. Controleer de module en de contour van het plafondsysteem.</translation>
         </message>

@@ -2146,6 +2146,10 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Impossibile tracciare l'orditura: un vertice del locale o di un pilastro si trova a più di %1 %2 dall'origine del disegno, in orizzontale o in verticale. Così lontano l'orditura non può collocare linee e celle al millimetro; il sistema di controsoffitto resta invariato.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Impossibile tracciare l'orditura: il locale è troppo grande per la dimensione del modulo o è troppo lontano dall'origine del disegno. Verificare il modulo e il contorno del sistema di controsoffitto.</translation>
         </message>

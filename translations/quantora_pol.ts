@@ -2150,6 +2150,10 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Nie można rozmieścić rusztu: narożnik pomieszczenia lub słupa leży w poziomie lub w pionie dalej niż %1 %2 od początku układu rysunku. Tak daleko rozmieszczenie nie może umieścić linii i pól z dokładnością do milimetra; system sufitowy pozostaje bez zmian.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Nie można rozmieścić rusztu: pomieszczenie jest za duże dla wymiaru modułu lub leży za daleko od początku układu rysunku. Sprawdź moduł i obrys systemu sufitowego.</translation>
         </message>

@@ -2150,6 +2150,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Каркас невозможно разложить: угол помещения или колонны находится по горизонтали или по вертикали дальше %1 %2 от начала координат чертежа. Так далеко раскладка не может разместить линии и ячейки с точностью до миллиметра; потолочная система остаётся без изменений.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Каркас невозможно разложить: помещение слишком велико для размера модуля или находится слишком далеко от начала координат чертежа. Проверьте модуль и контур потолочной системы.</translation>
         </message>

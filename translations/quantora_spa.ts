@@ -2146,6 +2146,10 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>No se puede replantear la perfilería: una esquina del local o de un pilar está a más de %1 %2 del origen del dibujo, en horizontal o en vertical. Tan lejos, el replanteo no puede situar sus líneas y celdas al milímetro; el sistema de techo se conserva tal como está.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>No se puede replantear la perfilería: el local es demasiado grande para el tamaño de su módulo o está demasiado lejos del origen del dibujo. Compruebe el módulo y el contorno del sistema de techo.</translation>
         </message>

@@ -2150,6 +2150,10 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CGridLayout</name>
         <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
+            <translation>Rošt nemožno rozmiestniť: roh miestnosti alebo stĺpa leží vodorovne alebo zvisle ďalej ako %1 %2 od počiatku výkresu. Tak ďaleko nemôže rozmiestnenie umiestniť svoje čiary a polia s presnosťou na milimeter; stropný systém zostáva tak, ako je.</translation>
+        </message>
+        <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
             <translation>Rošt nemožno rozmiestniť: miestnosť je na rozmer modulu príliš veľká alebo leží príliš ďaleko od počiatku výkresu. Skontrolujte modul a obrys stropného systému.</translation>
         </message>

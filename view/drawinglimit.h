@@ -1,10 +1,11 @@
 #pragma once
 // How far the drawing reaches: every corner of a room or a column lies at
-// most kMaxCoordinate from the model origin, across and up. A model
-// coordinate (a float) keeps whole millimetres up to there and the layout
-// takes no corner beyond it; a number past a float's range would be kept as
-// infinity, which no project file may hold. Whatever places a corner (typed,
-// clicked, moved, pasted) is held to this before the outline changes.
+// most kMaxCoordinate from the model origin, across and up: as far as the
+// layout gives a room the take-off it gives at the origin (the model's
+// coordinates are floats), and it takes no corner beyond it; a number past a
+// float's range would be kept as infinity, which no project file may hold.
+// Whatever places a corner (typed, clicked, moved, pasted) is held to this
+// before the outline changes.
 
 #include <QString>
 

@@ -12,6 +12,7 @@
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "geometry/straightwalls.h"
+#include "platform/localnumbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "view/editcontroller.h"
@@ -270,7 +271,7 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
                  "%n outline(s) of the layer were left out: they reach more than %1 km from the "
                  "other outlines, farther than a ceiling plan can hold.",
                  nullptr, outlinesTooFar)
-                 .arg(MaxReach() / 1e6, 0, 'f', 1);
+                 .arg(localnumbers::FormatInText(MaxReach() / 1e6, 1));
   }
   if (outlinesCrossing > 0) {
     parts << QCoreApplication::translate(

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
 #include "core/quantoraapp.h"
 #include "document/dimline.h"
@@ -1314,6 +1315,77 @@ TEST_F(ProjectFileTest, RoomsWithACornerGivenTwiceOrOnTheDrawingLimitOpenWithEve
     EXPECT_EQ(opened.panels, clean.panels);
     // The file keeps what it holds.
     EXPECT_EQ(opened.corners, static_cast<int>(row.room.size()));
+  }
+}
+
+// The corners of the room and of its columns, then the counts of its
+// lines, cells and hanger marks.
+std::vector<double> OutlineNumbers(const CGridSystem& system) {
+  std::vector<double> out;
+  for (const auto& corner : system.GetRoofShape().GetPointList()) {
+    out.push_back(corner->x);
+    out.push_back(corner->y);
+  }
+  for (const auto& column : system.GetColumns().GetList())
+    for (const auto& corner : column->GetPointList()) {
+      out.push_back(corner->x);
+      out.push_back(corner->y);
+    }
+  const CGridSettings& settings = system.GetSettings();
+  for (const size_t count :
+       {settings.GetMainLines().GetCount(), settings.GetCrossLines().GetCount(),
+        system.GetCells().GetCells().GetCount(), settings.GetHangerMarks().GetCount()})
+    out.push_back(static_cast<double>(count));
+  return out;
+}
+
+// A project (of an earlier build, which drew as far as 16.8 km) whose room
+// and column lie kilometres out, beyond the drawing. It opens, says once why
+// the room is not laid out, and keeps the room and its column as the file
+// holds them, with no lines, cells or hanger marks of a layout gone wrong;
+// saved and opened again it is the same.
+TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) {
+  for (const auto& [dx, dy] : {std::pair{1e7, 6e6}, {1.6e7, 1.6e7}, {4e6, -2.4e6}}) {
+    SCOPED_TRACE(std::to_string(dx) + ", " + std::to_string(dy));
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      auto& corners = system->GetRoofShape().GetPointList();
+      for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
+        corners.AddTail(std::make_unique<CDPoint>(x + dx, y + dy, 1));
+      CColumn* column = system->GetColumns().AddColumn(0);
+      for (auto [x, y] :
+           {std::pair{2000.0, 1000.0}, {2700.0, 1000.0}, {2700.0, 1700.0}, {2000.0, 1700.0}})
+        column->InsertAfter(column->GetPointList().end(), CFPoint(x + dx, y + dy));
+      system->GetMainRunner().SetLength(3600.0);
+      system->GetShortCrossTee().SetLength(600.0);
+      system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      bytes = doc.SaveToBytes();
+    }
+    const std::vector<double> corners = {
+        dx,        dy + 4000, dx + 6000, dy + 4000, dx + 6000, dy,        dx,        dy,
+        dx + 2000, dy + 1000, dx + 2700, dy + 1000, dx + 2700, dy + 1700, dx + 2000, dy + 1700};
+    std::vector<double> kept = corners;
+    kept.insert(kept.end(), {0, 0, 0, 0});
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(opened, Write("far.quantora", bytes)));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, CGridLayout::BeyondReachText(0));
+    ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+    EXPECT_EQ(system.GetLayoutRefusal(), CGridLayout::BeyondReachText(0));
+    EXPECT_EQ(OutlineNumbers(system), kept);
+
+    const QByteArray once = opened.SaveToBytes();
+    CQuantoraDoc again;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(again, Write("again.quantora", once)));
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), kept);
+    EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 #include "../dxfimport/dxfdrawingtext.h"
@@ -157,6 +158,14 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
                  Line("ROOMS", x0 + w, y0 + h, x0, y0 + h),
                  Line("ROOMS", x0, y0 + h, x0 + miss, y0 + miss)});
   };
+  // How far the outlines of a layer may reach from one another, as said.
+  const QString reach = QLocale().toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+  // Two rooms of 10 m x 8 m, and one more `km` kilometres across and
+  // 0.6 `km` up from them, in metres.
+  const auto twoAndOneOut = [](double km) {
+    return Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
+                 Rectangle("ROOMS", 1000 * km, 600 * km, 1000 * km + 6, 600 * km + 4)});
+  };
   const struct {
     const char* name;
     Pairs entities;
@@ -164,6 +173,10 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     size_t rooms;
     QStringList said;  // parts of the one message; none when empty
   } cases[] = {
+      {"rooms and one 4 km away", twoAndOneOut(4), 1000, 2, {"1 outline(s) of the layer", reach}},
+      {"rooms and one 10 km away", twoAndOneOut(10), 1000, 2, {"1 outline(s) of the layer", reach}},
+      {"rooms and one 16 km away", twoAndOneOut(16), 1000, 2, {"1 outline(s) of the layer", reach}},
+      {"rooms and one 1 km away", twoAndOneOut(1), 1000, 3, {}},
       {"rooms far out in float noise",
        Join({open(2.6e6, 1.4e6, 4000, 3000, 3e-3), open(2.6e6 + 4000, 1.4e6, 4000, 3000, -3e-3)}),
        1,
@@ -245,6 +258,18 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     ASSERT_FALSE(ui.messages.empty());
     for (const QString& part : c.said)
       EXPECT_TRUE(ui.messages.back().text.contains(part)) << ui.messages.back().text.toStdString();
+  }
+}
+
+// The reach of a layer is told as the user's regional format writes it.
+TEST(DxfRoomImportText, TheReachIsWrittenInTheUsersFormat) {
+  for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
+                                QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    testsupport::LocaleScope scope(locale);
+    const QString km = locale.toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+    EXPECT_TRUE(CDxfRoomImport::LeftOutText(0, 1).contains("more than " + km))
+        << CDxfRoomImport::LeftOutText(0, 1).toStdString();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
+#include "view/drawinglimit.h"
 #include "view/editcontroller.h"
 #include "viewscene.h"
 
@@ -239,7 +240,7 @@ TEST_F(RoomToolsTest, RectangleRefusesSizesOfZeroOrLess) {
 // is not a number (a project file holding one cannot be read again): each
 // refuses it and leaves the outline as it was; the limit itself is taken.
 TEST_F(RoomToolsTest, CornersBeyondTheDrawingAreRefusedByEveryRoute) {
-  const double limit = 16777216.0;
+  const double limit = drawinglimit::kMaxCoordinate;
   const CFPoint beyond[] = {
       CFPoint(1e308, 0),              // a float's range passed: infinity
       CFPoint(0, -1e308),             // and below
@@ -247,6 +248,9 @@ TEST_F(RoomToolsTest, CornersBeyondTheDrawingAreRefusedByEveryRoute) {
       CFPoint(3e38, 0),               // finite, far out
       CFPoint(0, -(limit + 2)),       // just beyond
       CFPoint(limit + 2, limit + 2),  // both
+      CFPoint(4e6, 2.4e6),            // kilometres out, where a float
+      CFPoint(1e7, 6e6),              // no longer holds the layout to
+      CFPoint(1.6e7, 1.6e7),          // the millimetre
   };
   CGridSystem* system = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
   CRoofShape& room = system->GetRoofShape();
@@ -452,7 +456,8 @@ TEST_F(ColumnToolsTest, PasteAsksForTheReferencePointAndRefusesAPlaceOutTheRoom)
 TEST_F(ColumnToolsTest, AColumnBeyondTheDrawingIsRefused) {
   const Corners before = CornersOf(*column);
   for (const CFPoint& p :
-       {CFPoint(1e308, 500), CFPoint(std::nan(""), 500), CFPoint(500, -16777218.0)}) {
+       {CFPoint(1e308, 500), CFPoint(std::nan(""), 500),
+        CFPoint(500, static_cast<float>(-(drawinglimit::kMaxCoordinate + 2))), CFPoint(1e7, 6e6)}) {
     system->GetColumns().SetSelected(column);
     ASSERT_TRUE(CColumnClipboard::Instance().Copy(doc));
     ASSERT_TRUE(CColumnClipboard::Instance().BeginPaste());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 #include "testsupport.h"
@@ -44,13 +45,26 @@ TEST(ShapeDialogModels, RectangleDefaultsAndRefusals) {
     ASSERT_TRUE(f.SetDepthText(bad));
     EXPECT_FALSE(f.IsValid()) << bad;
   }
-  // A slip of the keyboard that makes a room of 50 km.
-  CDlgRectShapeModel large(0);
-  ASSERT_TRUE(large.SetWidthText("50006000"));
-  EXPECT_TRUE(large.IsValid());
-  EXPECT_TRUE(large.IsTooLarge());
-  ASSERT_TRUE(large.SetWidthText("16777216"));
-  EXPECT_FALSE(large.IsTooLarge());
+  // A slip of the keyboard that makes a room of 50 km, and rooms of some
+  // kilometres, which reach beyond the drawing; a room up to its limit.
+  const double limit = drawinglimit::kMaxCoordinate;
+  const struct {
+    QString width;
+    bool tooLarge;
+  } sides[] = {
+      {"50006000", true},
+      {"16000000", true},
+      {"10000000", true},
+      {"4000000", true},
+      {QString::number(limit + 1, 'f', 0), true},
+      {QString::number(limit, 'f', 0), false},
+  };
+  for (const auto& side : sides) {
+    CDlgRectShapeModel large(0);
+    ASSERT_TRUE(large.SetWidthText(side.width));
+    EXPECT_TRUE(large.IsValid()) << side.width.toStdString();
+    EXPECT_EQ(large.IsTooLarge(), side.tooLarge) << side.width.toStdString();
+  }
   EXPECT_FALSE(m.SetDepthText("abc"));
   EXPECT_FALSE(m.SetDepthText("1,5"));
   EXPECT_EQ(m.Depth(), 4000.0);
@@ -95,12 +109,13 @@ TEST(ShapeDialogModels, PointEditDisplacement) {
 // that each fit but add up past it. Each case types one field of the
 // new-shape dialog (x, y or distance) and of the point edit dialog.
 TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
-  const double limit = 16777216.0;
+  const double limit = drawinglimit::kMaxCoordinate;
+  const auto mm = [](double v) { return QString::number(v, 'f', 0); };
   struct Case {
     const char* what;
     int unit;
     double lastX;  // the last corner, or the corner being edited
-    const char* text;
+    QString text;
     bool number;  // the text is taken at all
     bool fits;    // the corner it gives lies within the drawing
   } cases[] = {
@@ -109,11 +124,15 @@ TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
       {"infinity", 0, 0, "inf", false, false},
       {"not a number", 0, 0, "nan", false, false},
       {"a number past a double in mm", 3, 0, "1e308", false, false},
-      {"just beyond the limit", 0, 0, "16777217", true, false},
-      {"at the limit", 0, 0, "16777216", true, true},
-      {"at the limit below", 0, 0, "-16777216", true, true},
-      {"within in metres", 1, 0, "16777.2", true, true},
-      {"just beyond in metres", 1, 0, "16777.217", true, false},
+      {"just beyond the limit", 0, 0, mm(limit + 1), true, false},
+      {"at the limit", 0, 0, mm(limit), true, true},
+      {"at the limit below", 0, 0, mm(-limit), true, true},
+      {"4 km", 0, 0, "4000000", true, false},
+      {"10 km", 0, 0, "10000000", true, false},
+      {"16 km below", 0, 0, "-16000000", true, false},
+      {"within in metres", 1, 0, QString::number(std::floor(limit / 100) / 10, 'f', 1), true, true},
+      {"just beyond in metres", 1, 0, QString::number(limit / 1000 + 0.001, 'f', 3), true, false},
+      {"16 km in metres", 1, 0, "16000", true, false},
       {"offsets adding up past it", 0, limit - 100, "101", true, false},
       {"offsets adding up to it", 0, limit - 100, "100", true, true},
       {"offsets adding up past it below", 0, -limit + 100, "-101", true, false},
@@ -163,20 +182,26 @@ TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
 // The message of a corner beyond the drawing writes its limit as the
 // user's regional format writes numbers, grouped.
 TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
+  // The limit as the locale writes a whole number, grouped, and in metres.
+  const double limit = drawinglimit::kMaxCoordinate;
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
   const struct {
     QLocale locale;
     int unit;
-    const char* limit;
+    QString limit;
   } cases[] = {
-      {QLocale(QLocale::German, QLocale::Germany), 0, "at most 16.777.216 mm from"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), 0, "at most 16,777,216 mm from"},
-      {QLocale(QLocale::German, QLocale::Germany), 1, "at most 16.777,216 m from"},
+      {german, 0, "at most " + german.toString(qlonglong(limit)) + " mm from"},
+      {english, 0, "at most " + english.toString(qlonglong(limit)) + " mm from"},
+      {german, 1, "at most " + german.toString(limit / 1000, 'f', 3) + " m from"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.limit);
+    SCOPED_TRACE(c.limit.toStdString());
+    // Grouped: "2.097.152" in German, "2,097,152" in English.
+    ASSERT_TRUE(c.limit.contains(c.locale.groupSeparator()));
     testsupport::LocaleScope locale(c.locale);
     const QString text = drawinglimit::CornerTooFarText(c.unit);
-    EXPECT_TRUE(text.contains(QLatin1String(c.limit))) << text.toStdString();
+    EXPECT_TRUE(text.contains(c.limit)) << text.toStdString();
   }
 }
 

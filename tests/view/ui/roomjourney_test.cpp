@@ -30,6 +30,7 @@
 #include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "view/drawinglimit.h"
 #include "view/roomtools.h"
 #include "view/ui/quantoraview.h"
 #include "view/ui/roomcommands.h"
@@ -412,10 +413,13 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   QPushButton* finish = Button(dialog, "&Finish");
   ASSERT_TRUE(add && apply && finish);
   CRoofShape& room = doc.GetActiveGridSystem()->GetRoofShape();
-  const auto typeOffset = [&](const char* x, const char* y) {
+  const auto typeOffset = [&](const QString& x, const QString& y) {
     Type(dialog->XEdit(), x);
     Type(dialog->YEdit(), y);
   };
+  // A corner 152 mm short of the drawing's limit, and an offset past it.
+  const double limit = drawinglimit::kMaxCoordinate;
+  const QString nearLimit = QString::number(limit - 152, 'f', 0);
   typeOffset("0", "0");
   QTest::mouseClick(add, Qt::LeftButton);
   ASSERT_EQ(room.GetPointCount(), 1);
@@ -423,13 +427,15 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   // Beyond the drawing, and not a number: Apply and Add point each say why
   // and change nothing.
   const struct {
-    const char* x;
-    const char* y;
+    QString x;
+    QString y;
     const char* message;
   } refused[] = {
       {"1e308", "0", "The corner lies outside the drawing"},
       {"0", "-1e308", "The corner lies outside the drawing"},
-      {"16777217", "0", "The corner lies outside the drawing"},
+      {QString::number(limit + 1, 'f', 0), "0", "The corner lies outside the drawing"},
+      {"10000000", "0", "The corner lies outside the drawing"},
+      {"0", "-16000000", "The corner lies outside the drawing"},
       {"nan", "0", "X and Y must be numbers."},
       {"0", "inf", "X and Y must be numbers."},
   };
@@ -438,7 +444,7 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
     for (QPushButton* button : {apply, add}) {
       ui.messages.clear();
       QTest::mouseClick(button, Qt::LeftButton);
-      ASSERT_EQ(ui.messages.size(), 1u) << r.x << " " << r.y;
+      ASSERT_EQ(ui.messages.size(), 1u) << r.x.toStdString() << " " << r.y.toStdString();
       EXPECT_TRUE(ui.messages[0].text.startsWith(r.message)) << ui.messages[0].text.toStdString();
       EXPECT_EQ(Sorted(room), (std::vector<std::pair<float, float>>{{0, 0}}));
       EXPECT_EQ(room.GetTrackingPoint(), CFPoint(0, 0));
@@ -451,7 +457,7 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   EXPECT_EQ(ui.messages[0].text, "You have to add one more point.");
   typeOffset("0", "1000");
   QTest::mouseClick(add, Qt::LeftButton);
-  typeOffset("16777000", "0");
+  typeOffset(nearLimit, "0");
   QTest::mouseClick(add, Qt::LeftButton);
   // An offset that fits alone but not added to the last corner.
   typeOffset("300", "0");
@@ -465,8 +471,8 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   QTest::mouseClick(finish, Qt::LeftButton);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
-  const std::vector<std::pair<float, float>> drawn = {
-      {0, 0}, {0, 1000}, {16777000, 0}, {16777000, 1000}};
+  const float x = static_cast<float>(limit - 152);
+  const std::vector<std::pair<float, float>> drawn = {{0, 0}, {0, 1000}, {x, 0}, {x, 1000}};
   EXPECT_EQ(Sorted(room), drawn);
 
   // Saved and opened again, the room is there as it was drawn.
