@@ -278,6 +278,8 @@ TEST_F(DxfRoomImportTest, RealDrawing) {
   if (!QFileInfo::exists(path)) GTEST_SKIP() << "the shared drawings are not there";
   prompt.file = path;
   prompt.layer = "A.Wall_Internal";
+  // The drawing is in inches: one inch a unit, as it was drawn.
+  prompt.ratio = 1;
   ui.answers = {IUserInterface::IdOk};
   ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_FALSE(Systems().IsEmpty());
