@@ -63,7 +63,8 @@ void CAcousticColumn::Serialize(CArchive& ar, int version) {
     outline.reserve(p);
     for (uint16_t i = 0; i < p; ++i) {
       CAcousticPoint pt;
-      ar >> pt.x >> pt.y;
+      pt.x = acousticrecord::readFinite(ar, acousticrecord::pointDamage());
+      pt.y = acousticrecord::readFinite(ar, acousticrecord::pointDamage());
       outline.push_back(pt);
     }
   } else {
@@ -74,7 +75,8 @@ void CAcousticColumn::Serialize(CArchive& ar, int version) {
     for (uint32_t i = 0; i < p; ++i) {
       ar.ReadBytes(8);
       CAcousticPoint pt;
-      ar >> pt.x >> pt.y;
+      pt.x = acousticrecord::readFinite(ar, acousticrecord::pointDamage());
+      pt.y = acousticrecord::readFinite(ar, acousticrecord::pointDamage());
       outline.push_back(pt);
     }
   }

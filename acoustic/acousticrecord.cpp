@@ -12,6 +12,17 @@ int readCount(CArchive& ar, qsizetype minBytesEach, const char* damage) {
   return n;
 }
 
+double readFinite(CArchive& ar, const char* damage) {
+  const double v = ar.ReadDouble();
+  RequireFinite(v, damage);
+  return v;
+}
+
+const char* pointDamage() {
+  return QT_TRANSLATE_NOOP("CArchiveException",
+                           "a room or column point in the acoustic data that is not a number");
+}
+
 qsizetype minEntryBytes(int version) {
   // name (at least its length byte), surface, percent, six coefficients, NRC
   return 1 + 8 + (version >= 6 ? 8 : 4) + CMaterialInfo::kBands * 8 + 8;
@@ -26,13 +37,18 @@ void writeEntry(CArchive& ar, const CMaterialInfo& e) {
 }
 
 CMaterialInfo readEntry(CArchive& ar, int version) {
+  // Surfaces and shares follow from the room's sizes, the coefficients from
+  // the database: none is stored as a value that is not a number.
+  const char* const damage = QT_TRANSLATE_NOOP(
+      "CArchiveException",
+      "a material's surface, share or absorption value in the acoustic data that is not a number");
   CMaterialInfo e;
   e.name = ar.ReadString();
-  e.surface = ar.ReadDouble();
+  e.surface = readFinite(ar, damage);
   // Older files kept the percentage as a whole number.
-  e.percent = version >= 6 ? ar.ReadDouble() : static_cast<double>(ar.ReadDWord());
-  for (double& c : e.coefficients) c = ar.ReadDouble();
-  e.nrc = ar.ReadDouble();
+  e.percent = version >= 6 ? readFinite(ar, damage) : static_cast<double>(ar.ReadDWord());
+  for (double& c : e.coefficients) c = readFinite(ar, damage);
+  e.nrc = readFinite(ar, damage);
   return e;
 }
 

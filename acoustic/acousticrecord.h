@@ -17,6 +17,13 @@ constexpr int kStoreVersion = 9;
 // with `damage` (marked for the packs; %1 is the count).
 int readCount(CArchive& ar, qsizetype minBytesEach, const char* damage);
 
+// Reads a double that no release wrote as one that is not a number or
+// infinite: such a value raises CArchiveException::BadValue with `damage`
+// (marked for the packs).
+double readFinite(CArchive& ar, const char* damage);
+// The damage named for a room's or a column's point.
+const char* pointDamage();
+
 // Smallest stored size of an entry record in data version `version`.
 qsizetype minEntryBytes(int version);
 

@@ -364,16 +364,25 @@ void CAcousticRoom::Serialize(CArchive& ar, int version) {
   }
 
   CAcousticRoom loaded;
-  ar >> loaded.height >> loaded.floorArea;
+  // The sizes and points of a room come from the drawing and the height
+  // edit: no release stored one that is not a number.
+  const char* const sizeDamage = QT_TRANSLATE_NOOP(
+      "CArchiveException", "a room height or floor area in the acoustic data that is not a number");
+  loaded.height = readFinite(ar, sizeDamage);
+  loaded.floorArea = readFinite(ar, sizeDamage);
   loaded.roomType = ar.ReadInt();
   const int n = readCount(ar, 16,
                           QT_TRANSLATE_NOOP("CArchiveException",
                                             "a count of outline points in the acoustic data (%1) "
                                             "that is negative or exceeds the data left"));
   loaded.outline.resize(static_cast<std::size_t>(n));
-  for (CAcousticPoint& p : loaded.outline) ar >> p.x >> p.y;
-  ar >> loaded.upperCorner.x >> loaded.upperCorner.y >> loaded.lowerCorner.x >>
-      loaded.lowerCorner.y;
+  for (CAcousticPoint& p : loaded.outline) {
+    p.x = readFinite(ar, pointDamage());
+    p.y = readFinite(ar, pointDamage());
+  }
+  for (double* v :
+       {&loaded.upperCorner.x, &loaded.upperCorner.y, &loaded.lowerCorner.x, &loaded.lowerCorner.y})
+    *v = readFinite(ar, pointDamage());
   for (int i = 0; i < n; ++i) loaded.walls.push_back(readChain(ar, version));
   loaded.floor.push_back(readChain(ar, version));
   loaded.ceiling.push_back(readChain(ar, version));

@@ -70,7 +70,12 @@ bool CAcousticSheetModel::SetHeightText(const QString& text) {
   const double before = Room().height;
   const HeightReading r = ReadHeightText(text, Metric(), before, m_displayed);
   // A room of height 0 has no volume: the old height stays.
-  if (!r.ok || !(r.height > 0.0)) return false;
+  if (!r.ok || !(r.height > 0.0)) {
+    m_heightRefusal = acousticstrings::Load(15);
+    if (r.tooHigh)
+      m_heightRefusal += QLatin1Char('\n') + costranges::RangeMessage(HeightRange(Metric()), 2);
+    return false;
+  }
   Room().height = r.height;
   m_displayed = r.displayed;
   if (r.height != before) {

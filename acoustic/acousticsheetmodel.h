@@ -66,6 +66,9 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   // room's surfaces in line and sets the data's modified flag.
   QString HeightText() const;
   bool SetHeightText(const QString& text);
+  // What the last refused height text is told with: message 15, and for a
+  // height above the highest one the range the edit takes.
+  const QString& HeightRefusal() const { return m_heightRefusal; }
   double DisplayedVolume() const;
 
   // Basic material first, then treatments (objects: the objects).
@@ -109,6 +112,7 @@ class ACOUSTIC_EXPORT CAcousticSheetModel {
   int m_room = 0;
   SurfaceRef m_surface = SurfaceRef::floor();
   double m_displayed = 0.0;
+  QString m_heightRefusal;
   bool m_computed[2] = {false, false};
   std::function<void(Stale)> m_onStale;
   CAcousticDatabase* m_db = nullptr;

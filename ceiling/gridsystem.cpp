@@ -325,16 +325,28 @@ void CGridSystem::CheckSizesRead(CArchive& ar) {
   if (!sizeranges::kMainRunnerStock.Contains(m_mainRunner.GetLength()))
     damaged(QT_TRANSLATE_NOOP("CArchiveException",
                               "a main-runner stock length of 0, below 0 or not a number"));
-  // A trim stock below 0 gives no pieces, as 0 does: it becomes 0.
+  // The stock length of an element as the user knows it: its item number
+  // (or name) and the label of its page.
+  const auto stockName = [](const CElement& e) {
+    const QString item =
+        e.GetItemNumber().trimmed().isEmpty() ? e.GetName() : e.GetItemNumber().trimmed();
+    return QStringLiteral("%1, %2").arg(
+        item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece"));
+  };
+  // A stock below 0 gives no pieces, as 0 does: it becomes 0, in the
+  // project and the preset alike.
   if (m_perimeter.GetStockLength() < 0) {
-    const QString item = m_perimeter.GetItemNumber().trimmed().isEmpty()
-                             ? m_perimeter.GetName()
-                             : m_perimeter.GetItemNumber().trimmed();
     m_perimeter.SetStockLength(static_cast<int32_t>(costranges::ReadInRange(
-        ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(),
-        QStringLiteral("%1, %2").arg(
-            item, QCoreApplication::translate("CElementPropPage", "Stock length of one piece")),
+        ar, sizeranges::kTrimStock, m_perimeter.GetStockLength(), stockName(m_perimeter),
         QT_TRANSLATE_NOOP("CArchiveException", "a trim stock length that is not a number"))));
+  }
+  for (CGridElement* e : {&m_channel, &m_longCrossTee, &m_shortCrossTee}) {
+    if (e->GetLength() < 0.0) {
+      e->SetLength(costranges::ReadInRange(
+          ar, sizeranges::kGridStock, e->GetLength(), stockName(*e),
+          QT_TRANSLATE_NOOP("CArchiveException",
+                            "a grid component's stock length that is not a number")));
+    }
   }
   if (!m_panels.GetItemNumber().isEmpty() &&
       (!sizeranges::kPanelSide.Contains(m_panels.GetWidth()) ||

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool GridElementOk(const CGridElement& e) { return e.GetLength() >= 0.0; }
-
 bool AccessoriesOk(const CGridSystem::AccessoryList& list) {
   for (const auto& a : list) {
     const int type = a->GetAccessoryType();
@@ -65,11 +63,6 @@ bool CGridSystemFile::IsPlausible(const CGridSystem& system) {
   }
   // Unit codes 0 mm, 1 m, 2 in, 3 ft and 4 cm; angles in whole degrees.
   if (s.GetMeasurementSystem() > 4 || s.GetGridAngle() > 360) return false;
-  const CGridElement* grid[] = {&system.GetChannel(), &system.GetMainRunner(),
-                                &system.GetLongCrossTee(), &system.GetShortCrossTee()};
-  for (const CGridElement* e : grid) {
-    if (!GridElementOk(*e)) return false;
-  }
   return AccessoriesOk(system.GetAccessories()) && AccessoriesOk(system.GetHangerAccessories());
 }
 

@@ -28,6 +28,9 @@ inline constexpr CCostRange kHangerDistance{0.0, 65535.0, true};
 inline constexpr CCostRange kHangerToWall{0.0, 65535.0};
 // Stock length of perimeter trim, whole millimetres; 0 gives no pieces.
 inline constexpr CCostRange kTrimStock{0.0, 2147483647.0};
+// Stock length of a channel or a cross tee: a length below 0 cuts no
+// pieces, as 0 does.
+inline constexpr CCostRange kGridStock{0.0, std::numeric_limits<double>::max()};
 // Stock length of a main runner: above 0.
 inline constexpr CCostRange kMainRunnerStock{0.0, std::numeric_limits<double>::max(), true};
 

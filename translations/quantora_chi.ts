@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>声学数据中房间的数量 (%1) 为负数或超出剩余数据</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>声学数据中不是数字的房间或柱子点</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>声学数据中不是数字的材料面积、比例或吸声值</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>声学数据中材料的数量 (%1) 为负数或超出剩余数据</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>声学数据中不是数字的房间高度或地面面积</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

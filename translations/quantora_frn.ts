@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>un nombre de locaux dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>un point de pièce ou de poteau dans les données acoustiques qui n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>une surface, une part ou une valeur d'absorption d'un matériau dans les données acoustiques qui n'est pas un nombre</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>un nombre de matériaux dans les données acoustiques (%1) négatif ou supérieur aux données restantes</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>une hauteur ou une surface au sol de pièce dans les données acoustiques qui n'est pas un nombre</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

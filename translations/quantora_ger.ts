@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>eine Anzahl der Räume in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>ein Raum- oder Stützenpunkt in den Akustikdaten, der keine Zahl ist</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>eine Fläche, ein Anteil oder ein Absorptionswert eines Materials in den Akustikdaten, der keine Zahl ist</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>eine Anzahl der Materialien in den Akustikdaten (%1), die negativ ist oder die verbleibenden Daten übersteigt</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>eine Raumhöhe oder Grundfläche in den Akustikdaten, die keine Zahl ist</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

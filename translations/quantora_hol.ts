@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>een aantal ruimten in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>een punt van een ruimte of kolom in de akoestische gegevens dat geen getal is</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>een oppervlak, aandeel of absorptiewaarde van een materiaal in de akoestische gegevens dat geen getal is</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>een aantal materialen in de akoestische gegevens (%1) dat negatief is of de resterende gegevens overschrijdt</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>een ruimtehoogte of vloeroppervlak in de akoestische gegevens dat geen getal is</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>un conteggio di locali nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>un punto di locale o di pilastro nei dati acustici che non è un numero</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>una superficie, una quota o un valore di assorbimento di un materiale nei dati acustici che non è un numero</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>un conteggio di materiali nei dati acustici (%1) negativo o superiore ai dati rimanenti</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>un'altezza o una superficie del pavimento del locale nei dati acustici che non è un numero</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

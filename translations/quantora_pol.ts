@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>liczba pomieszczeń w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>punkt pomieszczenia lub słupa w danych akustycznych, który nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>powierzchnia, udział lub wartość pochłaniania materiału w danych akustycznych, która nie jest liczbą</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>liczba materiałów w danych akustycznych (%1), ujemna lub przekraczająca pozostałe dane</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>wysokość lub powierzchnia podłogi pomieszczenia w danych akustycznych, która nie jest liczbą</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>количество помещений в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>точка помещения или колонны в акустических данных, не являющаяся числом</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>площадь, доля или значение поглощения материала в акустических данных, не являющиеся числом</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>количество материалов в акустических данных (%1), отрицательное или превышающее оставшиеся данные</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>высота или площадь пола помещения в акустических данных, не являющиеся числом</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>un recuento de locales en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>un punto de sala o de pilar en los datos acústicos que no es un número</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>una superficie, una proporción o un valor de absorción de un material en los datos acústicos que no es un número</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>un recuento de materiales en los datos acústicos (%1) negativo o superior a los datos restantes</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>una altura o superficie de suelo de sala en los datos acústicos que no es un número</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>počet miestností v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>bod miestnosti alebo stĺpa v akustických údajoch, ktorý nie je číslo</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>plocha, podiel alebo hodnota pohltivosti materiálu v akustických údajoch, ktorá nie je číslo</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>počet materiálov v akustických údajoch (%1), ktorý je záporný alebo presahuje zostávajúce údaje</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>výška alebo podlahová plocha miestnosti v akustických údajoch, ktorá nie je číslo</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

@@ -445,8 +445,20 @@ Copyright © 2005-XXXX Quantora</translation>
             <translation>a count of rooms in the acoustic data (%1) that is negative or exceeds the data left</translation>
         </message>
         <message>
+            <source>a room or column point in the acoustic data that is not a number</source>
+            <translation>a room or column point in the acoustic data that is not a number</translation>
+        </message>
+        <message>
+            <source>a material's surface, share or absorption value in the acoustic data that is not a number</source>
+            <translation>a material's surface, share or absorption value in the acoustic data that is not a number</translation>
+        </message>
+        <message>
             <source>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</source>
             <translation>a count of materials in the acoustic data (%1) that is negative or exceeds the data left</translation>
+        </message>
+        <message>
+            <source>a room height or floor area in the acoustic data that is not a number</source>
+            <translation>a room height or floor area in the acoustic data that is not a number</translation>
         </message>
         <message>
             <source>a count of outline points in the acoustic data (%1) that is negative or exceeds the data left</source>

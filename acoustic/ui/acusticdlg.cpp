@@ -333,7 +333,7 @@ bool CAcusticDlg::eventFilter(QObject* watched, QEvent* event) {
 bool CAcusticDlg::ApplyHeight() {
   if (!m_height->isModified() || m_window->CurrentRoom() < 0) return true;
   if (!m_model.SetHeightText(m_height->text())) {
-    QMessageBox::warning(this, Load(69), Load(15));
+    QMessageBox::warning(this, Load(69), m_model.HeightRefusal());
     // A height of 0 gives way to the old one; other text stays as typed.
     if (ReadHeightText(m_height->text(), true, 0.0, 0.0).ok) {
       m_height->setText(m_model.HeightText());

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QTranslator>
+#include <cmath>
 #include <stdexcept>
 
 #include "acoustic/acousticsheetmodel.h"
 #include "acoustic/chartrenderer.h"
 #include "acoustic/rtfbuilder.h"
 #include "acoustictestrooms.h"
+#include "testsupport.h"
 
 using namespace acoustictest;
 
@@ -71,6 +73,70 @@ TEST(AcousticSheetModel, HeightChangesMarkTheDataModified) {
   CAcousticSheetModel model(data, 1);
   ASSERT_TRUE(model.SetHeightText("3.20"));
   EXPECT_DOUBLE_EQ(data.rooms[0].walls[0].front().surface, 4000.0 * 3200.0);
+}
+
+// A typed height above a kilometre (in feet the hundredth below it) is
+// refused with the range the edit takes, in the user's format and language:
+// every surface and volume derived from a height taken stays a number, and
+// the data is read back as written.
+TEST(AcousticSheetModel, AHeightAboveTheHighestIsRefusedWithTheRange) {
+  const QString metres = QStringLiteral(
+      "The height is not valid.\nPlease enter a number above 0.00 and up to 1,000.00.");
+  const QString feet = QStringLiteral(
+      "The height is not valid.\nPlease enter a number above 0.00 and up to 3,280.83.");
+  const QString german = QStringLiteral(
+      "Die Höhe ist ungültig.\nBitte eine Zahl größer als 0,00 und höchstens 1.000,00 eingeben.");
+  const struct {
+    bool inGerman;  // else English
+    int units;
+    const char* text;
+    double height;  // mm, after the text
+    QString told;   // empty: taken
+  } cases[] = {
+      {false, 1, "1000", 1e6, {}},
+      {false, 1, "1000.01", 2500, metres},
+      {false, 1, "2000", 2500, metres},
+      {false, 1, "1e305", 2500, metres},
+      {false, 0, "1e305", 2500, metres},  // millimetres show metres
+      {false, 3, "3280.83", 3280.83 * 304.8, {}},
+      {false, 3, "3280.84", 2500, feet},
+      {false, 2, "1e305", 2500, feet},  // inches show feet
+      {false, 1, "word", 2500, "The height is not valid."},
+      {true, 1, "1000,01", 2500, german},
+      {true, 1, "999,5", 999500, {}},
+  };
+  const int version = CAcousticData::m_iDataVer;
+  CAcousticData::SetDataFileVersion(9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.units << " " << c.text);
+    const testsupport::LocaleScope locale(c.inGerman
+                                              ? QLocale(QLocale::German, QLocale::Germany)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+    const testsupport::PackScope pack(c.inGerman ? "ger" : "usa");
+    ASSERT_TRUE(pack.Loaded());
+    CAcousticData data = OneRoom();
+    CAcousticSheetModel model(data, c.units);
+    EXPECT_EQ(model.SetHeightText(c.text), c.told.isEmpty());
+    EXPECT_NEAR(data.rooms[0].height, c.height, 1e-6);
+    if (!c.told.isEmpty()) {
+      EXPECT_EQ(model.HeightRefusal().toStdString(), c.told.toStdString());
+    }
+    for (const CMaterialChain& wall : data.rooms[0].walls)
+      for (const CMaterialInfo& e : wall)
+        EXPECT_TRUE(std::isfinite(e.surface) && std::isfinite(e.percent));
+    EXPECT_TRUE(std::isfinite(model.DisplayedVolume()));
+    // What the sheet leaves is read back as it was written.
+    QByteArray bytes;
+    {
+      CArchive out(&bytes);
+      data.Serialize(out);
+    }
+    CAcousticData read;
+    CArchive in(bytes);
+    EXPECT_NO_THROW(read.Serialize(in));
+    EXPECT_EQ(read.rooms.size() == 1 ? read.rooms[0].height : 0.0, data.rooms[0].height);
+  }
+  CAcousticData::SetDataFileVersion(version);
 }
 
 TEST(AcousticSheetModel, RemovingATreatmentReturnsItsAreaToTheBasicMaterial) {

@@ -14,6 +14,7 @@
 #include "ceilingtestsupport.h"
 #include "gridsystembytes.h"
 #include "platform/uiseam.h"
+#include "stocklengthcases.h"
 #include "systemnumberfields.h"
 #include "testsupport.h"
 
@@ -245,6 +246,35 @@ TEST_F(GridSystemFileTest, ValuesOutsideTheirRangesAreReadAtTheirBound) {
     } else {
       EXPECT_TRUE(notice.isEmpty());
     }
+  }
+}
+
+// A stock length below 0 is read as the project reader reads it: at 0 with
+// the notice for a channel, cross tee or trim, damage for a main runner.
+TEST_F(GridSystemFileTest, AStockLengthBelow0IsReadAsTheProjectReaderReadsIt) {
+  for (const NegativeStockCase& c : NegativeStockCases()) {
+    SCOPED_TRACE(c.name);
+    CGridSystem written;
+    FillSystem(written, 9);
+    c.change(written);
+    const QString path = Write("stock.egs", Stored(written));
+    QString error;
+    QString notice;
+    std::unique_ptr<CGridSystem> loaded = CGridSystemFile::Load(path, &error, &notice);
+    if (c.refused) {
+      EXPECT_EQ(loaded, nullptr);
+      EXPECT_TRUE(error.contains(QLatin1String(c.told))) << error.toStdString();
+      continue;
+    }
+    if (!loaded) {
+      ADD_FAILURE() << error.toStdString();
+      continue;
+    }
+    EXPECT_EQ(c.stock(*loaded), 0.0);
+    EXPECT_TRUE(notice.endsWith(u'\n' + QString::fromUtf8(c.told))) << notice.toStdString();
+    // Such a system is saved as a preset again, at 0.
+    EXPECT_TRUE(CGridSystemFile::Save(m_dir.filePath("again.egs"), written, &error))
+        << error.toStdString();
   }
 }
 

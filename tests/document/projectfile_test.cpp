@@ -28,6 +28,7 @@
 #include "platform/usermessages.h"
 #include "settings/extensionblock.h"
 #include "settings/generalsettings.h"
+#include "stocklengthcases.h"
 #include "systemnumberfields.h"
 #include "testsupport.h"
 
@@ -775,6 +776,38 @@ TEST_F(ProjectFileTest, ValuesOutsideTheirRangesOpenAtTheirBoundWithOneMessage) 
   }
 }
 
+// A stock length below 0 is read as the preset reader reads it: at 0 with
+// the one message for a channel, cross tee or trim, damage for a main runner.
+TEST_F(ProjectFileTest, AStockLengthBelow0IsReadAsThePresetReaderReadsIt) {
+  const QString good = Write("good.quantora", ProjectFile(9));
+  for (const NegativeStockCase& c : NegativeStockCases()) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, good));
+    c.change(*doc.GetSpaces().GetHead()->GetGridSystems().GetHead());
+    const QString path = Write("stock.quantora", doc.SaveToBytes());
+    m_ui.messages.clear();
+    CQuantoraDoc opened;
+    const bool open = Open(opened, path);
+    QStringList told;
+    for (const auto& m : m_ui.messages)
+      if (m.text.contains(c.refused ? "damaged or incomplete" : "outside their ranges"))
+        told << m.text;
+    if (told.size() != 1) {
+      ADD_FAILURE() << "told " << told.size() << " times";
+      continue;
+    }
+    if (c.refused) {
+      EXPECT_FALSE(open);
+      EXPECT_TRUE(told[0].contains(QLatin1String(c.told))) << told[0].toStdString();
+      continue;
+    }
+    if (!open) continue;
+    EXPECT_EQ(c.stock(*opened.GetSpaces().GetHead()->GetGridSystems().GetHead()), 0.0);
+    EXPECT_TRUE(told[0].endsWith(u'\n' + QString::fromUtf8(c.told))) << told[0].toStdString();
+  }
+}
+
 TEST_F(ProjectFileTest, APanelNothingWasChosenForOpensWithItsSizeOf0) {
   // "(none)" on the panels page leaves the panel without item number and
   // size; such a project is the program's own and opens.
@@ -1028,6 +1061,92 @@ TEST_F(ProjectFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryField) {
       int copies = 0;
       const QByteArray bytes = ReplaceMarker(marked, f.stored4Bytes, bad, &copies);
       ASSERT_GE(copies, 1);
+      CQuantoraDoc opened;
+      m_ui.messages.clear();
+      EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));
+      QString text;
+      for (const auto& m : m_ui.messages)
+        if (m.text.contains("damaged or incomplete")) text = m.text;
+      EXPECT_TRUE(text.contains(QLatin1String(f.damage))) << text.toStdString();
+    }
+  }
+}
+
+// The same for every floating-point field of the acoustic data: a room's
+// sizes and points, a column's points, and the values of a material entry
+// in each kind of list.
+TEST_F(ProjectFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryAcousticField) {
+  const char* const size = "a room height or floor area in the acoustic data that is not a number";
+  const char* const point = "a room or column point in the acoustic data that is not a number";
+  const char* const material =
+      "a material's surface, share or absorption value in the acoustic data that is not a number";
+  // An entry with the marker in one of its values.
+  const auto entry = [](double CMaterialInfo::*field, int band = -1) {
+    return [field, band](double v) {
+      CMaterialInfo e(QStringLiteral("plaster"), 2e6, 10.0);
+      e.coefficients.fill(0.1);
+      e.nrc = 0.2;
+      if (band >= 0)
+        e.coefficients[std::size_t(band)] = v;
+      else
+        e.*field = v;
+      return e;
+    };
+  };
+  const auto surface = entry(&CMaterialInfo::surface);
+  const auto percent = entry(&CMaterialInfo::percent);
+  const auto nrc = entry(&CMaterialInfo::nrc);
+  const auto band125 = entry(nullptr, 0);
+  const auto band4000 = entry(nullptr, 5);
+  const struct {
+    const char* name;
+    std::function<void(CAcousticRoom&, double)> set;
+    const char* damage;
+  } fields[] = {
+      {"height", [](CAcousticRoom& r, double v) { r.height = v; }, size},
+      {"floor area", [](CAcousticRoom& r, double v) { r.floorArea = v; }, size},
+      {"outline x", [](CAcousticRoom& r, double v) { r.outline[1].x = v; }, point},
+      {"outline y", [](CAcousticRoom& r, double v) { r.outline[2].y = v; }, point},
+      {"upper corner", [](CAcousticRoom& r, double v) { r.upperCorner.y = v; }, point},
+      {"lower corner", [](CAcousticRoom& r, double v) { r.lowerCorner.x = v; }, point},
+      {"column point", [](CAcousticRoom& r, double v) { r.columns[0]->outline[2].x = v; }, point},
+      {"wall material surface",
+       [&](CAcousticRoom& r, double v) { r.walls[0].push_back(surface(v)); }, material},
+      {"floor material share",
+       [&](CAcousticRoom& r, double v) { r.floor[0].push_back(percent(v)); }, material},
+      {"ceiling treatment at 125 Hz",
+       [&](CAcousticRoom& r, double v) {
+         r.ceiling[0].push_back(surface(1.0));
+         r.ceiling[0].push_back(band125(v));
+       },
+       material},
+      {"object at 4000 Hz",
+       [&](CAcousticRoom& r, double v) { r.objects[0].push_back(band4000(v)); }, material},
+      {"ceiling door NRC",
+       [&](CAcousticRoom& r, double v) { r.openings.ceiling.doors.push_back(nrc(v)); }, material},
+      {"wall window share",
+       [&](CAcousticRoom& r, double v) {
+         r.openings.walls[0] = SurfaceOpenings{{}, {percent(v)}};
+       },
+       material},
+      {"column material surface",
+       [&](CAcousticRoom& r, double v) { r.columns[0]->materials.push_back(surface(v)); },
+       material},
+  };
+  const QString good = Write("good.quantora", ProjectFile(9));
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.name);
+    CQuantoraDoc doc;
+    ASSERT_TRUE(Open(doc, good));
+    CAcousticData& acoustic = doc.GetSpaces().GetHead()->GetAcoustic().data;
+    ASSERT_EQ(acoustic.rooms.size(), 1u);
+    f.set(acoustic.rooms[0], kNumberMarker);
+    const QByteArray marked = doc.SaveToBytes();
+    for (const double bad : kNotNumbers) {
+      SCOPED_TRACE(bad);
+      int copies = 0;
+      const QByteArray bytes = ReplaceMarker(marked, false, bad, &copies);
+      ASSERT_EQ(copies, 1);
       CQuantoraDoc opened;
       m_ui.messages.clear();
       EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));

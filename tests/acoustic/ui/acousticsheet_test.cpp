@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -24,6 +25,7 @@
 #include "acoustic/ui/simplecombo.h"
 #include "acoustic/ui/sxbutton.h"
 #include "platform/ui/propertysheet.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -119,6 +121,67 @@ TEST(AcousticSheetJourney, CommandOpensTheSheetAndClosesWithOkOrCancel) {
   EXPECT_EQ(acoustic.EditData(1), 0);
   EXPECT_TRUE(refused);
   EXPECT_DOUBLE_EQ(acoustic.data.rooms[0].height, 3000.0);
+  CAcoustic::SetSheetRunner(nullptr);
+}
+
+// A height above the highest one, typed and left with Tab, is refused with
+// the range; the text stays as typed and the room keeps its height until a
+// height in the range is typed.
+TEST(AcousticSheetJourney, AHeightAboveTheHighestIsRefusedWhenTheEditIsLeft) {
+  if (!QFile::exists(SampleDatabase())) GTEST_SKIP() << "the sample acoustic.db has not been built";
+  InstallAcousticSheet();
+  CAcoustic acoustic;
+  AddDrawnRoom(acoustic);
+  acoustic.data.path = SampleDatabase();
+
+  const testsupport::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+  QString told;
+  QString kept;
+  double heightAfterRefusal = 0.0;
+  bool typed = false;
+  QTimer::singleShot(0, [&] {
+    CPropertySheet* sheet = ActiveSheet();
+    ASSERT_NE(sheet, nullptr);
+    // The refusal's message box: read and closed when it appears.
+    QTimer boxWatch;
+    QObject::connect(&boxWatch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    boxWatch.start(10);
+    // Focus moves as the user moves it.
+    sheet->activateWindow();
+    QApplication::setActiveWindow(sheet);
+    auto* height = sheet->GetPage(0)->findChild<QLineEdit*>("height");
+    const auto typeAndLeave = [&](const char* text) {
+      QTest::mouseClick(height, Qt::LeftButton);
+      if (!height->hasFocus()) return false;
+      QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(height, text);
+      QTest::keyClick(height, Qt::Key_Tab);
+      return true;
+    };
+    if (QTest::qWaitForWindowActive(sheet) && height && typeAndLeave("2000")) {
+      kept = height->text();
+      heightAfterRefusal = acoustic.data.rooms[0].height;
+      // The sheet is active again once the message is closed.
+      sheet->activateWindow();
+      QApplication::setActiveWindow(sheet);
+      typed = typeAndLeave("12.5");
+      EXPECT_FALSE(height->hasFocus());  // taken and left
+    }
+    // Whatever happened, the sheet closes.
+    if (!sheet->PressOK()) sheet->PressCancel();
+  });
+  EXPECT_EQ(acoustic.EditData(1), 1);
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(told.toStdString(),
+            "The height is not valid.\nPlease enter a number above 0.00 and up to 1,000.00.");
+  EXPECT_EQ(kept.toStdString(), "2000");
+  EXPECT_DOUBLE_EQ(heightAfterRefusal, CAcousticRoom::kDefaultHeight);
+  EXPECT_DOUBLE_EQ(acoustic.data.rooms[0].height, 12500.0);
   CAcoustic::SetSheetRunner(nullptr);
 }
 
