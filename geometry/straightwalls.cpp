@@ -212,15 +212,18 @@ std::vector<size_t> OneCornerOfEachRun(std::span<const double> xy, double tolera
   return ones;
 }
 
+// 0, 1, ..., n - 1: every corner kept.
+std::vector<size_t> EveryIndex(size_t n) {
+  std::vector<size_t> every(n);
+  for (size_t i = 0; i < n; ++i) every[i] = i;
+  return every;
+}
+
 // CornersOffStraightWalls on a ring without repeated corners.
 std::vector<size_t> CornersOffStraightWallsOnce(std::span<const double> xy, double tolerance,
                                                 std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
-  const auto all = [n] {
-    std::vector<size_t> every(n);
-    for (size_t i = 0; i < n; ++i) every[i] = i;
-    return every;
-  };
+  const auto all = [n] { return EveryIndex(n); };
   if (n < 4) return all();
 
   // The walk starts from a real corner where one is sure to be: from a
@@ -252,11 +255,7 @@ std::vector<size_t> CornersOffStraightWallsOnce(std::span<const double> xy, doub
 std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
                                             std::span<const char> fixed) {
   const size_t n = xy.size() / 2;
-  const auto all = [n] {
-    std::vector<size_t> every(n);
-    for (size_t i = 0; i < n; ++i) every[i] = i;
-    return every;
-  };
+  const auto all = [n] { return EveryIndex(n); };
   if (n < 3) return all();
   for (double v : xy)
     if (!std::isfinite(v)) return all();

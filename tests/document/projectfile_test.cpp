@@ -307,6 +307,16 @@ class ProjectFileTest : public ::testing::Test {
     f.write(bytes);
     return Path(name);
   }
+  // `bytes` are refused on opening, with the damage named in the message.
+  void ExpectRefusedNaming(const QByteArray& bytes, const char* damage) {
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));
+    QString text;
+    for (const auto& m : m_ui.messages)
+      if (m.text.contains("damaged or incomplete")) text = m.text;
+    EXPECT_TRUE(text.contains(QLatin1String(damage))) << text.toStdString();
+  }
 
   QTemporaryDir m_dir;
   CScopedRecordingUserInterface m_ui;
@@ -1061,13 +1071,7 @@ TEST_F(ProjectFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryField) {
       int copies = 0;
       const QByteArray bytes = ReplaceMarker(marked, f.stored4Bytes, bad, &copies);
       ASSERT_GE(copies, 1);
-      CQuantoraDoc opened;
-      m_ui.messages.clear();
-      EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));
-      QString text;
-      for (const auto& m : m_ui.messages)
-        if (m.text.contains("damaged or incomplete")) text = m.text;
-      EXPECT_TRUE(text.contains(QLatin1String(f.damage))) << text.toStdString();
+      ExpectRefusedNaming(bytes, f.damage);
     }
   }
 }
@@ -1147,13 +1151,7 @@ TEST_F(ProjectFileTest, ANumberThatIsNoNumberIsNamedDamageInEveryAcousticField) 
       int copies = 0;
       const QByteArray bytes = ReplaceMarker(marked, false, bad, &copies);
       ASSERT_EQ(copies, 1);
-      CQuantoraDoc opened;
-      m_ui.messages.clear();
-      EXPECT_FALSE(Open(opened, Write("damaged.quantora", bytes)));
-      QString text;
-      for (const auto& m : m_ui.messages)
-        if (m.text.contains("damaged or incomplete")) text = m.text;
-      EXPECT_TRUE(text.contains(QLatin1String(f.damage))) << text.toStdString();
+      ExpectRefusedNaming(bytes, f.damage);
     }
   }
 }
