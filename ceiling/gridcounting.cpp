@@ -1,6 +1,5 @@
 #include "ceiling/gridcounting.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,16 +19,19 @@ constexpr double kMinStockLength = 1.0;
 // Stock lengths one piece of `length` takes: the whole ones in it, and one
 // more for its rest unless an offcut has room for the rest. Rests of new
 // stock lengths go to the head of `offcuts`, rests of offcuts to `usedRests`.
-// Either end of a piece may stand the tolerance off its place, so lengths
-// within `slack` of each other are one: a rest a hair short of a stock
-// length takes it whole, and one a hair longer than an offcut is cut from
-// it.
+// Either end of a piece may stand the tolerance off its place, so a length
+// may stand `slack` off that of the room whose walls stand on their places:
+// a rest a hair short of a stock length takes it whole, and one a hair
+// above the negligible rest is negligible. An offcut is what is left of
+// another piece, as far off as that one: a rest up to twice `slack` longer
+// than an offcut is cut from it.
 int64_t PiecesFor(double length, double stock, double slack, CBoundedOffcuts& offcuts,
                   CBoundedOffcuts& usedRests) {
   double rest = 0.0;
   int64_t pieces = WholeStockLengths(length, stock, &rest);
   if (rest > kNegligibleRest && stock - rest <= slack) return pieces + 1;
-  if (rest > kNegligibleRest && !TakeLengthFromOffcutsTo(offcuts, usedRests, rest, slack)) {
+  if (!(rest - kNegligibleRest > slack)) return pieces;
+  if (!TakeLengthFromOffcutsTo(offcuts, usedRests, rest, 2.0 * slack)) {
     ++pieces;
     offcuts.AddHead(stock - rest);
   }
@@ -78,14 +80,9 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
   for (StockCount& c : counts) c.count = 0;
   double reach = 0.0;
   for (const CGridSettings::LineList* list :
-       {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
-    for (const auto& seg : *list) {
-      for (const CDPoint& p : {seg->GetStart(), seg->GetEnd()})
-        reach = std::max(
-            {reach, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
-    }
-  }
-  const double slack = 2.0 * GeometryToleranceAt(reach);
+       {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()})
+    reach = ReachOfLines(*list, reach);
+  const double slack = 2.0 * CornerToleranceAt(reach);
   for (const CGridSettings::LineList* list :
        {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
     for (const auto& seg : *list) {

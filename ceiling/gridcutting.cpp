@@ -10,6 +10,7 @@
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/tolerance.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -55,26 +56,44 @@ bool RefuseStock(double stock, const char* component, int unit, CUserMessages* m
   return true;
 }
 
+// The lengths a clean room gives the cuts meet their bounds exactly (whole
+// millimetres against whole stock lengths, modules and slot spacings), while
+// the ends of the pieces of the same room drawn again within the geometry
+// tolerance, and the lines across them, may each stand the tolerance off
+// their places, and their stored coordinates a float step more. So a length
+// measured along a piece is compared allowing twice that (`slack`), one
+// worked out from two such lengths (a first piece from the offcut and the
+// first cross line, the rest of a piece from its length and its first
+// piece) allowing twice as much again, and a length within its slack of a
+// whole millimetre is that millimetre before the whole-millimetre steps
+// along a piece truncate it.
+double WholeWithin(double v, double slack) {
+  const double whole = std::nearbyint(v);
+  return std::fabs(v - whole) <= slack ? whole : v;
+}
+
 // Shortens a first piece of length x so that the last piece of a segment of
 // length d, cut in stock lengths s after it, is one module m long when it
 // would otherwise be shorter.
-double ApplyEndRule(double x, double d, double s, double m) {
+double ApplyEndRule(double x, double d, double s, double m, double slack) {
   double a = x;
   while (a + s < d) a += s;
   const double r = d - a;
-  if (r > 0.0 && r < m) x -= m - r;
+  if (r > 2.0 * slack && m - r > 2.0 * slack) x -= m - r;
   return x;
 }
 
 // Cuts `seg` into a first piece of length `first` and stock lengths `stock`
 // after it; returns the offcut carried to the next segment.
-double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out) {
+double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, double slack,
+                  LineList& out) {
   const CDPoint start = seg.GetStart();
   const CDPoint end = seg.GetEnd();
   const uint8_t kind = seg.GetKind();
   const uint16_t row = seg.GetNumber();
   const double d = Distance(start, end);
 
+  first = WholeWithin(first, 2.0 * slack);
   CDPoint p;
   if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
     AddPiece(out, start, end, kind, row, state);
@@ -117,8 +136,11 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     if (seg->GetKind() == kindB) cutters.push_back(seg.get());
 
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
+  // A piece whose ends may each stand a corner's tolerance off their
+  // places, and that far within the bound of the kinds, is taken as on it.
+  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(b, ReachOfLines(a)));
   auto kindOf = [&](const CFPoint& from, const CFPoint& to) -> uint8_t {
-    return (Distance(from, to) > shortLength + kShortTeeSlack || planks)
+    return (Distance(from, to) - (shortLength + kShortTeeSlack) > slack || planks)
                ? CCeils::KindLongCrossTee
                : CCeils::KindShortCrossTee;
   };
@@ -198,6 +220,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
 
   const bool band = settings.IsBandGrid() != 0;
   const double bandLength = settings.GetBandLength();
+  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {
@@ -219,17 +242,17 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
       // The carried offcut, its slots every g from its start on the first
       // cross line.
       double p = g;
-      while (l0 > p) p += g;
-      x = ApplyEndRule(carry - (p - l0), d, stock, m);
-      placed = x > m;
+      while (l0 - p > slack) p += g;
+      x = ApplyEndRule(carry - (p - l0), d, stock, m, slack);
+      placed = x - m > 2.0 * slack;
     }
     if (!placed) {
       // A new stock length, its slot at f + k g on the first cross line.
       double p = f;
-      while (l0 > p) p += g;
-      x = ApplyEndRule(stock - (p - l0), d, stock, m);
+      while (l0 - p > slack) p += g;
+      x = ApplyEndRule(stock - (p - l0), d, stock, m, slack);
     }
-    carry = CutSegment(*seg, x, stock, state, pieces);
+    carry = CutSegment(*seg, x, stock, state, slack, pieces);
   }
   ReplaceContents(list, pieces);
   return true;
@@ -243,6 +266,7 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
     return false;
 
   const double m = ModuleLength(settings);
+  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {
@@ -255,11 +279,11 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
     double x = 0.0;
     bool placed = false;
     if (carry > m) {
-      x = ApplyEndRule(carry, d, stock, m);
-      placed = x > m;
+      x = ApplyEndRule(carry, d, stock, m, slack);
+      placed = x - m > 2.0 * slack;
     }
-    if (!placed) x = ApplyEndRule(stock, d, stock, m);
-    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces);
+    if (!placed) x = ApplyEndRule(stock, d, stock, m, slack);
+    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, slack, pieces);
   }
   ReplaceContents(list, pieces);
   return true;

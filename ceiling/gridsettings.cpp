@@ -1,5 +1,6 @@
 #include "ceiling/gridsettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -339,4 +340,13 @@ void CGridSettings::Serialize(CArchive& ar) {
     ReadObjectList(ar, m_hangerMarks);
   }
   ReadObjectList(ar, m_rowKinds);
+}
+
+double ReachOfLines(const CGridSettings::LineList& list, double reach) {
+  for (const auto& seg : list) {
+    for (const CDPoint& p : {seg->GetStart(), seg->GetEnd()})
+      reach = std::max(
+          {reach, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+  }
+  return reach;
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
+#include "geometry/tolerance.h"
 #include "platform/units.h"
 
 namespace {
@@ -33,8 +34,21 @@ bool CarriesHangers(const CCeils& seg) {
 // Walks a list of pieces and places marks; shared by both spacing modes.
 class CPlacer {
  public:
-  CPlacer(CGridSettings& settings, double distance, double maxToWall)
-      : m_settings(settings), m_d(distance), m_w(maxToWall) {}
+  // `tolerance` is how far a corner may stand off its place where the
+  // pieces lie.
+  CPlacer(CGridSettings& settings, double distance, double maxToWall, double tolerance)
+      : m_settings(settings), m_d(distance), m_w(maxToWall), m_slack(2.0 * tolerance) {}
+
+  // The distance of two points along a piece. The spacing rules measure in
+  // whole millimetres, and each of the two points may stand the tolerance
+  // off its place: a distance within twice the tolerance of a whole
+  // millimetre is that millimetre, so a piece a hair off a whole length is
+  // spaced as the piece of that length.
+  double Measure(const CDPoint& a, const CDPoint& b) const {
+    const double d = Distance(a, b);
+    const double whole = std::nearbyint(d);
+    return std::fabs(d - whole) <= m_slack ? whole : d;
+  }
 
   // Places a mark at the point `d` from `from` toward `to`, the symbol laid
   // along the piece p0-p1. False (no mark) when the point lies beyond `to`.
@@ -56,7 +70,7 @@ class CPlacer {
   void Repeat(const CDPoint& p0, const CDPoint& p1, CDPoint& r, const CDPoint& target, double slack,
               double limit) {
     if (!(m_d > 0.0)) return;
-    while (Distance(r, target) - slack > limit) {
+    while (Measure(r, target) - slack > limit) {
       CDPoint next;
       if (!PointAtDistanceOnLine(r, target, m_d, &next, true)) return;
       if (!(Distance(next, target) < Distance(r, target))) return;  // no progress
@@ -69,7 +83,7 @@ class CPlacer {
   // `r`: halfway when the gap is up to twice the wall distance, else at the
   // wall distance from the end.
   void EndRule(const CDPoint& p0, const CDPoint& p1, const CDPoint& e, const CDPoint& r) {
-    const double gap = Distance(r, e);
+    const double gap = Measure(r, e);
     if (gap > m_w && gap <= 2.0 * m_w)
       MarkToward(p0, p1, e, r, gap / 2.0);
     else if (gap > 2.0 * m_w)
@@ -88,7 +102,7 @@ class CPlacer {
 
   // A piece that forms a run of its own.
   void SinglePiece(const CDPoint& s, const CDPoint& e) {
-    const double length = Distance(s, e);
+    const double length = Measure(s, e);
     if (length <= m_w) return;
     const double d = length < 2.0 * m_w ? length / 2.0 : m_w;
     CDPoint r = s;
@@ -104,6 +118,7 @@ class CPlacer {
   CGridSettings& m_settings;
   double m_d;
   double m_w;
+  double m_slack;
 };
 
 // The piece after `it` when it continues the run (a runner or channel piece
@@ -128,7 +143,7 @@ void CHangerPlacement::PlaceHangers(CGridSettings& settings, const LineList& lis
     PlaceHangersEvenly(settings, list, distance, maxToWall);
     return;
   }
-  CPlacer placer(settings, distance, maxToWall);
+  CPlacer placer(settings, distance, maxToWall, CornerToleranceAt(ReachOfLines(list)));
   const double d = placer.D();
   const double w = placer.W();
   bool newRun = true;
@@ -153,7 +168,7 @@ void CHangerPlacement::PlaceHangers(CGridSettings& settings, const LineList& lis
     } else if (!newRun) {
       placer.Repeat(s, e, r, e, kJointOffset, d);
       if (next) {
-        if (Distance(r, e) > kJointOffset)
+        if (placer.Measure(r, e) > kJointOffset)
           r = placer.JointMark(s, e, next->GetStart(), next->GetEnd());
       } else {
         newRun = true;
@@ -171,7 +186,7 @@ void CHangerPlacement::PlaceHangersEvenly(CGridSettings& settings, const LineLis
     distance = WholeMillimetres(settings.GetHangerDistance());
     maxToWall = WholeMillimetres(settings.GetHangerMaxToWall());
   }
-  CPlacer placer(settings, distance, maxToWall);
+  CPlacer placer(settings, distance, maxToWall, CornerToleranceAt(ReachOfLines(list)));
   const double d = placer.D();
   const double w = placer.W();
   bool newRun = true;
@@ -209,13 +224,13 @@ void CHangerPlacement::PlaceHangersWithoutGrid(CGridSettings& settings, const Li
   if (!(settings.GetModuleMaxSideFloat() >= kMinPlank) ||
       !settings.GetSystemText().contains(QLatin1String("Flatpan")))
     return;
-  CPlacer placer(settings, 0.0, 0.0);
+  CPlacer placer(settings, 0.0, 0.0, CornerToleranceAt(ReachOfLines(crossLines)));
   const bool atBothEnds = longCrossTeeItem.contains(QLatin1String("527196"));
   for (const auto& seg : crossLines) {
     if (seg->GetKind() != CCeils::KindLongCrossTee) continue;
     const CDPoint s = seg->GetStart();
     const CDPoint e = seg->GetEnd();
-    const double length = Distance(s, e);
+    const double length = placer.Measure(s, e);
     if (!(length > kMinPlank)) continue;
     if (atBothEnds) {
       placer.MarkToward(s, e, s, e, 1.0);

@@ -98,6 +98,13 @@ double AngleOffset(const Spacing& s, int angle, double y, double yref) {
   return CGridCrossings::GetAngleOffset(y - yref, angle);
 }
 
+// `v` truncated toward zero; a value within `tolerance` of a whole number
+// is that number.
+double TruncWithin(double v, double tolerance) {
+  const double whole = std::nearbyint(v);
+  return std::fabs(v - whole) <= tolerance ? whole : std::trunc(v);
+}
+
 bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
 
 // Pieces up to this many corner tolerances long are tested for lying in the
@@ -444,25 +451,38 @@ double LineWalk::Border() const {
   const double standardModule = m_settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
   const float period = m_s.period;
   const float channelMaxBorder = m_settings.GetChannelMaxBorder();
-  double n = m_horizontal ? (m_ymax - m_ymin - 2.0) / period : (m_xmax - m_xmin - 2.0) / period;
+  // The width of the room, and below its leftover, are taken in doubles
+  // from the float frame and period, where they are exact, and compared with
+  // their bounds by differences, which are exact too: a room a float step
+  // off a whole size is then exactly that step off, and compares as within
+  // the tolerance where the tolerance is that step.
+  const double extent = m_horizontal ? static_cast<double>(m_ymax) - m_ymin - 2.0
+                                     : static_cast<double>(m_xmax) - m_xmin - 2.0;
+  double n = extent / period;
   // A room within the tolerance of a whole number of periods, or of a
   // border, has the lines of the room that is exactly that size: its corners
-  // may stand the tolerance off their places.
-  const double tolerance = m_tolerance;
+  // may stand the tolerance off their places, and its extent, from wall to
+  // wall, twice that.
+  const double tolerance = 2.0 * m_tolerance;
   const double whole = std::nearbyint(n);
-  if (std::fabs(n - whole) * period <= tolerance) n = whole;
+  const bool wholePeriods = std::fabs(extent - whole * period) <= tolerance;
+  if (wholePeriods) n = whole;
   const double k = std::trunc(n);
-  const double r0 = n > 1.0 ? (n - k) * period : 0.0;
+  const double r0 = n > 1.0 && !wholePeriods ? extent - k * period : 0.0;
   double r = 0.0;
   if (m_direction == 2) {
-    r = (r0 > standardModule + tolerance && r0 <= 2.0 * channelMaxBorder + tolerance)
+    r = (r0 - standardModule > tolerance && r0 - 2.0 * channelMaxBorder <= tolerance)
             ? r0 / 2.0
             : channelMaxBorder;
   } else if (r0 != 0.0 || (n > 1.0 && m_settings.GetSystemType() == CGridSettings::TypePlanks)) {
     const double minBorder = m_horizontal ? m_settings.GetMinBorderY() : m_settings.GetMinBorderX();
-    r = (2.0 * minBorder <= r0 + tolerance) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
+    r = (2.0 * minBorder - r0 <= tolerance) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
     if (m_s.band) r += m_horizontal ? m_s.b / 2.0 : m_s.b;
   }
+  // What the room is off a whole number of periods goes half to each side,
+  // as a leftover does: the lines stand within the tolerance of both walls
+  // where those of the room of the whole size stand on them.
+  if (wholePeriods && m_direction != 2) r += (extent - whole * period) / 2.0;
   return r;
 }
 
@@ -470,7 +490,9 @@ void LineWalk::Start() {
   const double r = Border();
   const float period = m_s.period;
   if (m_horizontal) {
-    m_y = std::trunc(m_ymin) + 1 + r - 2.0 * period + m_sh;
+    // A frame within the tolerance of a whole millimetre starts its lines
+    // where the frame on that millimetre does.
+    m_y = TruncWithin(m_ymin, m_tolerance) + 1 + r - 2.0 * period + m_sh;
   } else {
     m_x0 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymin, m_yref) + m_sh;
     m_x1 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymax, m_yref) + m_sh;
@@ -590,12 +612,15 @@ void LineWalk::AddPieces(LineList& list) {
 
 bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
   // The last channel line goes halfway to the frame, or at the channel
-  // maximum border from it.
+  // maximum border from it. A line within the tolerance of either bound is
+  // taken as on it, as in the room whose walls stand on their places: the
+  // line and the wall may each stand the tolerance off.
   const float channelMaxBorder = m_settings.GetChannelMaxBorder();
+  const double tolerance = 2.0 * m_tolerance;
   if (m_horizontal) {
     const double next = m_y + m_s.stepY;
-    if ((next > m_ymax || m_ymax - next < 300.0) &&
-        (m_y < m_ymax - channelMaxBorder || counterSet)) {
+    if (300.0 - (m_ymax - next) > tolerance &&
+        ((m_ymax - channelMaxBorder) - m_y > tolerance || counterSet)) {
       if (mode == 1 || counterSet) {
         const double rest = m_ymax - m_y;
         m_s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
@@ -606,8 +631,9 @@ bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
     }
   } else if (m_vertical) {
     const double next = m_x0 + m_s.stepX;
-    const bool before = m_x0 < m_xmax - channelMaxBorder && m_x1 < m_xmax - channelMaxBorder;
-    if ((next > m_xmax || m_xmax - next < 300.0) && (before || counterSet)) {
+    const bool before = (m_xmax - channelMaxBorder) - m_x0 > tolerance &&
+                        (m_xmax - channelMaxBorder) - m_x1 > tolerance;
+    if (300.0 - (m_xmax - next) > tolerance && (before || counterSet)) {
       if (mode == 1 || counterSet) {
         const double rest = m_xmax - m_x0;
         m_s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder

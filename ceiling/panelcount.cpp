@@ -16,13 +16,17 @@ namespace {
 
 constexpr float kNothingHeld = -std::numeric_limits<float>::infinity();
 
-// Whether a piece of pw x ph fits an offcut of cw x ch upright, or turned.
-bool FitsUpright(float cw, float ch, float pw, float ph) {
-  return pw <= cw + 1.0 && ph <= ch + 1.0;
+// A piece may be this much larger than the offcut it is cut from.
+constexpr double kPackingSlack = 1.0;
+
+// Whether a piece of pw x ph fits an offcut of cw x ch upright, or turned,
+// with the packing slack and `slack` on top.
+bool FitsUpright(float cw, float ch, float pw, float ph, double slack) {
+  return pw - kPackingSlack <= cw + slack && ph - kPackingSlack <= ch + slack;
 }
 
-bool Fits(float cw, float ch, float pw, float ph) {
-  return FitsUpright(cw, ch, pw, ph) || FitsUpright(cw, ch, ph, pw);
+bool Fits(float cw, float ch, float pw, float ph, double slack) {
+  return FitsUpright(cw, ch, pw, ph, slack) || FitsUpright(cw, ch, ph, pw, slack);
 }
 
 // Width and height of the bounding box of a piece.
@@ -35,10 +39,12 @@ CFPoint PieceSize(const CCell& piece) {
 
 // Cuts pw x ph from the corner of cw x ch and appends the two leftovers,
 // keeping the larger full-length strip whole (the full-width one on a tie).
-void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph) {
+// Strips whose areas differ by no more than sides `slack` off their lengths
+// make are a tie.
+void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph, double slack) {
   const float a = (cw - pw) * ch;
   const float b = (ch - ph) * cw;
-  if (b < a) {
+  if (b < a - slack * (static_cast<double>(cw) + ch)) {
     into.Append(cw - pw, ch);
     into.Append(pw, ch - ph);
   } else {
@@ -88,22 +94,24 @@ void CPanelOffcuts::Update(int slot) {
   }
 }
 
-int CPanelOffcuts::Descend(int node, float shortSide, float longSide) const {
+int CPanelOffcuts::Descend(int node, float shortSide, float longSide, double slack) const {
   const size_t n = static_cast<size_t>(node);
   // Whatever fits has a shorter side and a longer side at least this large.
-  if (!(shortSide <= m_maxShort[n] + 1.0 && longSide <= m_maxLong[n] + 1.0)) return -1;
+  if (!(shortSide - kPackingSlack <= m_maxShort[n] + slack &&
+        longSide - kPackingSlack <= m_maxLong[n] + slack))
+    return -1;
   if (node >= m_leaves) {
     const int slot = node - m_leaves;
     const Offcut& o = m_slots[static_cast<size_t>(slot)];
-    return Fits(o.width, o.height, shortSide, longSide) ? slot : -1;
+    return Fits(o.width, o.height, shortSide, longSide, slack) ? slot : -1;
   }
-  const int left = Descend(2 * node, shortSide, longSide);
-  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide);
+  const int left = Descend(2 * node, shortSide, longSide, slack);
+  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide, slack);
 }
 
-int CPanelOffcuts::FindFirstFit(float w, float h) const {
+int CPanelOffcuts::FindFirstFit(float w, float h, double slack) const {
   if (m_count == 0) return -1;
-  return Descend(1, std::min(w, h), std::max(w, h));
+  return Descend(1, std::min(w, h), std::max(w, h), slack);
 }
 
 std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {
@@ -116,38 +124,70 @@ std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {
 // ---- cutting ---------------------------------------------------------------
 
 bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, int slot,
-                        CPanelOffcuts* into) {
+                        CPanelOffcuts* into, double slack) {
   const float cw = container.x;
   const float ch = container.y;
   float pw = piece.x;
   float ph = piece.y;
   // The upright way is always tried first.
-  if (!FitsUpright(cw, ch, pw, ph)) {
-    if (!FitsUpright(cw, ch, ph, pw)) return false;
+  if (!FitsUpright(cw, ch, pw, ph, slack)) {
+    if (!FitsUpright(cw, ch, ph, pw, slack)) return false;
     std::swap(pw, ph);
   }
   if (from && slot >= 0) from->Remove(slot);
-  if (into) AppendLeftovers(*into, cw, ch, pw, ph);
+  if (into) AppendLeftovers(*into, cw, ch, pw, ph, slack);
   return true;
 }
 
-bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small) {
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
+                    double slack) {
   if (!piece) return false;
   const CFPoint size = PieceSize(*piece);
   if (small) {
-    const int slot = second.FindFirstFit(size.x, size.y);
+    const int slot = second.FindFirstFit(size.x, size.y, slack);
     if (slot >= 0) {
       const CPanelOffcuts::Offcut o = second.At(slot);
-      return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &second, slot, &second);
+      return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &second, slot, &second, slack);
     }
   }
-  const int slot = first.FindFirstFit(size.x, size.y);
+  const int slot = first.FindFirstFit(size.x, size.y, slack);
   if (slot < 0) return false;
   const CPanelOffcuts::Offcut o = first.At(slot);
-  return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second);
+  return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second, slack);
 }
 
 // ---- counts ----------------------------------------------------------------
+
+namespace {
+
+// How far a cell may stand off a bound and still be taken as on it. Its
+// walls and the grid lines around it may each stand the geometry tolerance
+// off their places (and their stored corners a float step more), so a side
+// of the cell may be up to twice that off its length, and its area off by
+// the area its walls sweep.
+struct CellSlack {
+  double side = 0.0;
+  double area = 0.0;
+};
+
+CellSlack SlackOf(const CCell& cell) {
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return {};
+  double perimeter = 0.0;
+  double reach = 0.0;
+  const CCellCorner* prev = &corners.back();
+  for (const CCellCorner& cur : corners) {
+    const double dx = static_cast<double>(cur.x) - prev->x;
+    const double dy = static_cast<double>(cur.y) - prev->y;
+    perimeter += std::sqrt(dx * dx + dy * dy);
+    reach = std::max(
+        {reach, std::fabs(static_cast<double>(cur.x)), std::fabs(static_cast<double>(cur.y))});
+    prev = &cur;
+  }
+  return {2.0 * CornerToleranceAt(reach), GeometryToleranceAt(reach) * perimeter};
+}
+
+}  // namespace
 
 int CountPanels(const CCells& cells, double width, double length, double* offcutCount,
                 double* waste, uint8_t code, int angle, CServices* services) {
@@ -185,11 +225,14 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
     if (a <= 0.0) continue;
     CCell piece(*cell);
     Rotate(piece, angle);
-    const bool small = a < panelArea / 5;
-    if (FitIntoOffcuts(first, second, &piece, small)) continue;
+    // A piece within the tolerance of a fifth of the panel, or of an offcut
+    // it fits with the packing slack, is taken as that.
+    const CellSlack slack = SlackOf(*cell);
+    const bool small = a + slack.area < panelArea / 5;
+    if (FitIntoOffcuts(first, second, &piece, small, slack.side)) continue;
     // A new panel; a piece larger than a panel both ways leaves no offcut.
     ++n;
-    FitPieceIntoOffcut(CFPoint(width, length), PieceSize(piece), nullptr, -1, &first);
+    FitPieceIntoOffcut(CFPoint(width, length), PieceSize(piece), nullptr, -1, &first, slack.side);
   }
   if (own) own->SetMarked(1);
 
@@ -210,27 +253,6 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
 
 namespace {
 
-// How far a cell's area may stand off a bound of a range and still be taken
-// as on it: the area its walls sweep when each moves by the geometry
-// tolerance, so that a cell of a room a hair off a whole size falls in the
-// range of the cell of the whole room.
-double AreaSlack(const CCell& cell) {
-  const auto corners = cell.GetCorners();
-  if (corners.empty()) return 0.0;
-  double perimeter = 0.0;
-  double reach = 0.0;
-  const CCellCorner* prev = &corners.back();
-  for (const CCellCorner& cur : corners) {
-    const double dx = static_cast<double>(cur.x) - prev->x;
-    const double dy = static_cast<double>(cur.y) - prev->y;
-    perimeter += std::sqrt(dx * dx + dy * dy);
-    reach = std::max(
-        {reach, std::fabs(static_cast<double>(cur.x)), std::fabs(static_cast<double>(cur.y))});
-    prev = &cur;
-  }
-  return GeometryToleranceAt(reach) * perimeter;
-}
-
 // Whether a cell of area `a` (and `slack`) is above `low` and at most `high`
 // percent of `panelArea`.
 bool InRange(double a, double slack, int low, int high, double panelArea) {
@@ -245,7 +267,7 @@ int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, 
   int counted = 0;
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    if (InRange(a, AreaSlack(*cell), lowPercent, highPercent, panelArea)) {
+    if (InRange(a, SlackOf(*cell).area, lowPercent, highPercent, panelArea)) {
       ++counted;
       if (areaSum) *areaSum += a;
     }
@@ -262,7 +284,7 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
   }
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    const double slack = AreaSlack(*cell);
+    const double slack = SlackOf(*cell).area;
     for (int i = 0; i < count; ++i) {
       if (InRange(a, slack, lowPercent[i], highPercent[i], panelArea)) {
         ++counted[i];
@@ -273,7 +295,8 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
 }
 
 bool AreSelectedCellsFull(const CCells& cells, double panelArea) {
+  // A cell within the tolerance of 95 % of the panel is taken as that.
   for (const CCell* cell : cells.GetSelection())
-    if (GetArea(*cell) < panelArea - 0.05 * panelArea) return false;
+    if (GetArea(*cell) + SlackOf(*cell).area < panelArea - 0.05 * panelArea) return false;
   return true;
 }

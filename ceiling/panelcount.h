@@ -48,8 +48,8 @@ class CPanelOffcuts {
   void Remove(int slot);
   const Offcut& At(int slot) const { return m_slots[static_cast<size_t>(slot)]; }
   // Slot of the first offcut, in list order, that holds a piece of w x h
-  // upright or turned with 1 mm of slack; -1 when none does.
-  int FindFirstFit(float w, float h) const;
+  // upright or turned with 1 mm of slack and `slack` more; -1 when none does.
+  int FindFirstFit(float w, float h, double slack = 0.0) const;
   // The offcuts still held, in order.
   std::vector<Offcut> Items() const;
   int GetCount() const { return m_count; }
@@ -57,7 +57,7 @@ class CPanelOffcuts {
 
  private:
   void Update(int slot);
-  int Descend(int node, float shortSide, float longSide) const;
+  int Descend(int node, float shortSide, float longSide, double slack) const;
 
   std::vector<Offcut> m_slots;
   std::vector<char> m_held;
@@ -74,10 +74,15 @@ class CPanelOffcuts {
 // of `from` (when both are given) is removed, and the two leftovers are
 // appended to `into` (when given): the larger of the two full-length strips
 // stays whole, the full-width one on a tie. FALSE, nothing changed, when the
-// piece fits neither way.
+// piece fits neither way. `slack` is how far the piece's sides may stand off
+// their lengths (twice the tolerance of a corner where its cell lies): a
+// piece that far past the 1 mm still fits, and strips whose areas differ by
+// no more than such sides make are a tie.
 bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, int slot,
-                        CPanelOffcuts* into);
+                        CPanelOffcuts* into, double slack = 0.0);
 // Cuts `piece` from the first offcut that holds it: small pieces look in the
 // second-cut offcuts first, then in the first-cut ones; other pieces only in
-// the first-cut ones. Leftovers go to the second-cut offcuts.
-bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small);
+// the first-cut ones. Leftovers go to the second-cut offcuts. `slack` as
+// above.
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
+                    double slack = 0.0);

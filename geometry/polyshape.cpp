@@ -483,7 +483,8 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       // Either end of a wall may stand the tolerance off its place, so
       // lengths that close are one: a wall a hair longer than a stock length
       // takes no second one, and a piece a hair longer than an offcut is cut
-      // from it.
+      // from it. An offcut is what is left of another wall, as far off as
+      // that one.
       const double slack = 2 * tolerance;
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
@@ -491,7 +492,7 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
         ++pieces;
         continue;
       }
-      if (length > slack && !TakeLengthFromOffcuts(offcuts, length, slack)) {
+      if (length > slack && !TakeLengthFromOffcuts(offcuts, length, 2 * slack)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
       }
