@@ -20,6 +20,7 @@
 #include "online/usagehistory.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
+#include "redrawnroom.h"
 
 namespace {
 
@@ -81,6 +82,72 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
   shape->SetLineWeight(kind % 3 + 1);
   shape->RecalcBounds();
   return shape;
+}
+
+// Rooms and their redrawings for fuzz_room_redrawn: an L at the origin with
+// a corner given twice, a cut rectangle with a column moved to 10 km under a
+// grid at 30°, a hull of points at the limit of the drawing, and a room a
+// millimetre over a whole number of modules with its corners moved.
+void WriteRoomSeeds() {
+  using namespace redrawnroom;
+  {
+    Input in;
+    in.shape = 1;
+    in.w = 6000;
+    in.h = 3000;
+    in.params[0] = 2000;
+    in.params[1] = 1000;
+    in.steps = {{static_cast<uint8_t>(Edit::Repeat), 3, 0, 0},
+                {static_cast<uint8_t>(Edit::Insert), 1, 30000, FromSigned(0.5)}};
+    Put("room_redrawn", "l_repeated", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.flags = 2;
+    in.w = 7000;
+    in.h = 5000;
+    in.params[2] = 1500;
+    in.params[3] = 1200;
+    in.columnX = 2000;
+    in.columnY = 2000;
+    in.columnSide = 400;
+    in.angleMode = 1;
+    in.module = 1;
+    in.moveMode = 2;
+    in.moveX = 26777;
+    in.moveY = 26777;
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 1, FromSigned(1), FromSigned(-1)},
+                {static_cast<uint8_t>(Edit::RepeatNear), 0x40 | 2, FromSigned(0.3), 0},
+                {static_cast<uint8_t>(Edit::Move), 0x80 | 1, FromSigned(-1), FromSigned(1)}};
+    Put("room_redrawn", "cut_with_column_far", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 2;
+    in.flags = 1;
+    in.w = 9000;
+    in.h = 8000;
+    const uint16_t points[] = {2, 9100, 8100, 4900, 8900, 1500, 3300, 4900, 1100, 9100, 1900};
+    std::copy(std::begin(points), std::end(points), in.params);
+    in.angleMode = 2;
+    in.module = 3;
+    in.moveMode = 3;
+    in.moveX = 1;
+    in.moveY = 1;
+    in.steps = {{static_cast<uint8_t>(Edit::Repeat), 1, 0, 0},
+                {static_cast<uint8_t>(Edit::RepeatNear), 2, FromSigned(0.2), FromSigned(-0.2)}};
+    Put("room_redrawn", "pentagon_at_the_limit", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.w = 1401;
+    in.h = 3000;
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 2, FromSigned(1), 0},
+                {static_cast<uint8_t>(Edit::Move), 3, FromSigned(1), FromSigned(-1)}};
+    Put("room_redrawn", "whole_modules_and_a_millimetre", Encode(in));
+  }
 }
 
 void WriteSeeds() {
@@ -171,6 +238,8 @@ void WriteSeeds() {
     Put("email_config", "saved", ReadAll(profile));
     Put("profile", "email", ReadAll(profile));
   }
+
+  WriteRoomSeeds();
 }
 
 }  // namespace
