@@ -254,9 +254,18 @@ struct CornerEdits {
   std::vector<std::pair<double, double>> inserts;
 };
 
+// What a redrawing did, for the description of a difference.
+struct Counts {
+  int moved = 0;
+  int repeated = 0;
+  int near = 0;
+  int inserted = 0;
+};
+
 // `corners` (whole millimetres, moved) redrawn by the steps addressed to
 // them; `half` is half the tolerance.
-Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool column, double half) {
+Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool column, double half,
+                Counts& counts) {
   std::vector<CornerEdits> edits(corners.size());
   for (const Step& s : steps) {
     if (((s.corner & 0x80) != 0) != column) continue;
@@ -287,6 +296,10 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
       out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
     const std::pair<double, double> moved(Nudged(x, e.moveX * half, half),
                                           Nudged(y, e.moveY * half, half));
+    if (moved != corners[i]) ++counts.moved;
+    counts.repeated += e.repeats;
+    counts.near += static_cast<int>(e.before.size() + e.after.size());
+    counts.inserted += static_cast<int>(e.inserts.size());
     for (int k = 0; k <= e.repeats; ++k) out.push_back(moved);
     for (const auto& [fx, fy] : e.after)
       out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
@@ -379,6 +392,7 @@ struct Case {
   Room redrawn;
   long long metresX, metresY;
   double tolerance;
+  Counts counts;
 };
 
 [[noreturn]] void Fail(const char* what, const Case& c, const RoomTakeoff& clean,
@@ -387,6 +401,10 @@ struct Case {
   std::fprintf(stderr,
                "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g\n",
                c.module, c.angle, c.metresX, c.metresY, c.tolerance);
+  std::fprintf(stderr,
+               "  corners moved %d, given twice %d, twice within the tolerance %d, put on walls "
+               "%d\n",
+               c.counts.moved, c.counts.repeated, c.counts.near, c.counts.inserted);
   std::fprintf(stderr, "  clean room    %s\n", Text(c.clean.walls).c_str());
   if (!c.clean.column.empty())
     std::fprintf(stderr, "  clean column  %s\n", Text(c.clean.column).c_str());
@@ -450,8 +468,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const Corners* corners : {&walls, &column})
     for (const auto& [x, y] : *corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
   c.tolerance = GeometryToleranceAt(reach);
-  c.redrawn.walls = Redrawn(walls, in.steps, false, c.tolerance / 2);
-  if (!column.empty()) c.redrawn.column = Redrawn(column, in.steps, true, c.tolerance / 2);
+  c.redrawn.walls = Redrawn(walls, in.steps, false, c.tolerance / 2, c.counts);
+  if (!column.empty())
+    c.redrawn.column = Redrawn(column, in.steps, true, c.tolerance / 2, c.counts);
 
   TakeoffSetup setup;
   PriceRoomTakeoff(setup);
