@@ -43,7 +43,8 @@ struct Input {
   // Bit 0: the outline turns the other way; bit 1: a square column stands
   // in the room; bits 2-4: the corner the outline starts from.
   uint8_t flags = 0;
-  // The lattice: modulo 4, 1, 10, 100 or 1 mm again.
+  // The lattice: modulo 4, 1, 10 or 100 mm, or 1 mm with the sides of the
+  // rectangle ending in 216 mm, as the limit of the drawing does.
   uint8_t grain = 0;
   // The rectangle around the room, 1000 + w % 11001 by 1000 + h % 11001.
   uint16_t w = 0;

@@ -123,8 +123,14 @@ Corners Hull(Corners points) {
 Room CleanRoom(const Input& in) {
   const double grain = in.grain % 4 == 1 ? 10.0 : in.grain % 4 == 2 ? 100.0 : 1.0;
   const auto down = [grain](double v) { return std::floor(v / grain) * grain; };
-  const double w = down(1000 + in.w % 11001);
-  const double h = down(1000 + in.h % 11001);
+  double w = down(1000 + in.w % 11001);
+  double h = down(1000 + in.h % 11001);
+  if (in.grain % 4 == 3) {
+    // Sides that end in 216 mm: moved as far as whole metres go, the room's
+    // walls lie on the limit of the drawing (16,777,216 mm).
+    w = std::floor(w / 1000) * 1000 + 216;
+    h = std::floor(h / 1000) * 1000 + 216;
+  }
   const auto param = [&in, &down](int i, double below) {
     return down(in.params[i] % static_cast<int>(below + 1));
   };

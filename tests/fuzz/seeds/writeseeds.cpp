@@ -89,7 +89,8 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // grid at 30°, a hull of points at the limit of the drawing, a room a
 // millimetre over a whole number of modules with its corners moved, and
 // rooms with corners put on their walls and moved: a triangle, an L moved by
-// 100 m, an octagon under a grid at 17°, and a room whose column is redrawn.
+// 100 m, an octagon under a grid at 17°, a room whose column is redrawn, and
+// an L whose walls lie on the limit of the drawing.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -208,6 +209,20 @@ void WriteRoomSeeds() {
                 {static_cast<uint8_t>(Edit::Move), 0x80 | 2, FromSigned(0.9), FromSigned(0.9)},
                 {static_cast<uint8_t>(Edit::Insert), 2, 32768, FromSigned(-0.5)}};
     Put("room_redrawn", "column_redrawn", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 1;
+    in.grain = 3;
+    in.w = 5000;
+    in.h = 3000;
+    in.params[0] = 1700;
+    in.params[1] = 900;
+    in.moveMode = 3;
+    in.moveX = 1;
+    in.moveY = 1;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 1, 20000, 0}};
+    Put("room_redrawn", "walls_on_the_limit", Encode(in));
   }
 }
 
