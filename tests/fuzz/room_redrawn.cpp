@@ -401,8 +401,25 @@ struct Case {
   Counts counts;
 };
 
-[[noreturn]] void Fail(const char* what, const Case& c, const RoomTakeoff& clean,
-                       const RoomTakeoff& redrawn) {
+// With ROOM_REDRAWN_KEEP_GOING set in the environment a difference is told
+// on one line and the run goes on: while differences abound, a long run
+// still reaches the layouts that never end or trip a sanitizer.
+bool KeepGoing() {
+  static const bool keepGoing = std::getenv("ROOM_REDRAWN_KEEP_GOING") != nullptr;
+  return keepGoing;
+}
+
+void Fail(const char* what, const Case& c, const RoomTakeoff& clean, const RoomTakeoff& redrawn) {
+  if (KeepGoing()) {
+    std::fprintf(stderr,
+                 "room_redrawn: %s | %s, %d degrees, moved (%lld m, %lld m) | moved %d, twice %d, "
+                 "near %d, inserted %d | %s, %zu cells / %s, %zu cells, trace %d | %s | %s\n",
+                 what, c.module, c.angle, c.metresX, c.metresY, c.counts.moved, c.counts.repeated,
+                 c.counts.near, c.counts.inserted, ResultText(clean.result), clean.cells,
+                 ResultText(redrawn.result), redrawn.cells, static_cast<int>(redrawn.status),
+                 Text(c.clean.walls).c_str(), Text(c.redrawn.walls).c_str());
+    return;
+  }
   std::fprintf(stderr, "\nroom_redrawn: %s\n", what);
   std::fprintf(stderr,
                "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g\n",
