@@ -5,7 +5,6 @@
 // or money ends the program with both rooms printed. The input is read as
 // redrawnroom.h describes.
 #include <algorithm>
-#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
