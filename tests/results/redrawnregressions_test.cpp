@@ -139,4 +139,24 @@ TEST_F(RedrawnRoomsTest, DISABLED_ARoomRedrawnWithinTheToleranceGivesTheTakeoffO
   }
 }
 
+// A rectangle whose right wall lies on the limit of the drawing
+// (16,777,216 mm), under a grid at 171 degrees: its layout never ended. It
+// is laid out, and as the same rectangle at the origin. Fails (by the test
+// timeout) until the layout ends there: enabled with the mends above.
+TEST_F(RedrawnRoomsTest, DISABLED_ARoomWithAWallOnTheLimitOfTheDrawingIsLaidOut) {
+  const Redrawn row = {"1216 x 3216 against the limit",
+                       "600 x 600",
+                       171,
+                       {{0, 0}, {0, 3216}, {1216, 3216}, {1216, 0}},
+                       {{16776000, 0}, {16776000, 3216}, {16777216, 3216}, {16777216, 0}}};
+  UseGrid(row);
+  const Takeoff clean = LayOut(row.clean);
+  const Takeoff limit = LayOut(row.redrawn);
+  EXPECT_EQ(limit.result, CGridLayout::Result::Done);
+  EXPECT_EQ(limit.status, CellTraceStatus::Complete);
+  EXPECT_EQ(limit.cells, clean.cells);
+  EXPECT_EQ(limit.quantities, clean.quantities);
+  EXPECT_EQ(limit.cents, clean.cents);
+}
+
 }  // namespace
