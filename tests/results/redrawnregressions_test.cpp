@@ -9,7 +9,8 @@
 
 #include <string>
 
-#include "roomtakeoff.h"
+#include "platform/uiseam.h"
+#include "roomlayout.h"
 
 namespace {
 
@@ -62,7 +63,19 @@ const Redrawn kRooms[] = {
      {{0, 7274}, {6787, 7274}, {6787, 0}, {2222, 0}, {0, 131}},
      {{0, 7274}, {-0.000499038666, 7273.99951}, {6787, 7274}, {6787, 0}, {2222, 0}, {0, 131}}},
 
+    // Refused: the outline is taken to cross itself.
+    {"a triangle with its apex drawn as two corners within the tolerance",
+     "600 x 600",
+     0,
+     {{3000, 5000}, {6720, 0}, {0, 0}},
+     {{3000.00049, 5000.00049}, {2999.99951, 4999.99951}, {6720, 0}, {0, 0}}},
+
     // Corners moved by half the tolerance.
+    {"a triangle with its apex moved by half the tolerance, losing cells",
+     "1200 x 1200",
+     0,
+     {{3000, 5000}, {3400, 0}, {200, 0}},
+     {{2999.99951, 4999.99951}, {3400, 0}, {200, 0}}},
     {"2401 x 4000 a hair wider",
      "600 x 600",
      0,
@@ -108,15 +121,31 @@ const Redrawn kRooms[] = {
      {{-16486000, -8585000}, {-16483274, -8583981}, {-16486000, -8582976}}},
 };
 
-class RedrawnRoomsTest : public RoomTakeoffTest {
+// The two rooms of a row laid out as the fuzz program lays them out: on a
+// ceiling system of their own, the clean room first. A layout starts from
+// the grid shift the system's last layout ended with: rows laid out one
+// after the other on one system would not all give what was found.
+struct Takeoffs {
+  RoomTakeoff clean;
+  RoomTakeoff redrawn;
+};
+
+Takeoffs LayOutBoth(const Redrawn& row) {
+  TakeoffSetup s;
+  PriceRoomTakeoff(s);
+  s.SetLayout(4, row.module, "Recessa");
+  s.system.GetSettings().SetGridAngle(static_cast<uint16_t>(row.angle));
+  s.system.GetPanels().SetWidth(s.system.GetSettings().GetModuleWidth());
+  s.system.GetPanels().SetLength(s.system.GetSettings().GetModuleLength());
+  Takeoffs t;
+  t.clean = LayOutRoom(s, row.clean);
+  t.redrawn = LayOutRoom(s, row.redrawn);
+  return t;
+}
+
+class RedrawnRoomsTest : public ::testing::Test {
  protected:
-  // The grid of `row`, with panels of the module's size.
-  void UseGrid(const Redrawn& row) {
-    SetLayout(4, row.module, "Recessa");
-    system.GetSettings().SetGridAngle(static_cast<uint16_t>(row.angle));
-    system.GetPanels().SetWidth(system.GetSettings().GetModuleWidth());
-    system.GetPanels().SetLength(system.GetSettings().GetModuleLength());
-  }
+  CScopedRecordingUserInterface ui;
 };
 
 // Fails until the layout takes a repeated corner as one, lays far rooms out
@@ -125,11 +154,9 @@ class RedrawnRoomsTest : public RoomTakeoffTest {
 TEST_F(RedrawnRoomsTest, DISABLED_ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheCleanRoom) {
   for (const Redrawn& row : kRooms) {
     SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
-    UseGrid(row);
-    const Takeoff clean = LayOut(row.clean);
+    const auto [clean, redrawn] = LayOutBoth(row);
     EXPECT_EQ(clean.result, CGridLayout::Result::Done);
     EXPECT_EQ(clean.status, CellTraceStatus::Complete);
-    const Takeoff redrawn = LayOut(row.redrawn);
     EXPECT_EQ(redrawn.result, clean.result);
     EXPECT_EQ(redrawn.messages, clean.messages);
     EXPECT_EQ(redrawn.status, clean.status);
@@ -149,9 +176,7 @@ TEST_F(RedrawnRoomsTest, DISABLED_ARoomWithAWallOnTheLimitOfTheDrawingIsLaidOut)
                        171,
                        {{0, 0}, {0, 3216}, {1216, 3216}, {1216, 0}},
                        {{16776000, 0}, {16776000, 3216}, {16777216, 3216}, {16777216, 0}}};
-  UseGrid(row);
-  const Takeoff clean = LayOut(row.clean);
-  const Takeoff limit = LayOut(row.redrawn);
+  const auto [clean, limit] = LayOutBoth(row);
   EXPECT_EQ(limit.result, CGridLayout::Result::Done);
   EXPECT_EQ(limit.status, CellTraceStatus::Complete);
   EXPECT_EQ(limit.cells, clean.cells);
