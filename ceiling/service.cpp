@@ -76,7 +76,8 @@ bool CService::RemoveElementLike(const CObject& like) {
   // element of exactly that class.
   const bool anyElement = typeid(like) == typeid(CElement);
   for (auto it = m_elements.begin(); it != m_elements.end(); ++it) {
-    if (anyElement || typeid(**it) == typeid(like)) {
+    const CObject& element = **it;
+    if (anyElement || typeid(element) == typeid(like)) {
       m_elements.RemoveAt(it);
       return true;
     }

@@ -88,11 +88,12 @@ class CChunkPool {
   void Freed(Block* block) noexcept;
 
   std::size_t m_size;
-  // The block objects are taken from and its free part.
+  // The block objects are taken from and its free part (left unused where
+  // the pool is bypassed).
   Block* m_current = nullptr;
   char* m_next = nullptr;
-  char* m_end = nullptr;
-  uint32_t* m_live = nullptr;
+  [[maybe_unused]] char* m_end = nullptr;
+  [[maybe_unused]] uint32_t* m_live = nullptr;
   std::size_t m_blocks = 0;
 };
 

@@ -1,107 +1,23 @@
 #pragma once
-// A room laid out and priced as a whole: its outline and columns through a
-// full layout with panel cells, then the take-off, reduced to what two
-// rooms are compared by.
+// A room laid out and priced as a whole, as a test fixture: see
+// roomlayout.h.
 
-#include <cmath>
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "ceiling/cellgeometry.h"
-#include "ceiling/gridlayout.h"
 #include "platform/uiseam.h"
+#include "roomlayout.h"
 #include "takeofffixture.h"
-
-using Corners = std::vector<std::pair<double, double>>;
 
 // A Flatpan ceiling with every element priced, as the take-off tests lay
 // it out, and 5 % waste.
 class RoomTakeoffTest : public TakeoffTest {
  protected:
-  RoomTakeoffTest() {
-    costs.waste = 5;
-    PriceEveryElement();
-  }
+  RoomTakeoffTest() { PriceRoomTakeoff(*this); }
 
-  struct Takeoff {
-    CGridLayout::Result result = CGridLayout::Result::Skipped;
-    size_t messages = 0;
-    // Why the layout was refused; empty when it was not.
-    std::string refusal;
-    CellTraceStatus status = CellTraceStatus::NoNet;
-    size_t cells = 0;
-    // The area of the results (m²); the area of the ceiling and the sum of
-    // the cells' areas (mm²).
-    double area = 0.0;
-    double ceilingArea = 0.0;
-    double cellArea = 0.0;
-    // The main and cross pieces in list order: kind, row and end points.
-    struct Piece {
-      int kind = 0;
-      int row = 0;
-      double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    };
-    std::vector<Piece> pieces;
-    // "list item" to quantity, for every row.
-    std::map<std::string, double> quantities;
-    // "list item material" and "list item labour" to the money of the row
-    // in whole cents; the labour of the panels, which follows the area,
-    // left out.
-    std::map<std::string, long long> cents;
-  };
+  using Takeoff = RoomTakeoff;
 
   Takeoff LayOut(const Corners& room, const std::vector<Corners>& columns = {}) {
-    CRoofShape& shape = system.GetRoofShape();
-    shape.RemoveAllPoints();
-    for (const auto& [x, y] : room) shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
-    system.GetColumns().RemoveAll();
-    for (const Corners& corners : columns) {
-      CColumn* column = system.GetColumns().AddColumn(0);
-      for (const auto& [x, y] : corners)
-        column->InsertAfter(column->GetPointList().end(), CFPoint(x, y));
-    }
-    system.GetColumns().SetSelected(nullptr);
-    CGridLayout::Options options;
-    options.services = &services;
-    options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
-    const CGridLayout::Report report = CGridLayout(system).Run(1, options);
-    Takeoff t;
-    t.result = report.result;
-    t.messages = report.messages.Size();
-    t.refusal = system.GetLayoutRefusal().toStdString();
-    t.status = report.cellStatus;
-    t.cells = system.GetCells().GetCells().GetCount();
-    t.ceilingArea = system.GetArea();
-    for (const auto& cell : system.GetCells().GetCells()) t.cellArea += GetArea(*cell);
-    for (const auto* lines :
-         {&system.GetSettings().GetMainLines(), &system.GetSettings().GetCrossLines()}) {
-      for (const auto& seg : *lines) {
-        t.pieces.push_back({seg->GetKind(), seg->GetNumber(), seg->GetStart().x, seg->GetStart().y,
-                            seg->GetEnd().x, seg->GetEnd().y});
-      }
-    }
-    results.Clear();
-    offcuts.clear();
-    Run(false);
-    t.area = results.GetTotalArea();
-    const std::pair<const char*, CResults::RowList*> lists[] = {
-        {"panels", &results.GetPanelList()},          {"main", &results.GetMainRunnerList()},
-        {"cross", &results.GetCrossSectionList()},    {"hangers", &results.GetHangerList()},
-        {"accessories", &results.GetAccessoryList()}, {"trim", &results.GetPerimeterList()},
-        {"cut", &results.GetCutPieceList()}};
-    for (const auto& [name, list] : lists) {
-      for (const auto& row : *list) {
-        const std::string key =
-            std::string(name) + " " + row->itemNumber.toStdString() + " " + row->name.toStdString();
-        t.quantities[key] += row->quantity;
-        t.cents[key + " material"] += std::llround(100.0 * row->materialCost);
-        if (std::string(name) != "panels")
-          t.cents[key + " labour"] += std::llround(100.0 * row->labourCost);
-      }
-    }
-    return t;
+    return LayOutRoom(*this, room, columns);
   }
 
   CScopedRecordingUserInterface ui;

@@ -20,6 +20,7 @@
 #include "online/usagehistory.h"
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
+#include "redrawnroom.h"
 
 namespace {
 
@@ -81,6 +82,148 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
   shape->SetLineWeight(kind % 3 + 1);
   shape->RecalcBounds();
   return shape;
+}
+
+// Rooms and their redrawings for fuzz_room_redrawn: an L at the origin with
+// a corner given twice, a cut rectangle with a column moved to 10 km under a
+// grid at 30°, a hull of points at the limit of the drawing, a room a
+// millimetre over a whole number of modules with its corners moved, and
+// rooms with corners put on their walls and moved: a triangle, an L moved by
+// 100 m, an octagon under a grid at 17°, a room whose column is redrawn, and
+// an L whose walls lie on the limit of the drawing.
+void WriteRoomSeeds() {
+  using namespace redrawnroom;
+  {
+    Input in;
+    in.shape = 1;
+    in.w = 6000;
+    in.h = 3000;
+    in.params[0] = 2000;
+    in.params[1] = 1000;
+    in.steps = {{static_cast<uint8_t>(Edit::Repeat), 3, 0, 0},
+                {static_cast<uint8_t>(Edit::Insert), 1, 30000, FromSigned(0.5)}};
+    Put("room_redrawn", "l_repeated", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.flags = 2;
+    in.w = 7000;
+    in.h = 5000;
+    in.params[2] = 1500;
+    in.params[3] = 1200;
+    in.columnX = 2000;
+    in.columnY = 2000;
+    in.columnSide = 400;
+    in.angleMode = 1;
+    in.module = 1;
+    in.moveMode = 2;
+    in.moveX = 26777;
+    in.moveY = 26777;
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 1, FromSigned(1), FromSigned(-1)},
+                {static_cast<uint8_t>(Edit::RepeatNear), 0x40 | 2, FromSigned(0.3), 0},
+                {static_cast<uint8_t>(Edit::Move), 0x80 | 1, FromSigned(-1), FromSigned(1)}};
+    Put("room_redrawn", "cut_with_column_far", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 2;
+    in.flags = 1;
+    in.w = 9000;
+    in.h = 8000;
+    const uint16_t points[] = {2, 9100, 8100, 4900, 8900, 1500, 3300, 4900, 1100, 9100, 1900};
+    std::copy(std::begin(points), std::end(points), in.params);
+    in.angleMode = 2;
+    in.module = 3;
+    in.moveMode = 3;
+    in.moveX = 1;
+    in.moveY = 1;
+    in.steps = {{static_cast<uint8_t>(Edit::Repeat), 1, 0, 0},
+                {static_cast<uint8_t>(Edit::RepeatNear), 2, FromSigned(0.2), FromSigned(-0.2)}};
+    Put("room_redrawn", "pentagon_at_the_limit", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.w = 1401;
+    in.h = 3000;
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 2, FromSigned(1), 0},
+                {static_cast<uint8_t>(Edit::Move), 3, FromSigned(1), FromSigned(-1)}};
+    Put("room_redrawn", "whole_modules_and_a_millimetre", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 2;
+    in.w = 7000;
+    in.h = 4000;
+    const uint16_t points[] = {0, 0, 0, 8000, 0, 3000, 5000};
+    std::copy(std::begin(points), std::end(points), in.params);
+    in.angleMode = 2;
+    in.module = 2;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 0, 20000, FromSigned(-0.8)},
+                {static_cast<uint8_t>(Edit::Insert), 1, 50000, FromSigned(0.4)},
+                {static_cast<uint8_t>(Edit::Move), 1, FromSigned(0.5), FromSigned(0.5)}};
+    Put("room_redrawn", "triangle_redrawn", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 1;
+    in.flags = 4 * 2;
+    in.w = 9000;
+    in.h = 6000;
+    in.params[0] = 3000;
+    in.params[1] = 2500;
+    in.module = 3;
+    in.moveMode = 1;
+    in.moveX = 101;
+    in.moveY = 99;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 2, 10000, FromSigned(1)},
+                {static_cast<uint8_t>(Edit::Insert), 4, 40000, 0},
+                {static_cast<uint8_t>(Edit::RepeatNear), 5, FromSigned(-0.5), FromSigned(0.5)}};
+    Put("room_redrawn", "l_with_corners_on_its_walls", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.w = 8000;
+    in.h = 7000;
+    for (int i = 0; i < 8; ++i) in.params[i] = static_cast<uint16_t>(700 + 300 * i);
+    in.angleMode = 3;
+    in.angle = 17;
+    in.module = 4;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 3, 30000, FromSigned(-0.3)},
+                {static_cast<uint8_t>(Edit::Move), 6, FromSigned(-0.7), FromSigned(0.2)}};
+    Put("room_redrawn", "octagon_grid_at_17", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.flags = 2;
+    in.w = 5000;
+    in.h = 4000;
+    in.columnX = 2100;
+    in.columnY = 1700;
+    in.columnSide = 550;
+    in.module = 1;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 0x80 | 1, 32768, FromSigned(0.5)},
+                {static_cast<uint8_t>(Edit::Move), 0x80 | 2, FromSigned(0.9), FromSigned(0.9)},
+                {static_cast<uint8_t>(Edit::Insert), 2, 32768, FromSigned(-0.5)}};
+    Put("room_redrawn", "column_redrawn", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 1;
+    in.grain = 3;
+    in.w = 5000;
+    in.h = 3000;
+    in.params[0] = 1700;
+    in.params[1] = 900;
+    in.moveMode = 3;
+    in.moveX = 1;
+    in.moveY = 1;
+    in.steps = {{static_cast<uint8_t>(Edit::Insert), 1, 20000, 0}};
+    Put("room_redrawn", "walls_on_the_limit", Encode(in));
+  }
 }
 
 void WriteSeeds() {
@@ -171,6 +314,8 @@ void WriteSeeds() {
     Put("email_config", "saved", ReadAll(profile));
     Put("profile", "email", ReadAll(profile));
   }
+
+  WriteRoomSeeds();
 }
 
 }  // namespace

@@ -1,0 +1,172 @@
+#pragma once
+// The input of fuzz_room_redrawn: a room on a lattice of whole millimetres,
+// a grid, and a redrawing of the room within the geometry tolerance. The
+// bytes are read front to back in the order of the fields below, numbers
+// little-endian; bytes missing at the end read as zero. Encode() writes the
+// same fields, for the seeds.
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace redrawnroom {
+
+// Ways of redrawing one corner or the wall after it.
+enum class Edit : uint8_t {
+  // The corner moved by (a, b) times half the tolerance in x and y.
+  Move = 0,
+  // The corner given twice.
+  Repeat = 1,
+  // A second corner (a, b) times half the tolerance from the corner, before
+  // it when the corner byte's bit 6 is set, after it otherwise.
+  RepeatNear = 2,
+  // A corner put into the wall after the corner, at the fraction a of its
+  // length, b times half the tolerance off it to the left.
+  Insert = 3,
+};
+constexpr int kEdits = 4;
+
+struct Step {
+  uint8_t edit = 0;
+  // Bit 7: the column's corner rather than the room's; bit 6: see
+  // RepeatNear; bits 0-5: the corner, modulo the number of corners.
+  uint8_t corner = 0;
+  uint16_t a = 0;
+  uint16_t b = 0;
+};
+
+struct Input {
+  // Modulo 3: 0 a rectangle with its corners cut at a slant, 1 an L (a
+  // rectangle with a corner cut away square), 2 the convex hull of points.
+  uint8_t shape = 0;
+  // Bit 0: the outline turns the other way; bit 1: a square column stands
+  // in the room; bits 2-4: the corner the outline starts from.
+  uint8_t flags = 0;
+  // The lattice: modulo 4, 1, 10 or 100 mm, or 1 mm with the sides of the
+  // rectangle ending in 216 mm, as the limit of the drawing does.
+  uint8_t grain = 0;
+  // The rectangle around the room, 1000 + w % 11001 by 1000 + h % 11001.
+  uint16_t w = 0;
+  uint16_t h = 0;
+  // The cuts of the corners (four a, b pairs from the lower left corner,
+  // clockwise), the notch of the L (the first pair; the corner cut away in
+  // the flags' start bits), or the count of the hull's points (3 + the
+  // first % 5) and their places (x, y pairs).
+  uint16_t params[16] = {};
+  // The column's lower left corner and side (200 + side % 1001).
+  uint16_t columnX = 0;
+  uint16_t columnY = 0;
+  uint16_t columnSide = 0;
+  // Modulo 4: 0°, 30°, 45°, or angle % 360.
+  uint8_t angleMode = 0;
+  uint16_t angle = 0;
+  // An entry of kModules, modulo their count.
+  uint8_t module = 0;
+  // The whole moved by whole metres, modulo 4: not at all; by moveX % 201 -
+  // 100 and moveY % 201 - 100 m; anywhere within the drawing (the moves taken
+  // as fractions of the room's span of whole metres); to the limit of the
+  // drawing (bits 0-1 of moveX and moveY: 0 stays, 1 to the far side, 2 to
+  // the near side, 3 half way).
+  uint8_t moveMode = 0;
+  uint16_t moveX = 0;
+  uint16_t moveY = 0;
+  // The redrawing, up to kMaxSteps.
+  std::vector<Step> steps;
+};
+
+constexpr size_t kMaxSteps = 24;
+
+inline const char* const kModules[] = {"600 x 600",  "1200 x 600", "600 x 1200",  "625 x 625",
+                                       "1250 x 625", "625 x 1250", "1200 x 1200", "675 x 675",
+                                       "500 x 500",  "1200 x 300", "800 x 800"};
+constexpr size_t kModuleCount = sizeof(kModules) / sizeof(kModules[0]);
+
+class Reader {
+ public:
+  Reader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  bool AtEnd() const { return m_at >= m_size; }
+  uint8_t U8() { return m_at < m_size ? m_data[m_at++] : 0; }
+  uint16_t U16() {
+    const uint16_t low = U8();
+    return static_cast<uint16_t>(low | (U8() << 8));
+  }
+
+ private:
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_at = 0;
+};
+
+inline Input Decode(const uint8_t* data, size_t size) {
+  Reader r(data, size);
+  Input in;
+  in.shape = r.U8();
+  in.flags = r.U8();
+  in.grain = r.U8();
+  in.w = r.U16();
+  in.h = r.U16();
+  for (uint16_t& p : in.params) p = r.U16();
+  in.columnX = r.U16();
+  in.columnY = r.U16();
+  in.columnSide = r.U16();
+  in.angleMode = r.U8();
+  in.angle = r.U16();
+  in.module = r.U8();
+  in.moveMode = r.U8();
+  in.moveX = r.U16();
+  in.moveY = r.U16();
+  while (!r.AtEnd() && in.steps.size() < kMaxSteps) {
+    Step s;
+    s.edit = r.U8();
+    s.corner = r.U8();
+    s.a = r.U16();
+    s.b = r.U16();
+    in.steps.push_back(s);
+  }
+  return in;
+}
+
+inline QByteArray Encode(const Input& in) {
+  QByteArray out;
+  auto u8 = [&out](uint8_t v) { out.append(static_cast<char>(v)); };
+  auto u16 = [&u8](uint16_t v) {
+    u8(static_cast<uint8_t>(v & 0xff));
+    u8(static_cast<uint8_t>(v >> 8));
+  };
+  u8(in.shape);
+  u8(in.flags);
+  u8(in.grain);
+  u16(in.w);
+  u16(in.h);
+  for (uint16_t p : in.params) u16(p);
+  u16(in.columnX);
+  u16(in.columnY);
+  u16(in.columnSide);
+  u8(in.angleMode);
+  u16(in.angle);
+  u8(in.module);
+  u8(in.moveMode);
+  u16(in.moveX);
+  u16(in.moveY);
+  for (const Step& s : in.steps) {
+    u8(s.edit);
+    u8(s.corner);
+    u16(s.a);
+    u16(s.b);
+  }
+  return out;
+}
+
+// A fraction from a step's a or b: 0 gives -1, 32768 gives 0, 65535 gives 1.
+inline double Signed(uint16_t v) {
+  const double f = (static_cast<double>(v) - 32768.0) / 32767.0;
+  return f < -1.0 ? -1.0 : f;
+}
+
+// A step's number for a signed fraction f in [-1, 1].
+inline uint16_t FromSigned(double f) {
+  return static_cast<uint16_t>(32768.0 + f * 32767.0 + (f < 0 ? -0.5 : 0.5));
+}
+
+}  // namespace redrawnroom

@@ -1,0 +1,514 @@
+// A room against the same room redrawn within the geometry tolerance: its
+// corners moved, given twice or twice within the tolerance, corners put into
+// its walls, and the whole moved by whole metres. The two are laid out in
+// full with panel cells and taken off; any difference of cells, quantities
+// or money ends the program with both rooms printed. The input is read as
+// redrawnroom.h describes.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ceiling/gridlayout.h"
+#include "fuzzsupport.h"
+#include "geometry/tolerance.h"
+#include "redrawnroom.h"
+#include "tests/results/roomlayout.h"
+
+namespace {
+
+using namespace redrawnroom;
+
+constexpr double kLimit = CGridLayout::kMaxCoordinate;
+// Walls, the coordinates of neighbouring corners and the bends of the clean
+// room are this far apart or exactly together (mm): well past the
+// tolerance anywhere in the drawing, where it grows to 2 mm.
+constexpr double kMinFeature = 20.0;
+// How far the column stands from every wall (mm).
+constexpr double kColumnMargin = 100.0;
+
+struct Room {
+  Corners walls;
+  Corners column;
+};
+
+double Cross(std::pair<double, double> o, std::pair<double, double> a,
+             std::pair<double, double> b) {
+  return (a.first - o.first) * (b.second - o.second) - (a.second - o.second) * (b.first - o.first);
+}
+
+// Twice the signed area: negative for a clockwise outline (y up).
+double TwiceArea(const Corners& c) {
+  double s = 0.0;
+  for (size_t i = 0; i < c.size(); ++i) {
+    const auto& [x0, y0] = c[i];
+    const auto& [x1, y1] = c[(i + 1) % c.size()];
+    s += x0 * y1 - x1 * y0;
+  }
+  return s;
+}
+
+double DistanceToSegment(std::pair<double, double> p, std::pair<double, double> a,
+                         std::pair<double, double> b) {
+  const double dx = b.first - a.first;
+  const double dy = b.second - a.second;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.first - a.first) * dx + (p.second - a.second) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.first - (a.first + t * dx), p.second - (a.second + t * dy));
+}
+
+double DistanceToLine(std::pair<double, double> p, std::pair<double, double> a,
+                      std::pair<double, double> b) {
+  return std::fabs(Cross(a, b, p)) / std::hypot(b.first - a.first, b.second - a.second);
+}
+
+bool Inside(const Corners& c, std::pair<double, double> p) {
+  bool in = false;
+  for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+    const auto& [xi, yi] = c[i];
+    const auto& [xj, yj] = c[j];
+    if ((yi > p.second) != (yj > p.second) &&
+        p.first < (xj - xi) * (p.second - yi) / (yj - yi) + xi)
+      in = !in;
+  }
+  return in;
+}
+
+// Corners given twice in a row, and corners on the straight line of their
+// neighbours, left out.
+Corners Plain(Corners c) {
+  for (bool changed = true; changed && c.size() >= 3;) {
+    changed = false;
+    for (size_t i = 0; i < c.size() && c.size() >= 3; ++i) {
+      const auto& prev = c[(i + c.size() - 1) % c.size()];
+      const auto& next = c[(i + 1) % c.size()];
+      if (c[i] == prev || Cross(prev, c[i], next) == 0.0) {
+        c.erase(c.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return c;
+}
+
+// The convex hull, clockwise (y up), without collinear corners.
+Corners Hull(Corners points) {
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  if (points.size() < 3) return {};
+  Corners hull(2 * points.size());
+  size_t k = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && Cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+    hull[k++] = points[i - 1];
+  }
+  hull.resize(k - 1);
+  std::reverse(hull.begin(), hull.end());
+  return hull;
+}
+
+// The clean room of the input, at the origin, or no walls when the input
+// gives none worth laying out.
+Room CleanRoom(const Input& in) {
+  const double grain = in.grain % 4 == 1 ? 10.0 : in.grain % 4 == 2 ? 100.0 : 1.0;
+  const auto down = [grain](double v) { return std::floor(v / grain) * grain; };
+  double w = down(1000 + in.w % 11001);
+  double h = down(1000 + in.h % 11001);
+  if (in.grain % 4 == 3) {
+    // Sides that end in 216 mm: moved as far as whole metres go, the room's
+    // walls lie on the limit of the drawing (16,777,216 mm).
+    w = std::floor(w / 1000) * 1000 + 216;
+    h = std::floor(h / 1000) * 1000 + 216;
+  }
+  const auto param = [&in, &down](int i, double below) {
+    return down(in.params[i] % static_cast<int>(below + 1));
+  };
+  const int start = (in.flags >> 2) & 7;
+  Corners c;
+  switch (in.shape % 3) {
+    case 0: {
+      // Clockwise from the lower left corner; each corner cut when both
+      // sides of its cut are there.
+      const double a[4] = {param(0, w / 2), param(2, w / 2), param(4, w / 2), param(6, w / 2)};
+      const double b[4] = {param(1, h / 2), param(3, h / 2), param(5, h / 2), param(7, h / 2)};
+      const auto corner = [&](int i, std::pair<double, double> p, std::pair<double, double> first,
+                              std::pair<double, double> second) {
+        if (a[i] > 0 && b[i] > 0) {
+          c.push_back(first);
+          c.push_back(second);
+        } else {
+          c.push_back(p);
+        }
+      };
+      corner(0, {0, 0}, {a[0], 0}, {0, b[0]});
+      corner(1, {0, h}, {0, h - b[1]}, {a[1], h});
+      corner(2, {w, h}, {w - a[2], h}, {w, h - b[2]});
+      corner(3, {w, 0}, {w, b[3]}, {w - a[3], 0});
+      break;
+    }
+    case 1: {
+      const double a = std::max(grain, down(300 + in.params[0] % static_cast<int>(w - 599)));
+      const double b = std::max(grain, down(300 + in.params[1] % static_cast<int>(h - 599)));
+      switch (start % 4) {
+        case 0:
+          c = {{0, 0}, {0, h}, {w - a, h}, {w - a, h - b}, {w, h - b}, {w, 0}};
+          break;
+        case 1:
+          c = {{0, 0}, {0, h}, {w, h}, {w, b}, {w - a, b}, {w - a, 0}};
+          break;
+        case 2:
+          c = {{a, 0}, {a, b}, {0, b}, {0, h}, {w, h}, {w, 0}};
+          break;
+        default:
+          c = {{0, 0}, {0, h - b}, {a, h - b}, {a, h}, {w, h}, {w, 0}};
+          break;
+      }
+      break;
+    }
+    default: {
+      const int n = 3 + in.params[0] % 5;
+      Corners points;
+      for (int i = 0; i < n; ++i) points.push_back({param(1 + 2 * i, w), param(2 + 2 * i, h)});
+      c = Hull(points);
+      break;
+    }
+  }
+  c = Plain(c);
+  if (c.size() < 3) return {};
+  if (TwiceArea(c) > 0) std::reverse(c.begin(), c.end());
+  if (std::fabs(TwiceArea(c)) < 2e6) return {};
+  for (size_t i = 0; i < c.size(); ++i) {
+    const auto& prev = c[(i + c.size() - 1) % c.size()];
+    const auto& next = c[(i + 1) % c.size()];
+    const double dx = std::fabs(next.first - c[i].first);
+    const double dy = std::fabs(next.second - c[i].second);
+    if ((dx > 0 && dx < kMinFeature) || (dy > 0 && dy < kMinFeature)) return {};
+    if (std::hypot(dx, dy) < kMinFeature) return {};
+    if (DistanceToLine(c[i], prev, next) < kMinFeature) return {};
+  }
+  if (in.flags & 1) std::reverse(c.begin(), c.end());
+  std::rotate(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(start % c.size()), c.end());
+  Room room;
+  room.walls = c;
+  if (in.flags & 2) {
+    const double side = down(200 + in.columnSide % 1001);
+    const double x = down(in.columnX % static_cast<int>(w + 1));
+    const double y = down(in.columnY % static_cast<int>(h + 1));
+    const Corners column = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    bool fits = true;
+    for (const auto& p : column) {
+      fits = fits && Inside(c, p);
+      for (size_t i = 0; i < c.size(); ++i)
+        fits = fits && DistanceToSegment(p, c[i], c[(i + 1) % c.size()]) >= kColumnMargin;
+    }
+    for (const auto& p : c) {
+      fits = fits && !(p.first > x - kColumnMargin && p.first < x + side + kColumnMargin &&
+                       p.second > y - kColumnMargin && p.second < y + side + kColumnMargin);
+    }
+    if (fits) room.column = column;
+  }
+  return room;
+}
+
+// Whole metres the room may move in one axis and stay within the drawing.
+long long Metres(uint8_t mode, uint16_t v, double lo, double hi) {
+  const long long low = static_cast<long long>(std::ceil((-kLimit - lo) / 1000.0));
+  const long long high = static_cast<long long>(std::floor((kLimit - hi) / 1000.0));
+  switch (mode % 4) {
+    case 1:
+      return std::clamp<long long>(v % 201 - 100, low, high);
+    case 2:
+      return low + v % (high - low + 1);
+    case 3:
+      return v % 4 == 1 ? high : v % 4 == 2 ? low : v % 4 == 3 ? high / 2 : 0;
+    default:
+      return 0;
+  }
+}
+
+// The float nearest `clean + offset` that stays within `bound` of `clean`
+// and within the drawing.
+double Nudged(double clean, double offset, double bound) {
+  float v = static_cast<float>(clean + offset);
+  const float toward = static_cast<float>(clean);
+  while (std::fabs(static_cast<double>(v) - clean) > bound || std::fabs(v) > kLimit)
+    v = std::nextafter(v, toward);
+  return v;
+}
+
+std::pair<double, double> Stored(std::pair<double, double> p) {
+  return {static_cast<float>(p.first), static_cast<float>(p.second)};
+}
+
+struct CornerEdits {
+  double moveX = 0.0, moveY = 0.0;
+  int repeats = 0;
+  // Offsets of the second corners before and after the corner.
+  std::vector<std::pair<double, double>> before, after;
+  // Fraction along the wall after the corner, and offset off it.
+  std::vector<std::pair<double, double>> inserts;
+};
+
+// What a redrawing did, for the description of a difference.
+struct Counts {
+  int moved = 0;
+  int repeated = 0;
+  int near = 0;
+  int inserted = 0;
+};
+
+// `corners` (whole millimetres, moved) redrawn by the steps addressed to
+// them; `half` is half the tolerance.
+Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool column, double half,
+                Counts& counts) {
+  std::vector<CornerEdits> edits(corners.size());
+  for (const Step& s : steps) {
+    if (((s.corner & 0x80) != 0) != column) continue;
+    CornerEdits& e = edits[(s.corner & 0x3f) % corners.size()];
+    switch (static_cast<Edit>(s.edit % kEdits)) {
+      case Edit::Move:
+        e.moveX = Signed(s.a);
+        e.moveY = Signed(s.b);
+        break;
+      case Edit::Repeat:
+        e.repeats = std::min(e.repeats + 1, 3);
+        break;
+      case Edit::RepeatNear: {
+        auto& list = (s.corner & 0x40) ? e.before : e.after;
+        if (list.size() < 3) list.push_back({Signed(s.a), Signed(s.b)});
+        break;
+      }
+      case Edit::Insert:
+        if (e.inserts.size() < 4) e.inserts.push_back({0.02 + 0.96 * s.a / 65535.0, Signed(s.b)});
+        break;
+    }
+  }
+  Corners out;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const auto [x, y] = corners[i];
+    const CornerEdits& e = edits[i];
+    for (const auto& [fx, fy] : e.before)
+      out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
+    const std::pair<double, double> moved(Nudged(x, e.moveX * half, half),
+                                          Nudged(y, e.moveY * half, half));
+    if (moved != corners[i]) ++counts.moved;
+    counts.repeated += e.repeats;
+    counts.near += static_cast<int>(e.before.size() + e.after.size());
+    counts.inserted += static_cast<int>(e.inserts.size());
+    for (int k = 0; k <= e.repeats; ++k) out.push_back(moved);
+    for (const auto& [fx, fy] : e.after)
+      out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
+    std::vector<std::pair<double, double>> inserts = e.inserts;
+    std::sort(inserts.begin(), inserts.end());
+    const auto a = corners[i];
+    const auto b = corners[(i + 1) % corners.size()];
+    const double length = std::hypot(b.first - a.first, b.second - a.second);
+    const double nx = -(b.second - a.second) / length;
+    const double ny = (b.first - a.first) / length;
+    for (const auto& [t, f] : inserts) {
+      const std::pair<double, double> on(a.first + (b.first - a.first) * t,
+                                         a.second + (b.second - a.second) * t);
+      // On a slanted wall the float nearest the wall may lie up to √2/2 of
+      // a float step off it: that much is always allowed.
+      const auto plain = Stored(on);
+      const auto off = Stored({on.first + nx * f * half, on.second + ny * f * half});
+      const bool within =
+          DistanceToLine(off, a, b) <= std::max(half, DistanceToLine(plain, a, b)) &&
+          std::fabs(off.first) <= kLimit && std::fabs(off.second) <= kLimit;
+      out.push_back(within ? off : plain);
+    }
+  }
+  return out;
+}
+
+Corners Moved(Corners c, double dx, double dy) {
+  for (auto& [x, y] : c) {
+    x += dx;
+    y += dy;
+  }
+  return c;
+}
+
+std::string Text(const Corners& c) {
+  std::string s = "{";
+  char buffer[64];
+  for (size_t i = 0; i < c.size(); ++i) {
+    std::snprintf(buffer, sizeof buffer, "%s{%.9g, %.9g}", i ? ", " : "", c[i].first, c[i].second);
+    s += buffer;
+  }
+  return s + "}";
+}
+
+const char* ResultText(CGridLayout::Result r) {
+  switch (r) {
+    case CGridLayout::Result::Skipped:
+      return "skipped";
+    case CGridLayout::Result::InvalidOutline:
+      return "invalid outline";
+    case CGridLayout::Result::Refused:
+      return "refused";
+    case CGridLayout::Result::Done:
+      return "done";
+  }
+  return "?";
+}
+
+void PrintTakeoff(const char* name, const RoomTakeoff& t) {
+  std::fprintf(stderr, "  %s: %s, %zu messages%s%s, trace %d, %zu cells\n", name,
+               ResultText(t.result), t.messages,
+               t.refusal.empty() ? "" : ", refused: ", t.refusal.c_str(),
+               static_cast<int>(t.status), t.cells);
+}
+
+template <class Map>
+void PrintDifferences(const char* what, const Map& clean, const Map& redrawn) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : clean) keys.push_back(k);
+  for (const auto& [k, v] : redrawn) keys.push_back(k);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  for (const std::string& k : keys) {
+    const auto a = clean.find(k);
+    const auto b = redrawn.find(k);
+    const double va = a == clean.end() ? 0.0 : static_cast<double>(a->second);
+    const double vb = b == redrawn.end() ? 0.0 : static_cast<double>(b->second);
+    if (a == clean.end() || b == redrawn.end() || a->second != b->second)
+      std::fprintf(stderr, "  %s %s: %.9g clean, %.9g redrawn%s\n", what, k.c_str(), va, vb,
+                   a == clean.end()     ? " (no such row clean)"
+                   : b == redrawn.end() ? " (no such row redrawn)"
+                                        : "");
+  }
+}
+
+struct Case {
+  const char* module;
+  int angle;
+  Room clean;
+  Room redrawn;
+  long long metresX, metresY;
+  double tolerance;
+  Counts counts;
+};
+
+// With ROOM_REDRAWN_KEEP_GOING set in the environment a difference is told
+// on one line and the run goes on: while differences abound, a long run
+// still reaches the layouts that never end or trip a sanitizer.
+bool KeepGoing() {
+  static const bool keepGoing = std::getenv("ROOM_REDRAWN_KEEP_GOING") != nullptr;
+  return keepGoing;
+}
+
+void Fail(const char* what, const Case& c, const RoomTakeoff& clean, const RoomTakeoff& redrawn) {
+  if (KeepGoing()) {
+    std::fprintf(stderr,
+                 "room_redrawn: %s | %s, %d degrees, moved (%lld m, %lld m) | moved %d, twice %d, "
+                 "near %d, inserted %d | %s, %zu cells / %s, %zu cells, trace %d | %s | %s\n",
+                 what, c.module, c.angle, c.metresX, c.metresY, c.counts.moved, c.counts.repeated,
+                 c.counts.near, c.counts.inserted, ResultText(clean.result), clean.cells,
+                 ResultText(redrawn.result), redrawn.cells, static_cast<int>(redrawn.status),
+                 Text(c.clean.walls).c_str(), Text(c.redrawn.walls).c_str());
+    return;
+  }
+  std::fprintf(stderr, "\nroom_redrawn: %s\n", what);
+  std::fprintf(stderr,
+               "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g\n",
+               c.module, c.angle, c.metresX, c.metresY, c.tolerance);
+  std::fprintf(stderr,
+               "  corners moved %d, given twice %d, twice within the tolerance %d, put on walls "
+               "%d\n",
+               c.counts.moved, c.counts.repeated, c.counts.near, c.counts.inserted);
+  std::fprintf(stderr, "  clean room    %s\n", Text(c.clean.walls).c_str());
+  if (!c.clean.column.empty())
+    std::fprintf(stderr, "  clean column  %s\n", Text(c.clean.column).c_str());
+  std::fprintf(stderr, "  redrawn room  %s\n", Text(c.redrawn.walls).c_str());
+  if (!c.redrawn.column.empty())
+    std::fprintf(stderr, "  redrawn column %s\n", Text(c.redrawn.column).c_str());
+  PrintTakeoff("clean", clean);
+  PrintTakeoff("redrawn", redrawn);
+  PrintDifferences("quantity", clean.quantities, redrawn.quantities);
+  PrintDifferences("cents", clean.cents, redrawn.cents);
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzzsupport::Start(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const Input in = Decode(data, size);
+  Case c;
+  c.clean = CleanRoom(in);
+  if (c.clean.walls.empty()) return -1;
+  c.module = kModules[in.module % kModuleCount];
+  switch (in.angleMode % 4) {
+    case 0:
+      c.angle = 0;
+      break;
+    case 1:
+      c.angle = 30;
+      break;
+    case 2:
+      c.angle = 45;
+      break;
+    default:
+      c.angle = in.angle % 360;
+      break;
+  }
+
+  // The whole moved by whole metres, kept within the drawing.
+  double lo[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  double hi[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+  for (const Corners* corners : {&c.clean.walls, &c.clean.column}) {
+    for (const auto& [x, y] : *corners) {
+      lo[0] = std::min(lo[0], x);
+      hi[0] = std::max(hi[0], x);
+      lo[1] = std::min(lo[1], y);
+      hi[1] = std::max(hi[1], y);
+    }
+  }
+  c.metresX = Metres(in.moveMode, in.moveX, lo[0], hi[0]);
+  c.metresY = Metres(in.moveMode, in.moveY, lo[1], hi[1]);
+  const double dx = 1000.0 * static_cast<double>(c.metresX);
+  const double dy = 1000.0 * static_cast<double>(c.metresY);
+  const Corners walls = Moved(c.clean.walls, dx, dy);
+  const Corners column = Moved(c.clean.column, dx, dy);
+  double reach = 0.0;
+  for (const Corners* corners : {&walls, &column})
+    for (const auto& [x, y] : *corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
+  c.tolerance = GeometryToleranceAt(reach);
+  c.redrawn.walls = Redrawn(walls, in.steps, false, c.tolerance / 2, c.counts);
+  if (!column.empty())
+    c.redrawn.column = Redrawn(column, in.steps, true, c.tolerance / 2, c.counts);
+
+  TakeoffSetup setup;
+  PriceRoomTakeoff(setup);
+  setup.SetLayout(4, c.module, "Recessa");
+  setup.system.GetSettings().SetGridAngle(static_cast<uint16_t>(c.angle));
+  setup.system.GetPanels().SetWidth(setup.system.GetSettings().GetModuleWidth());
+  setup.system.GetPanels().SetLength(setup.system.GetSettings().GetModuleLength());
+  const auto columns = [](const Room& room) {
+    return room.column.empty() ? std::vector<Corners>() : std::vector<Corners>{room.column};
+  };
+  const RoomTakeoff clean = LayOutRoom(setup, c.clean.walls, columns(c.clean));
+  const RoomTakeoff redrawn = LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn));
+  if (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete)
+    Fail("the clean room is not laid out whole", c, clean, redrawn);
+  if (redrawn.result != clean.result || redrawn.cells != clean.cells ||
+      redrawn.quantities != clean.quantities || redrawn.cents != clean.cents)
+    Fail("the redrawn room differs", c, clean, redrawn);
+  return 0;
+}

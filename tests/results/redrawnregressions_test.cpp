@@ -1,0 +1,187 @@
+// Rooms that fuzz_room_redrawn found taken off otherwise once redrawn within
+// the geometry tolerance: a corner given twice or twice within the
+// tolerance, corners moved by a hair, the whole moved by whole metres. Each
+// row is the clean room at the origin and the redrawn room as the fuzz
+// program printed it (corners as stored, in floats; some brought to rounder
+// sizes that fail alike), with the grid it was laid out under. The redrawn
+// room gives the clean room's cells, quantities and money.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/uiseam.h"
+#include "roomlayout.h"
+
+namespace {
+
+struct Redrawn {
+  std::string name;
+  const char* module;
+  int angle;
+  Corners clean;
+  Corners redrawn;
+};
+
+const Redrawn kRooms[] = {
+    // A corner given twice.
+    {"an L with its inner corner given twice",
+     "600 x 600",
+     0,
+     {{4800, 2800}, {3000, 2800}, {3000, 800}, {0, 800}, {0, 0}, {4800, 0}},
+     {{4800, 2800}, {3000, 2800}, {3000, 2800}, {3000, 800}, {0, 800}, {0, 0}, {4800, 0}}},
+    {"an L with an outer corner given twice",
+     "1200 x 300",
+     30,
+     {{6700, 0}, {6700, 8500}, {4200, 8500}, {4200, 9300}, {0, 9300}, {0, 0}},
+     {{6700, 0}, {6700, 8500}, {4200, 8500}, {4200, 9300}, {0, 9300}, {0, 9300}, {0, 0}}},
+    {"a triangle with a corner given twice",
+     "600 x 1200",
+     30,
+     {{4400, 0}, {8700, 2100}, {0, 0}},
+     {{4400, 0}, {8700, 2100}, {8700, 2100}, {0, 0}}},
+    {"a triangle with a corner given three times",
+     "800 x 800",
+     42,
+     {{755, 7842}, {2945, 600}, {9330, 63}},
+     {{755, 7842}, {755, 7842}, {755, 7842}, {2945, 600}, {9330, 63}}},
+    // Every cell traced, but not a panel counted.
+    {"a 1200 x 1000 room with a corner given twice",
+     "600 x 600",
+     0,
+     {{0, 1000}, {0, 0}, {1200, 0}, {1200, 1000}},
+     {{0, 1000}, {0, 1000}, {0, 0}, {1200, 0}, {1200, 1000}}},
+
+    // A second corner within the tolerance of a corner.
+    {"a triangle with a second corner half the tolerance from its apex",
+     "600 x 1200",
+     45,
+     {{3000, 3792}, {8000, 0}, {0, 0}},
+     {{3000, 3792}, {2999.99951, 3791.99951}, {8000, 0}, {0, 0}}},
+    {"a room with a second corner half the tolerance from a corner",
+     "675 x 675",
+     2,
+     {{0, 7274}, {6787, 7274}, {6787, 0}, {2222, 0}, {0, 131}},
+     {{0, 7274}, {-0.000499038666, 7273.99951}, {6787, 7274}, {6787, 0}, {2222, 0}, {0, 131}}},
+
+    // Refused: the outline is taken to cross itself.
+    {"a triangle with its apex drawn as two corners within the tolerance",
+     "600 x 600",
+     0,
+     {{3000, 5000}, {6720, 0}, {0, 0}},
+     {{3000.00049, 5000.00049}, {2999.99951, 4999.99951}, {6720, 0}, {0, 0}}},
+
+    // Corners moved by half the tolerance.
+    {"a triangle with its apex moved by half the tolerance, losing cells",
+     "1200 x 1200",
+     0,
+     {{3000, 5000}, {3400, 0}, {200, 0}},
+     {{2999.99951, 4999.99951}, {3400, 0}, {200, 0}}},
+    {"2401 x 4000 a hair wider",
+     "600 x 600",
+     0,
+     {{0, 0}, {0, 4000}, {2401, 4000}, {2401, 0}},
+     {{0, 0}, {0, 4000}, {2401.00049, 3999.99951}, {2401.00049, -0.000499999966}}},
+    {"a triangle with its apex moved by half the tolerance",
+     "500 x 500",
+     0,
+     {{3000, 5000}, {8000, 0}, {0, 0}},
+     {{2999.99951, 4999.99951}, {8000, 0}, {0, 0}}},
+
+    // The whole moved by whole metres.
+    {"a rectangle 100 m out under a grid at 1 degree",
+     "625 x 1250",
+     1,
+     {{0, 0}, {0, 1200}, {5800, 1200}, {5800, 0}},
+     {{-100000, -100000}, {-100000, -98800}, {-94200, -98800}, {-94200, -100000}}},
+    {"a square metre 8 km out under a grid at 45 degrees",
+     "1200 x 1200",
+     45,
+     {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
+     {{8000000, 8000000}, {8001000, 8000000}, {8001000, 8001000}, {8000000, 8001000}}},
+    {"a room 8.4 km out under a grid at 0 degrees",
+     "600 x 1200",
+     0,
+     {{200, 0}, {0, 100}, {0, 3500}, {7300, 3500}, {9700, 2800}, {9700, 200}, {7300, 0}},
+     {{8383200, 0},
+      {8383000, 100},
+      {8383000, 3500},
+      {8390300, 3500},
+      {8392700, 2800},
+      {8392700, 200},
+      {8390300, 0}}},
+    {"a triangle 16 km out under a grid at 30 degrees",
+     "600 x 1200",
+     30,
+     {{113, 8274}, {369, 4311}, {995, 4331}},
+     {{-16776887, -9772726}, {-16776631, -9776689}, {-16776005, -9776669}}},
+    {"a triangle 16 km out under a grid at 45 degrees",
+     "625 x 625",
+     45,
+     {{0, 0}, {2726, 1019}, {0, 2024}},
+     {{-16486000, -8585000}, {-16483274, -8583981}, {-16486000, -8582976}}},
+};
+
+// The two rooms of a row laid out as the fuzz program lays them out: on a
+// ceiling system of their own, the clean room first. A layout starts from
+// the grid shift the system's last layout ended with: rows laid out one
+// after the other on one system would not all give what was found.
+struct Takeoffs {
+  RoomTakeoff clean;
+  RoomTakeoff redrawn;
+};
+
+Takeoffs LayOutBoth(const Redrawn& row) {
+  TakeoffSetup s;
+  PriceRoomTakeoff(s);
+  s.SetLayout(4, row.module, "Recessa");
+  s.system.GetSettings().SetGridAngle(static_cast<uint16_t>(row.angle));
+  s.system.GetPanels().SetWidth(s.system.GetSettings().GetModuleWidth());
+  s.system.GetPanels().SetLength(s.system.GetSettings().GetModuleLength());
+  Takeoffs t;
+  t.clean = LayOutRoom(s, row.clean);
+  t.redrawn = LayOutRoom(s, row.redrawn);
+  return t;
+}
+
+class RedrawnRoomsTest : public ::testing::Test {
+ protected:
+  CScopedRecordingUserInterface ui;
+};
+
+// Fails until the layout takes a repeated corner as one, lays far rooms out
+// as near ones and gives its thresholds the tolerance: enabled once those
+// mends are in.
+TEST_F(RedrawnRoomsTest, DISABLED_ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheCleanRoom) {
+  for (const Redrawn& row : kRooms) {
+    SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
+    const auto [clean, redrawn] = LayOutBoth(row);
+    EXPECT_EQ(clean.result, CGridLayout::Result::Done);
+    EXPECT_EQ(clean.status, CellTraceStatus::Complete);
+    EXPECT_EQ(redrawn.result, clean.result);
+    EXPECT_EQ(redrawn.messages, clean.messages);
+    EXPECT_EQ(redrawn.status, clean.status);
+    EXPECT_EQ(redrawn.cells, clean.cells);
+    EXPECT_EQ(redrawn.quantities, clean.quantities);
+    EXPECT_EQ(redrawn.cents, clean.cents);
+  }
+}
+
+// A rectangle whose right wall lies on the limit of the drawing
+// (16,777,216 mm), under a grid at 171 degrees: its layout never ended. It
+// is laid out, and as the same rectangle at the origin. Fails (by the test
+// timeout) until the layout ends there: enabled with the mends above.
+TEST_F(RedrawnRoomsTest, DISABLED_ARoomWithAWallOnTheLimitOfTheDrawingIsLaidOut) {
+  const Redrawn row = {"1216 x 3216 against the limit",
+                       "600 x 600",
+                       171,
+                       {{0, 0}, {0, 3216}, {1216, 3216}, {1216, 0}},
+                       {{16776000, 0}, {16776000, 3216}, {16777216, 3216}, {16777216, 0}}};
+  const auto [clean, limit] = LayOutBoth(row);
+  EXPECT_EQ(limit.result, CGridLayout::Result::Done);
+  EXPECT_EQ(limit.status, CellTraceStatus::Complete);
+  EXPECT_EQ(limit.cells, clean.cells);
+  EXPECT_EQ(limit.quantities, clean.quantities);
+  EXPECT_EQ(limit.cents, clean.cents);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// A room laid out and priced as a whole: its outline and columns through a
+// full layout with panel cells, then the take-off, reduced to what two
+// rooms are compared by. No test framework needed: the fuzz programs lay
+// rooms out with it too.
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ceiling/cellgeometry.h"
+#include "ceiling/gridlayout.h"
+#include "takeoffsetup.h"
+
+using Corners = std::vector<std::pair<double, double>>;
+
+struct RoomTakeoff {
+  CGridLayout::Result result = CGridLayout::Result::Skipped;
+  size_t messages = 0;
+  // Why the layout was refused; empty when it was not.
+  std::string refusal;
+  CellTraceStatus status = CellTraceStatus::NoNet;
+  size_t cells = 0;
+  // The area of the results (m²); the area of the ceiling and the sum of
+  // the cells' areas (mm²).
+  double area = 0.0;
+  double ceilingArea = 0.0;
+  double cellArea = 0.0;
+  // The main and cross pieces in list order: kind, row and end points.
+  struct Piece {
+    int kind = 0;
+    int row = 0;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  };
+  std::vector<Piece> pieces;
+  // "list item" to quantity, for every row.
+  std::map<std::string, double> quantities;
+  // "list item material" and "list item labour" to the money of the row
+  // in whole cents; the labour of the panels, which follows the area,
+  // left out.
+  std::map<std::string, long long> cents;
+};
+
+// A Flatpan ceiling with every element priced, as the take-off tests lay
+// it out, and 5 % waste.
+inline void PriceRoomTakeoff(TakeoffSetup& s) {
+  s.costs.waste = 5;
+  s.PriceEveryElement();
+}
+
+inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
+                              const std::vector<Corners>& columns = {}) {
+  CGridSystem& system = s.system;
+  CRoofShape& shape = system.GetRoofShape();
+  shape.RemoveAllPoints();
+  for (const auto& [x, y] : room) shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
+  system.GetColumns().RemoveAll();
+  for (const Corners& corners : columns) {
+    CColumn* column = system.GetColumns().AddColumn(0);
+    for (const auto& [x, y] : corners)
+      column->InsertAfter(column->GetPointList().end(), CFPoint(x, y));
+  }
+  system.GetColumns().SetSelected(nullptr);
+  CGridLayout::Options options;
+  options.services = &s.services;
+  options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
+  const CGridLayout::Report report = CGridLayout(system).Run(1, options);
+  RoomTakeoff t;
+  t.result = report.result;
+  t.messages = report.messages.Size();
+  t.refusal = system.GetLayoutRefusal().toStdString();
+  t.status = report.cellStatus;
+  t.cells = system.GetCells().GetCells().GetCount();
+  t.ceilingArea = system.GetArea();
+  for (const auto& cell : system.GetCells().GetCells()) t.cellArea += GetArea(*cell);
+  for (const auto* lines :
+       {&system.GetSettings().GetMainLines(), &system.GetSettings().GetCrossLines()}) {
+    for (const auto& seg : *lines) {
+      t.pieces.push_back({seg->GetKind(), seg->GetNumber(), seg->GetStart().x, seg->GetStart().y,
+                          seg->GetEnd().x, seg->GetEnd().y});
+    }
+  }
+  s.results.Clear();
+  s.offcuts.clear();
+  s.Run(false);
+  t.area = s.results.GetTotalArea();
+  const std::pair<const char*, CResults::RowList*> lists[] = {
+      {"panels", &s.results.GetPanelList()},          {"main", &s.results.GetMainRunnerList()},
+      {"cross", &s.results.GetCrossSectionList()},    {"hangers", &s.results.GetHangerList()},
+      {"accessories", &s.results.GetAccessoryList()}, {"trim", &s.results.GetPerimeterList()},
+      {"cut", &s.results.GetCutPieceList()}};
+  for (const auto& [name, list] : lists) {
+    for (const auto& row : *list) {
+      const std::string key =
+          std::string(name) + " " + row->itemNumber.toStdString() + " " + row->name.toStdString();
+      t.quantities[key] += row->quantity;
+      t.cents[key + " material"] += std::llround(100.0 * row->materialCost);
+      if (std::string(name) != "panels")
+        t.cents[key + " labour"] += std::llround(100.0 * row->labourCost);
+    }
+  }
+  return t;
+}
