@@ -185,11 +185,11 @@ void CPolyShape::MakeStandardWinding() {
   }
   const CDPoint& E = **e;
   // E's neighbours are the nearest corners either way round that stand off
-  // it: a corner given twice, or again within the tolerance of itself, is
-  // one corner, and its repeat tells nothing of the way the walls turn.
-  const double tolerance = GeometryToleranceAt(ReachOf(m_points));
+  // it: a corner given twice, or again a hair off itself, is one corner,
+  // and its repeat tells nothing of the way the walls turn.
+  const double reach = RepeatReach(GeometryToleranceAt(ReachOf(m_points)));
   auto standsOff = [&](const CDPoint& c) {
-    return std::hypot(static_cast<double>(c.x) - E.x, static_cast<double>(c.y) - E.y) > tolerance;
+    return std::hypot(static_cast<double>(c.x) - E.x, static_cast<double>(c.y) - E.y) > reach;
   };
   auto p = e;
   do {
@@ -406,6 +406,26 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
 int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
                                      std::vector<std::unique_ptr<CDPoint>>& out) const {
   if (!m_points.IsEmpty()) {
+    // A line that passes within the tolerance of a corner goes through it,
+    // however steep the walls there: along a steep wall the crossing lies
+    // farther from the corner than the line does.
+    const double fx = f.x;
+    const double fy = f.y;
+    const double dx = static_cast<double>(g.x) - fx;
+    const double dy = static_cast<double>(g.y) - fy;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 > 0.0) {
+      for (const auto& c : m_points) {
+        const double cx = static_cast<double>(c->x) - fx;
+        const double cy = static_cast<double>(c->y) - fy;
+        const double along = (cx * dx + cy * dy) / length2;
+        if (along < 0.0 || along > 1.0) continue;
+        const double off = std::fabs(cx * dy - cy * dx) / std::sqrt(length2);
+        const double reach =
+            std::max(std::fabs(static_cast<double>(c->x)), std::fabs(static_cast<double>(c->y)));
+        if (off <= GeometryToleranceAt(reach)) return 2;
+      }
+    }
     auto s = std::prev(m_points.end());
     for (auto e = m_points.begin(); e != m_points.end(); s = e, ++e) {
       double u = 0.0, t = 0.0;

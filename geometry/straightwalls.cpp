@@ -170,25 +170,24 @@ size_t RounderCorner(std::span<const double> xy, size_t i, size_t j) {
   return std::min(i, j);
 }
 
-// Whether corner i of the ring lies within the tolerance of the corner
-// before it.
+// Whether corner i of the ring is the corner before it given again.
 bool Repeats(std::span<const double> xy, size_t i, double tolerance) {
   const size_t n = xy.size() / 2;
   const Vec a = At(xy, (i + n - 1) % n);
   const Vec b = At(xy, i);
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
-  return dx * dx + dy * dy <= tolerance * tolerance;
+  const double reach = RepeatReach(tolerance);
+  return dx * dx + dy * dy <= reach * reach;
 }
 
-// The corners of the ring that stand for the runs of corners within the
-// tolerance of the corner before them (a corner given twice, or again a
-// hair off itself), in ring order from the start of a run: the corner of
-// each run nearest whole millimetres, so that which of them stays does not
+// The corners of the ring that stand for the runs of corners given again
+// (Repeats: a corner given twice, or again a hair off itself), in ring order from the start of a
+// run: the corner of each run nearest whole millimetres, so that which of them stays does not
 // depend on the way round the ring was given (of a run across the end of the
 // ring, the one at the head when they are alike), or the last of a run holding a
 // fixed corner (whose flag then holds for the wall after the run). Empty
-// when every corner lies within the tolerance of the one before it.
+// when every corner repeats the one before it.
 std::vector<size_t> OneCornerOfEachRun(std::span<const double> xy, double tolerance,
                                        std::span<const char> fixed) {
   const size_t n = xy.size() / 2;

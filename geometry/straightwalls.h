@@ -19,8 +19,8 @@
 // corner on the way, each of which it drops. Corners dropped may zig-zag
 // about the wall, but not turn back along it by more than the tolerance.
 // Corners marked in `fixed` (one entry a corner, or empty) stay whatever
-// their place. A corner given twice, or again within `tolerance` of the
-// corner before it, is one corner: of each such run the one nearest whole
+// their place. A corner given twice, or again within RepeatReach(tolerance)
+// of the corner before it, is one corner: of each such run the one nearest whole
 // millimetres is kept (or the last, when the run holds a fixed corner), and
 // the walls are found on the ring of those. The indices are ascending.
 // Every corner (of that ring) is kept for a ring of fewer than 4 corners and
@@ -28,6 +28,11 @@
 // (no area to speak of). Takes time in proportion to the corners.
 std::vector<size_t> CornersOffStraightWalls(std::span<const double> xy, double tolerance,
                                             std::span<const char> fixed = {});
+
+// How close a corner must stand to the one before it to be taken as the same
+// corner given again: two corners drawn for one place, each within the
+// tolerance of it, stand up to twice the tolerance apart.
+inline double RepeatReach(double tolerance) { return 2.0 * tolerance; }
 
 // `out` becomes `corners` without the corners on straight walls (within
 // the tolerance where they lie, GeometryToleranceAt), without repeated corners (see

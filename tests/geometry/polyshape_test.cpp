@@ -344,6 +344,28 @@ TEST(PolyShape, LineIntersections) {
   EXPECT_EQ(*hits[0], CDPoint(500.0, 1000.0));
 }
 
+TEST(PolyShape, ALineWithinTheToleranceOfASteepCornerGoesThroughIt) {
+  // Walls 12.5 times as steep as the line: the line meets them some 0.006 mm
+  // from the apex, though it passes within 0.0005 mm of it.
+  const CPolyShape triangle = Shape({{2999.99951, 4999.99951}, {3400, 0}, {200, 0}});
+  struct Case {
+    const char* name;
+    float x;
+    int result;
+  };
+  const Case cases[] = {
+      {"on the apex", 2999.99951f, 2},
+      {"0.0005 mm right of the apex", 3000.0f, 2},
+      {"0.0005 mm left of the apex", 2999.9990f, 2},
+      {"0.002 mm right of the apex, past the tolerance", 3000.0015f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<CDPoint>> hits;
+    EXPECT_EQ(triangle.GetLineIntersections(CFPoint(c.x, -1), CFPoint(c.x, 5001), hits), c.result);
+  }
+}
+
 TEST(PolyShape, BoundingRectAndPerimeter) {
   const CPolyShape s = Shape({{100, 0}, {-50, 300}, {400, 250}, {-50, -20}});
   CFPoint min, max;

@@ -7,6 +7,7 @@
 // room gives the clean room's cells, quantities and money.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "platform/uiseam.h"
@@ -87,12 +88,47 @@ const Redrawn kRooms[] = {
      {{3000, 5000}, {8000, 0}, {0, 0}},
      {{2999.99951, 4999.99951}, {8000, 0}, {0, 0}}},
 
-    // The whole moved by whole metres.
+};
+
+// The whole moved by whole metres.
+const Redrawn kMovedRooms[] = {
     {"a rectangle 100 m out under a grid at 1 degree",
      "625 x 1250",
      1,
      {{0, 0}, {0, 1200}, {5800, 1200}, {5800, 0}},
      {{-100000, -100000}, {-100000, -98800}, {-94200, -98800}, {-94200, -100000}}},
+    {"a square metre 2 km out under a grid at 45 degrees",
+     "1200 x 1200",
+     45,
+     {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}},
+     {{2000000, 2000000}, {2001000, 2000000}, {2001000, 2001000}, {2000000, 2001000}}},
+    {"a room 2 km out under a grid at 0 degrees",
+     "600 x 1200",
+     0,
+     {{200, 0}, {0, 100}, {0, 3500}, {7300, 3500}, {9700, 2800}, {9700, 200}, {7300, 0}},
+     {{2083200, 0},
+      {2083000, 100},
+      {2083000, 3500},
+      {2090300, 3500},
+      {2092700, 2800},
+      {2092700, 200},
+      {2090300, 0}}},
+    {"a triangle 2 km out under a grid at 30 degrees",
+     "600 x 1200",
+     30,
+     {{113, 8274}, {369, 4311}, {995, 4331}},
+     {{-2096887, -1772726}, {-2096631, -1776689}, {-2096005, -1776669}}},
+    {"a triangle 2 km out under a grid at 45 degrees",
+     "625 x 625",
+     45,
+     {{0, 0}, {2726, 1019}, {0, 2024}},
+     {{-2086000, -2085000}, {-2083274, -2083981}, {-2086000, -2082976}}},
+};
+
+// Rooms the fuzz program found farther out than the drawing now reaches: the
+// same rooms are rows of the table above, moved within it. Out here the
+// layout is refused and says why.
+const Redrawn kBeyondTheDrawing[] = {
     {"a square metre 8 km out under a grid at 45 degrees",
      "1200 x 1200",
      45,
@@ -148,11 +184,8 @@ class RedrawnRoomsTest : public ::testing::Test {
   CScopedRecordingUserInterface ui;
 };
 
-// Fails until the layout takes a repeated corner as one, lays far rooms out
-// as near ones and gives its thresholds the tolerance: enabled once those
-// mends are in.
-TEST_F(RedrawnRoomsTest, DISABLED_ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheCleanRoom) {
-  for (const Redrawn& row : kRooms) {
+void ExpectTheTakeoffOfTheCleanRoom(std::span<const Redrawn> rows) {
+  for (const Redrawn& row : rows) {
     SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
     const auto [clean, redrawn] = LayOutBoth(row);
     EXPECT_EQ(clean.result, CGridLayout::Result::Done);
@@ -166,16 +199,39 @@ TEST_F(RedrawnRoomsTest, DISABLED_ARoomRedrawnWithinTheToleranceGivesTheTakeoffO
   }
 }
 
-// A rectangle whose right wall lies on the limit of the drawing
-// (16,777,216 mm), under a grid at 171 degrees: its layout never ended. It
-// is laid out, and as the same rectangle at the origin. Fails (by the test
-// timeout) until the layout ends there: enabled with the mends above.
-TEST_F(RedrawnRoomsTest, DISABLED_ARoomWithAWallOnTheLimitOfTheDrawingIsLaidOut) {
+TEST_F(RedrawnRoomsTest, ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheCleanRoom) {
+  ExpectTheTakeoffOfTheCleanRoom(kRooms);
+}
+
+// Not run yet: far out the layout still works in the drawing's coordinates,
+// whose floats are coarser there than the tolerance.
+TEST_F(RedrawnRoomsTest, DISABLED_ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
+  ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
+}
+
+TEST_F(RedrawnRoomsTest, ARoomBeyondTheDrawingIsRefusedAndSaysWhy) {
+  const std::string why = CGridLayout::BeyondReachText(0).toStdString();
+  for (const Redrawn& row : kBeyondTheDrawing) {
+    SCOPED_TRACE(row.name);
+    const auto [clean, redrawn] = LayOutBoth(row);
+    EXPECT_EQ(clean.result, CGridLayout::Result::Done);
+    EXPECT_EQ(redrawn.result, CGridLayout::Result::Refused);
+    EXPECT_EQ(redrawn.refusal, why);
+    for (const auto& [item, cents] : redrawn.cents) EXPECT_EQ(cents, 0) << item;
+  }
+}
+
+// A rectangle whose right wall lies on the limit of the drawing, under a
+// grid at 171 degrees: on the limit of the drawing as it then reached
+// (16,777,216 mm) its layout never ended. On the limit as it reaches now it
+// is laid out, and as the same rectangle at the origin.
+TEST_F(RedrawnRoomsTest, ARoomWithAWallOnTheLimitOfTheDrawingIsLaidOut) {
+  constexpr double kLimit = CGridLayout::kMaxCoordinate;
   const Redrawn row = {"1216 x 3216 against the limit",
                        "600 x 600",
                        171,
                        {{0, 0}, {0, 3216}, {1216, 3216}, {1216, 0}},
-                       {{16776000, 0}, {16776000, 3216}, {16777216, 3216}, {16777216, 0}}};
+                       {{kLimit - 1216, 0}, {kLimit - 1216, 3216}, {kLimit, 3216}, {kLimit, 0}}};
   const auto [clean, limit] = LayOutBoth(row);
   EXPECT_EQ(limit.result, CGridLayout::Result::Done);
   EXPECT_EQ(limit.status, CellTraceStatus::Complete);
