@@ -20,6 +20,13 @@ constexpr int kSnapTolerance = 13;
 CCeils::CCeils(const CDPoint& start, const CDPoint& end, uint8_t kind, uint16_t number)
     : m_kind(kind), m_number(number), m_length(Distance(start, end)), m_start(start), m_end(end) {}
 
+void CCeils::Translate(double dx, double dy) {
+  for (End* end : {&m_start, &m_end}) {
+    end->x = static_cast<float>(end->x + dx);
+    end->y = static_cast<float>(end->y + dy);
+  }
+}
+
 void CCeils::LimitLengthTo(const CFPoint& point) {
   const float d = Distance(GetStart(), point);
   if (d < m_length) m_length = d;

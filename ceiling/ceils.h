@@ -50,6 +50,8 @@ class CCeils final : public CObject {
   CDPoint GetStart() const { return m_start.Point(); }
   CDPoint GetEnd() const { return m_end.Point(); }
 
+  // Moves both ends by (dx, dy); the length stays.
+  void Translate(double dx, double dy);
   // Shortens the stored length to the distance from the start to `point` when
   // that is shorter; the end points stay where they are.
   void LimitLengthTo(const CFPoint& point);

@@ -13,6 +13,7 @@
 #include "ceiling/gridrows.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/hangerplacement.h"
+#include "ceiling/layoutframe.h"
 #include "ceiling/linegeneration.h"
 #include "ceiling/placeditems.h"
 #include "core/quantoraapp.h"
@@ -482,6 +483,11 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     report.result = Result::Refused;
     return report;
   }
+
+  // The layout runs in the frame of its room: moved by whole metres, a room
+  // is laid out with the numbers it has at the origin (what the layout
+  // makes is moved back into the drawing however the layout ends).
+  const CLayoutFrame frame(system);
 
   // Ten progress steps, fifteen when the cells are traced as well.
   ProgressScope progress(CStringTable::Load(kMessageProcessing), options.buildPanelCells ? 15 : 10);

@@ -38,6 +38,14 @@ CHangersGraphic::CHangersGraphic(CDPoint p0, CDPoint p1, CDPoint position) : m_p
   UpdateCross();
 }
 
+void CHangersGraphic::Translate(double dx, double dy) {
+  for (CDPoint* p : {&m_a, &m_b, &m_position}) {
+    p->x = static_cast<float>(p->x + dx);
+    p->y = static_cast<float>(p->y + dy);
+  }
+  for (int i = 0; i < 4; ++i) m_cross[i] = static_cast<float>(m_cross[i] + (i % 2 == 0 ? dx : dy));
+}
+
 void CHangersGraphic::UpdateCross() {
   CFPoint c1, c2;
   PerpendicularOffsetPoints(m_a, m_b, m_position, m_length / 2.0, &c1, &c2);

@@ -32,6 +32,9 @@ class CHangersGraphic final : public CObject {
   // units of it in both x and y.
   bool SnapToPosition(CFPoint& point, const CTransfer& transfer) const;
 
+  // Moves the mark and its symbol by (dx, dy).
+  void Translate(double dx, double dy);
+
   CDPoint GetPosition() const { return m_position; }
   CDPoint GetSymbolStart() const { return m_a; }
   CDPoint GetSymbolEnd() const { return m_b; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ceiling/layoutframe.h"
 #include "ceiling/placeditems.h"
 #include "core/costranges.h"
 #include "core/quantoraapp.h"
@@ -551,6 +552,8 @@ CUserMessages CQuantoraDoc::RecalculateAllGridSystems() {
 void CQuantoraDoc::BuildPanelCells() {
   if (!m_activeGridSystem) return;
   CGridSystem& system = *m_activeGridSystem;
+  // Traced in the frame the layout made the net in.
+  const CLayoutFrame frame(system);
   ::BuildPanelCells(system.GetCells(), system.GetRoofShape(), system.GetColumns(),
                     system.GetSettings(), &system.GetPanels(), &GetActiveSpace()->GetServices(),
                     &UserInterface());

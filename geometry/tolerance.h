@@ -14,6 +14,29 @@
 
 constexpr double kGeometryTolerance = 0.001;
 
+// While a layout runs in the frame of its room (moved near the origin), the
+// reach in the drawing of the room's corners that lie off whole millimetres:
+// those may have been rounded where the drawing stores them, by the spacing
+// of floats there, and the tolerance is never finer than that. Corners on
+// whole millimetres are stored as they were given, anywhere in the drawing.
+// Scoped: the reach before comes back when it ends.
+class CStoredReach {
+ public:
+  explicit CStoredReach(double reach) : m_before(t_reach) {
+    if (std::fabs(reach) > t_reach) t_reach = std::fabs(reach);
+  }
+  ~CStoredReach() { t_reach = m_before; }
+  CStoredReach(const CStoredReach&) = delete;
+  CStoredReach& operator=(const CStoredReach&) = delete;
+
+  // The reach no tolerance is taken below; 0 outside a layout.
+  static double Get() { return t_reach; }
+
+ private:
+  static inline thread_local double t_reach = 0.0;
+  double m_before;
+};
+
 // The tolerance where the geometry reaches `reach` mm from the origin (the
 // largest |x| or |y| of the corners compared): kGeometryTolerance, or the
 // spacing of floats there where that is coarser. Corners are stored as
@@ -22,7 +45,7 @@ constexpr double kGeometryTolerance = 0.001;
 // 50 m, 0.02 mm at 300 m. Every comparison with the tolerance takes it from
 // here.
 inline double GeometryToleranceAt(double reach) {
-  const double r = std::fabs(reach);
+  const double r = std::fmax(std::fabs(reach), CStoredReach::Get());
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
   const float f = static_cast<float>(r);
   const double spacing =
@@ -35,7 +58,7 @@ inline double GeometryToleranceAt(double reach) {
 // step its stored coordinates may add. A corner typed or computed to stand
 // within the tolerance of a slanted wall cannot always be stored there.
 inline double CornerToleranceAt(double reach) {
-  const double r = std::fabs(reach);
+  const double r = std::fmax(std::fabs(reach), CStoredReach::Get());
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
   const float f = static_cast<float>(r);
   const double spacing =

@@ -88,15 +88,16 @@ const Redrawn kRooms[] = {
      {{3000, 5000}, {8000, 0}, {0, 0}},
      {{2999.99951, 4999.99951}, {8000, 0}, {0, 0}}},
 
-};
-
-// The whole moved by whole metres.
-const Redrawn kMovedRooms[] = {
+    // The whole moved by whole metres.
     {"a rectangle 100 m out under a grid at 1 degree",
      "625 x 1250",
      1,
      {{0, 0}, {0, 1200}, {5800, 1200}, {5800, 0}},
      {{-100000, -100000}, {-100000, -98800}, {-94200, -98800}, {-94200, -100000}}},
+};
+
+// The whole moved by whole metres.
+const Redrawn kMovedRooms[] = {
     {"a square metre 2 km out under a grid at 45 degrees",
      "1200 x 1200",
      45,
@@ -203,8 +204,18 @@ TEST_F(RedrawnRoomsTest, ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheClean
   ExpectTheTakeoffOfTheCleanRoom(kRooms);
 }
 
-// Not run yet: far out the layout still works in the drawing's coordinates,
-// whose floats are coarser there than the tolerance.
+TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresKeepsTheCellsOfTheCleanRoom) {
+  for (const Redrawn& row : kMovedRooms) {
+    SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
+    const auto [clean, moved] = LayOutBoth(row);
+    EXPECT_EQ(moved.result, CGridLayout::Result::Done);
+    EXPECT_EQ(moved.status, clean.status);
+    EXPECT_EQ(moved.cells, clean.cells);
+  }
+}
+
+// Not run yet: the take-off of these measures cells stored in the drawing's
+// floats, coarser 2 km out than the bounds of its cut ranges.
 TEST_F(RedrawnRoomsTest, DISABLED_ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
   ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
 }

@@ -29,8 +29,8 @@ class GridCommandsTest : public SystemDialogsTest {
     CGridCommands::SetDialogs(m_saved);
     SystemDialogsTest::TearDown();
   }
-  CGridSystem* LaidOutRoom(double w, double h) {
-    CGridSystem* system = AddRoom(w, h);
+  CGridSystem* LaidOutRoom(double w, double h, double x0 = 0.0, double y0 = 0.0) {
+    CGridSystem* system = AddRoom(w, h, x0, y0);
     EXPECT_EQ(CGridCommands::OnGridNew(m_doc), 1);
     return system;
   }
@@ -112,6 +112,32 @@ TEST_F(GridCommandsTest, CreatingPanelsShowsProgressAndKeepsTheCells) {
   EXPECT_EQ(m_ui.progressEnded, m_ui.progressBegun);
   EXPECT_EQ(m_ui.lastProgressText, "Creating panels ...");
   EXPECT_EQ(m_doc.GetActiveGridSystem()->GetCells().GetCells().GetCount(), cells);
+}
+
+// Without panel cells after each layout, the net waits for the command;
+// far out in the drawing it is traced in the frame the layout made it in,
+// into the cells the room has at the origin (625 x 1250 turned by 1 degree:
+// in the drawing's own numbers 100 m out the trace finds a cell more).
+TEST_F(GridCommandsTest, PanelsCreatedLaterAreTheCellsOfTheLayoutAnywhereInTheDrawing) {
+  auto layOut = [this](double x0, double y0, int flag) {
+    m_doc.DeleteContents();
+    m_doc.GetSettings().SetFlag(flag);
+    CGridSystem* system = LaidOutRoom(5800, 1200, x0, y0);
+    CGridSettings& settings = system->GetSettings();
+    settings.SetLayout(4, "625 x 1250", settings.GetSystemText(), 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+    settings.SetGridAngle(1);
+    m_doc.RecalculateActiveGridSystem(1);
+    return system;
+  };
+  const std::size_t atOrigin = layOut(0, 0, 1)->GetCells().GetCells().GetCount();
+  ASSERT_GT(atOrigin, 0u);
+  for (const double x0 : {0.0, -100000.0, 1000000.0, 2000000.0}) {
+    SCOPED_TRACE(x0);
+    const CCells& cells = layOut(x0, x0, 0)->GetCells();
+    ASSERT_EQ(cells.GetCells().GetCount(), 0u);
+    CGridCommands::OnCreatePanels(m_doc);
+    EXPECT_EQ(cells.GetCells().GetCount(), atOrigin);
+  }
 }
 
 TEST_F(GridCommandsTest, MainRunnerRowsChangeOnlyBesideMainRunners) {

@@ -65,11 +65,12 @@ class SystemDialogsTest : public ::testing::Test {
   }
 
   // A rectangular room of w x h mm with its ceiling system, made active.
-  CGridSystem* AddRoom(double w, double h) {
+  // A w x h rectangle with its lower left corner at (x0, y0).
+  CGridSystem* AddRoom(double w, double h, double x0 = 0.0, double y0 = 0.0) {
     auto system = std::make_unique<CGridSystem>();
     auto& corners = system->GetRoofShape().GetPointList();
     for (auto [x, y] : {std::pair{0.0, h}, {w, h}, {w, 0.0}, {0.0, 0.0}})
-      corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+      corners.AddTail(std::make_unique<CDPoint>(x0 + x, y0 + y, 1));
     CGridSystem* added = m_doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
     m_doc.SetActiveGridSystem(added);
     return added;

@@ -1,0 +1,152 @@
+// The frame a system is laid out in: a whole-metre point near its room is
+// the origin while the layout runs, and everything comes back as it was.
+#include "ceiling/layoutframe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ceiling/gridsystem.h"
+#include "ceiling/hangersgraphic.h"
+
+namespace {
+
+// Every coordinate the system holds, in one list.
+std::vector<double> Coordinates(CGridSystem& system) {
+  std::vector<double> v;
+  auto add = [&v](double x, double y) {
+    v.push_back(x);
+    v.push_back(y);
+  };
+  for (const auto& c : system.GetRoofShape().GetPointList()) add(c->x, c->y);
+  for (const auto& column : system.GetColumns().GetList())
+    for (const auto& c : column->GetPointList()) add(c->x, c->y);
+  CGridSettings& s = system.GetSettings();
+  for (auto* list : {&s.GetMainLines(), &s.GetCrossLines(), &s.GetChannelLines(), &s.GetRowKinds()})
+    for (const auto& piece : *list) {
+      add(piece->GetStart().x, piece->GetStart().y);
+      add(piece->GetEnd().x, piece->GetEnd().y);
+      v.push_back(piece->GetLength());
+    }
+  for (const auto& mark : s.GetHangerMarks()) {
+    add(mark->GetPosition().x, mark->GetPosition().y);
+    add(mark->GetSymbolStart().x, mark->GetSymbolStart().y);
+    add(mark->GetSymbolEnd().x, mark->GetSymbolEnd().y);
+  }
+  CCells& cells = system.GetCells();
+  for (auto* list : {&cells.GetCells(), &cells.GetPlacedItems()})
+    for (const auto& cell : *list)
+      for (const CCellCorner& c : cell->GetCorners()) add(c.x, c.y);
+  for (auto* net : {&cells.GetFirstNet(), &cells.GetSecondNet()})
+    for (const auto& node : *net) add(node->x, node->y);
+  for (const auto& p : cells.GetPointList()) {
+    const auto* d = dynamic_cast<const CDPoint*>(p.get());
+    if (d) add(d->x, d->y);
+  }
+  return v;
+}
+
+// A 1 km-out room of 6 x 4 m with a column, a line of each kind, a hanger
+// mark, a cell, a placed item, net nodes and a cell point, at `x0`, `y0`.
+void Fill(CGridSystem& system, double x0, double y0) {
+  auto& room = system.GetRoofShape().GetPointList();
+  for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
+    room.AddTail(std::make_unique<CDPoint>(x0 + x, y0 + y, 1));
+  CColumn* column = system.GetColumns().AddColumn(0);
+  for (auto [x, y] : {std::pair{2000.0, 2000.0}, {2400.5, 2000.0}, {2400.5, 2400.25}})
+    column->GetPointList().AddTail(std::make_unique<CDPoint>(x0 + x, y0 + y, 1));
+  CGridSettings& s = system.GetSettings();
+  for (auto* list : {&s.GetMainLines(), &s.GetCrossLines(), &s.GetChannelLines(), &s.GetRowKinds()})
+    list->AddTail(std::make_unique<CCeils>(
+        CDPoint(x0 + 300.125, y0), CDPoint(x0 + 300.125, y0 + 4000), CCeils::KindMainRunner, 1));
+  s.GetHangerMarks().AddTail(std::make_unique<CHangersGraphic>(CDPoint(x0 + 300.125, y0),
+                                                               CDPoint(x0 + 300.125, y0 + 4000),
+                                                               CDPoint(x0 + 300.125, y0 + 900)));
+  CCells& cells = system.GetCells();
+  const std::vector<CCellCorner> corners = {
+      {static_cast<float>(x0 + 300.125), static_cast<float>(y0)},
+      {static_cast<float>(x0 + 900.125), static_cast<float>(y0)},
+      {static_cast<float>(x0 + 900.125), static_cast<float>(y0 + 600)}};
+  cells.AddCell(corners);
+  cells.GetPlacedItems().AddTail(std::make_unique<CCell>(*cells.GetCells().GetHead()));
+  cells.AddNodeAtHead(cells.GetFirstNet(), x0 + 300.125, y0 + 600);
+  cells.AddNodeAtHead(cells.GetSecondNet(), x0 + 900.125, y0 + 600);
+  cells.AddPoint(CDPoint(x0 + 300.125, y0 + 4000));
+}
+
+TEST(LayoutFrame, EverythingTheLayoutLeavesComesBackAsItWas) {
+  for (const auto& [x0, y0] : {std::pair{0.0, 0.0},
+                               {1000000.0, 600000.0},
+                               {-2090000.0, 1500.0},
+                               {2091152.0, -2097152.0 + 4000.0}}) {
+    SCOPED_TRACE(x0);
+    CGridSystem system;
+    Fill(system, x0, y0);
+    const std::vector<double> before = Coordinates(system);
+    const CFPoint origin = CLayoutFrame::OriginOf(system);
+    {
+      const CLayoutFrame frame(system);
+      // In the frame the room starts near the origin.
+      const CDPoint& corner = *system.GetRoofShape().GetPointList().GetTail();
+      EXPECT_EQ(corner.x, x0 - origin.x);
+      EXPECT_EQ(corner.y, y0 - origin.y);
+      EXPECT_LT(std::fabs(corner.x), 501.0);
+      EXPECT_LT(std::fabs(corner.y), 501.0);
+    }
+    EXPECT_EQ(Coordinates(system), before);
+  }
+}
+
+TEST(LayoutFrame, TheOriginIsTheWholeMetreNearestTheRoomsLeastCorner) {
+  const struct {
+    double x, y;
+    float ox, oy;
+  } cases[] = {
+      {0, 0, 0, 0},
+      {-0.0005, 499.9, 0, 0},
+      {500.5, -500.5, 1000, -1000},
+      {200000, 99999.9995, 200000, 100000},
+      {-2096887, 2083000, -2097000, 2083000},
+      {NAN, INFINITY, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    const CFPoint origin = CLayoutFrame::OriginFor(c.x, c.y);
+    EXPECT_EQ(origin.x, c.ox);
+    EXPECT_EQ(origin.y, c.oy);
+  }
+}
+
+// Corners on whole millimetres are stored exactly anywhere: the tolerance in
+// the frame is the origin's. A corner off them far out may have been rounded
+// there, and the tolerance in the frame is never finer than that.
+TEST(LayoutFrame, TheToleranceInTheFrameIsThatOfCornersTheDrawingMayHaveRounded) {
+  const struct {
+    const char* name;
+    double columnX;
+    double tolerance;
+  } cases[] = {
+      {"whole millimetres 1 km out", 1002400, kGeometryTolerance},
+      {"a column corner off them 1 km out", 1002400.5, 0.0625},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridSystem system;
+    auto& room = system.GetRoofShape().GetPointList();
+    for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
+      room.AddTail(std::make_unique<CDPoint>(1000000 + x, y, 1));
+    CColumn* column = system.GetColumns().AddColumn(0);
+    for (auto [x, y] : {std::pair{c.columnX, 2000.0}, {1002000.0, 2000.0}, {1002000.0, 2400.0}})
+      column->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+    ASSERT_EQ(GeometryToleranceAt(6000), kGeometryTolerance);
+    {
+      const CLayoutFrame frame(system);
+      EXPECT_EQ(GeometryToleranceAt(6000), c.tolerance);
+    }
+    EXPECT_EQ(GeometryToleranceAt(6000), kGeometryTolerance);
+  }
+}
+
+}  // namespace
