@@ -25,6 +25,7 @@ CCell::~CCell() { RemoveCorners(); }
 CCell& CCell::operator=(const CCell& other) {
   if (this == &other) return *this;
   m_type = other.m_type;
+  m_origin = other.m_origin;
   std::memcpy(Resize(other.m_count, 0), other.Data(), other.m_count * sizeof(CCellCorner));
   return *this;
 }
@@ -66,15 +67,22 @@ void CCell::SetCornersReversed(const CCellCorner* last, std::size_t count) {
 
 void CCell::RemoveCorners() { Resize(0, 0); }
 
+void CCell::MoveOrigin(double dx, double dy) {
+  m_origin.x = static_cast<float>(m_origin.x + dx);
+  m_origin.y = static_cast<float>(m_origin.y + dy);
+}
+
 void CCell::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_type;
     // Each corner is stored as a point object of its own.
     ar.WriteCount(m_count);
-    for (const CCellCorner& c : GetCorners()) ar.WriteNewObject(static_cast<CFPoint>(c));
+    // In the drawing's coordinates: a project holds no origin of its cells.
+    for (const CCellCorner& c : GetCorners()) ar.WriteNewObject(static_cast<CFPoint>(InDrawing(c)));
     return;
   }
   m_type = ar.ReadByte();
+  m_origin = CCellCorner(0.0f, 0.0f);
   RemoveCorners();
   // Every stored object takes at least its two-byte tag.
   const uint32_t count = ar.ReadCount(2);

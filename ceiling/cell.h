@@ -54,10 +54,26 @@ class CCell : public CObject {
   uint8_t GetType() const { return m_type; }
   void SetType(uint8_t code) { m_type = code; }
 
-  // The corners in order; valid until corners are added or replaced.
+  // The corners in order, from the cell's origin; valid until corners are
+  // added or replaced.
   std::span<CCellCorner> GetCorners() { return {Data(), m_count}; }
   std::span<const CCellCorner> GetCorners() const { return {Data(), m_count}; }
   int GetCornerCount() const { return static_cast<int>(m_count); }
+  // The whole-metre point of the drawing the corners are given from: the
+  // origin of the frame the cell was traced in (see CLayoutFrame). A cell
+  // traced far out keeps the corners it has near the origin, which its size,
+  // area and take-off are measured from; (0, 0) for a cell made or read
+  // otherwise.
+  CCellCorner GetOrigin() const { return m_origin; }
+  // Moves the origin by whole metres (dx, dy); the corners stay.
+  void MoveOrigin(double dx, double dy);
+  // `corner`, one of the corners, in the drawing: the origin and the
+  // corner, as a float.
+  CCellCorner InDrawing(const CCellCorner& corner) const {
+    if (m_origin.x == 0.0f && m_origin.y == 0.0f) return corner;
+    return CCellCorner(static_cast<float>(static_cast<double>(m_origin.x) + corner.x),
+                       static_cast<float>(static_cast<double>(m_origin.y) + corner.y));
+  }
   void AddCorner(const CCellCorner& p);
   // Replaces the corners with `count` corners read backwards from
   // `last` (last, last - 1, ...).
@@ -82,4 +98,5 @@ class CCell : public CObject {
   };
   uint32_t m_count = 0;
   uint8_t m_type = 0;
+  CCellCorner m_origin{0.0f, 0.0f};
 };

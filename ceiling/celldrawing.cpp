@@ -69,9 +69,11 @@ class VisibleBox {
     if (m_all) return true;
     const auto corners = cell.GetCorners();
     if (corners.empty()) return false;
-    double minX = corners.front().x, maxX = minX;
-    double minY = corners.front().y, maxY = minY;
-    for (const CCellCorner& c : corners) {
+    const CCellCorner front = cell.InDrawing(corners.front());
+    double minX = front.x, maxX = minX;
+    double minY = front.y, maxY = minY;
+    for (const CCellCorner& local : corners) {
+      const CCellCorner c = cell.InDrawing(local);
       minX = std::min<double>(minX, c.x);
       maxX = std::max<double>(maxX, c.x);
       minY = std::min<double>(minY, c.y);
@@ -91,7 +93,8 @@ void Draw(const CCell& cell, CDrawContext& dc, const CTransfer& transfer, double
           int showPanel, int lightKind, int selected, int number) {
   QPainter& painter = dc.Painter();
   QPolygon polygon;
-  for (const CCellCorner& c : cell.GetCorners()) polygon << transfer.WorldToLogical(c);
+  for (const CCellCorner& c : cell.GetCorners())
+    polygon << transfer.WorldToLogical(cell.InDrawing(c));
 
   if ((showPanel == 0 && lightKind == 0) || selected == 1) {
     const QPen previous = painter.pen();
@@ -194,7 +197,8 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
         CPaintSignature::Key key;
         float minX = std::numeric_limits<float>::max(), minY = minX;
         float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-        for (const auto& c : cell->GetCorners()) {
+        for (const auto& local : cell->GetCorners()) {
+          const CCellCorner c = cell->InDrawing(local);
           key.Add(c.x, c.y);
           minX = std::min(minX, c.x);
           maxX = std::max(maxX, c.x);
@@ -209,7 +213,7 @@ void Draw(const CCells& cells, CDrawContext& dc, const CServices* services,
         corners.clear();
         int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
         for (const CCellCorner& c : cell->GetCorners()) {
-          const QPoint p = transfer.WorldToLogical(c);
+          const QPoint p = transfer.WorldToLogical(cell->InDrawing(c));
           minX = std::min(minX, p.x());
           maxX = std::max(maxX, p.x());
           minY = std::min(minY, p.y());

@@ -35,12 +35,13 @@ CFPoint GetCenter(const CCell& cell) {
   const auto corners = cell.GetCorners();
   if (corners.empty()) return CFPoint();
   // 64-bit box: the extreme corners of a far-off cell cannot overflow it.
-  const CCellCorner* first = &corners.front();
-  long long left = TruncToInt(first->x) - 1LL;
-  long long bottom = TruncToInt(first->y) - 1LL;
-  long long right = TruncToInt(first->x) + 1LL;
-  long long top = TruncToInt(first->y) + 1LL;
-  for (const CCellCorner& c : corners) {
+  const CCellCorner first = cell.InDrawing(corners.front());
+  long long left = TruncToInt(first.x) - 1LL;
+  long long bottom = TruncToInt(first.y) - 1LL;
+  long long right = TruncToInt(first.x) + 1LL;
+  long long top = TruncToInt(first.y) + 1LL;
+  for (const CCellCorner& local : corners) {
+    const CCellCorner c = cell.InDrawing(local);
     const long long tx = TruncToInt(c.x);
     const long long ty = TruncToInt(c.y);
     if (c.x < left) left = tx - 1;
@@ -89,9 +90,9 @@ int TestRay(const CCell& cell, const CFPoint& a, const CFPoint& b) {
   bool found = false;
   float nearest = 0.0f;
   int rises = 0;
-  CFPoint p = corners.back();
+  CFPoint p = cell.InDrawing(corners.back());
   for (const CCellCorner& cur : corners) {
-    const CFPoint c = cur;
+    const CFPoint c = cell.InDrawing(cur);
     double s = -1.0;
     double t = -1.0;
     IntersectSegments(c, p, a, b, &s, &t);
@@ -109,24 +110,27 @@ int TestRay(const CCell& cell, const CFPoint& a, const CFPoint& b) {
   return found ? rises : 0;
 }
 
-const CCellCorner* HitVertex(const CCell& cell, CFPoint& point, const CTransfer& transfer) {
+bool HitVertex(const CCell& cell, CFPoint& point, const CTransfer& transfer, CFPoint* corner) {
   const double tol = transfer.LogicalToWorldLength(13);
-  for (const CCellCorner& c : cell.GetCorners()) {
+  for (const CCellCorner& local : cell.GetCorners()) {
+    const CCellCorner c = cell.InDrawing(local);
     const double cx = c.x;
     const double cy = c.y;
     if (cx - tol < point.x && point.x < cx + tol && cy - tol < point.y && point.y < cy + tol) {
       point.x = c.x;
       point.y = c.y;
-      return &c;
+      if (corner) *corner = c;
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
 bool IsInsideRect(const CCell& cell, CFPoint& a, CFPoint& b) {
   if (b.x < a.x) std::swap(a.x, b.x);
   if (b.y > a.y) std::swap(a.y, b.y);
-  for (const CCellCorner& c : cell.GetCorners()) {
+  for (const CCellCorner& local : cell.GetCorners()) {
+    const CCellCorner c = cell.InDrawing(local);
     if (c.x < a.x || c.x > b.x || c.y < b.y || c.y > a.y) return false;
   }
   return true;

@@ -39,6 +39,7 @@ CCell* CCells::AddCell(const std::vector<CCellCorner>& traced) {
     items.splice(items.end(), m_oldCells.Items(), m_oldCells.begin());
     cell = items.back().get();
     cell->SetType(0);
+    cell->MoveOrigin(-cell->GetOrigin().x, -cell->GetOrigin().y);
   }
   cell->SetCornersReversed(traced.empty() ? nullptr : &traced.back(), traced.size());
   return cell;
@@ -97,7 +98,8 @@ const std::vector<CCells::Run>& CCells::GetRuns() const {
       run.minX = run.minY = std::numeric_limits<float>::max();
       run.maxX = run.maxY = std::numeric_limits<float>::lowest();
     }
-    for (const CCellCorner& c : (*it)->GetCorners()) {
+    for (const CCellCorner& local : (*it)->GetCorners()) {
+      const CCellCorner c = (*it)->InDrawing(local);
       run.minX = std::min(run.minX, c.x);
       run.maxX = std::max(run.maxX, c.x);
       run.minY = std::min(run.minY, c.y);

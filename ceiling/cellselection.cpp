@@ -19,10 +19,7 @@ CCell* FindSelectedCellContaining(CCells& cells, const CFPoint& a, const CFPoint
 
 bool HitCellVertex(CCells& cells, CFPoint& point, CFPoint* corner, const CTransfer& transfer) {
   for (auto& cell : cells.GetCells()) {
-    if (const CCellCorner* hit = HitVertex(*cell, point, transfer)) {
-      if (corner) *corner = *hit;
-      return true;
-    }
+    if (HitVertex(*cell, point, transfer, corner)) return true;
   }
   return false;
 }

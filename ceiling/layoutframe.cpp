@@ -17,13 +17,10 @@ void MoveLines(CGridSettings::LineList& list, double dx, double dy) {
   for (auto& piece : list) piece->Translate(dx, dy);
 }
 
+// A cell keeps its corners and moves its origin: what the layout traced in
+// the frame keeps the precision it was traced with.
 void MoveCells(CCells::CellList& list, double dx, double dy) {
-  for (auto& cell : list) {
-    for (CCellCorner& c : cell->GetCorners()) {
-      c.x = static_cast<float>(c.x + dx);
-      c.y = static_cast<float>(c.y + dy);
-    }
-  }
+  for (auto& cell : list) cell->MoveOrigin(dx, dy);
 }
 
 void MoveNet(CCells::NetList& list, double dx, double dy) {

@@ -6,6 +6,7 @@
 
 #include "ceiling/gridcounting.h"
 #include "ceiling/gridsystem.h"
+#include "ceiling/layoutframe.h"
 #include "core/quantoraapp.h"
 #include "geometry/offcuts.h"
 #include "geometry/rounding.h"
@@ -81,6 +82,11 @@ CTakeoff::Report CTakeoff::CalculateSystem(CResults& results, const CGridSystem*
     report.notLaidOut = true;
     return report;
   }
+  // Measured in the frame the system was laid out in, with the tolerance it
+  // was laid out with: a room moved by whole metres gives the take-off it
+  // gives where it was. The frame moves the system and moves it back bit for
+  // bit, so the system is the caller's as it was.
+  const CLayoutFrame frame(const_cast<CGridSystem&>(*system));
   CTakeoff t(results, *system, context);
   results.SetVatRate(t.m_costs.taxOther);
   results.AddTotalArea(system->GetArea());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ceiling/cellgeometry.h"
 #include "ceilingtestsupport.h"
+#include "geometry/transfer.h"
 #include "gridsystembytes.h"
 #include "testsupport.h"
 
@@ -82,6 +84,51 @@ TEST(Cell, AssignmentCopiesCornersAndType) {
   const CCell copy(source);
   EXPECT_EQ(Corners(copy), Corners(source));
   EXPECT_EQ(copy.GetType(), 7);
+}
+
+// A cell traced far out holds its corners from a whole-metre origin: its
+// size and area are those of the same cell near the origin, and everything
+// the drawing asks of it is where the cell lies.
+TEST(Cell, CornersFromAnOriginAreInTheDrawingWhereTheCellLies) {
+  const double ox = 1000000.0;
+  const double oy = -600000.0;
+  CCell local;
+  for (auto [x, y] : {std::pair{300.125, 0.5}, {900.125, 0.5}, {900.125, 600.5}, {300.125, 600.5}})
+    local.AddCorner(CCellCorner(static_cast<float>(x), static_cast<float>(y)));
+  local.MoveOrigin(ox, oy);
+  CCell inDrawing;
+  for (const CCellCorner& c : local.GetCorners())
+    inDrawing.AddCorner(CCellCorner(static_cast<float>(ox + c.x), static_cast<float>(oy + c.y)));
+  EXPECT_EQ(local.GetOrigin().x, 1000000.0f);
+  EXPECT_EQ(GetArea(local), 360000.0);
+  EXPECT_EQ(GetCenter(local), GetCenter(inDrawing));
+  EXPECT_EQ(TestRay(local, CFPoint(ox + 600, oy + 300), CFPoint(ox + 5000, oy + 300)), 1);
+  CFPoint a(ox + 300, oy + 601), b(ox + 901, oy);
+  EXPECT_TRUE(IsInsideRect(local, a, b));
+  const CTransfer transfer;
+  CFPoint near(ox + 900, oy + 600);
+  CFPoint corner;
+  ASSERT_TRUE(HitVertex(local, near, transfer, &corner));
+  EXPECT_EQ(corner, CFPoint(ox + 900.125, oy + 600.5));
+  // A copy keeps the origin, and the project stores the corners where they lie.
+  const CCell copy(local);
+  EXPECT_EQ(copy.GetOrigin().y, -600000.0f);
+  EXPECT_EQ(Store(local), Store(inDrawing));
+  CCell loaded;
+  ASSERT_TRUE(Load(loaded, Store(local)));
+  EXPECT_EQ(loaded.GetOrigin().x, 0.0f);
+  EXPECT_EQ(Corners(loaded), Corners(inDrawing));
+}
+
+TEST(Cells, ACellFilledInAgainStartsFromTheDrawingsOrigin) {
+  CCells cells;
+  CCell* first = cells.AddCell({CCellCorner(0, 0), CCellCorner(600, 0), CCellCorner(600, 600)});
+  first->MoveOrigin(2000000.0, 1000.0);
+  cells.RemoveAll();
+  CCell* again = cells.AddCell({CCellCorner(0, 0), CCellCorner(600, 0), CCellCorner(600, 600)});
+  ASSERT_EQ(again, first);
+  EXPECT_EQ(again->GetOrigin().x, 0.0f);
+  EXPECT_EQ(again->GetOrigin().y, 0.0f);
 }
 
 TEST(Cells, RemoveAllKeepsPlacedItemsAndGridReady) {

@@ -204,19 +204,7 @@ TEST_F(RedrawnRoomsTest, ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheClean
   ExpectTheTakeoffOfTheCleanRoom(kRooms);
 }
 
-TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresKeepsTheCellsOfTheCleanRoom) {
-  for (const Redrawn& row : kMovedRooms) {
-    SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
-    const auto [clean, moved] = LayOutBoth(row);
-    EXPECT_EQ(moved.result, CGridLayout::Result::Done);
-    EXPECT_EQ(moved.status, clean.status);
-    EXPECT_EQ(moved.cells, clean.cells);
-  }
-}
-
-// Not run yet: the take-off of these measures cells stored in the drawing's
-// floats, coarser 2 km out than the bounds of its cut ranges.
-TEST_F(RedrawnRoomsTest, DISABLED_ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
+TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
   ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
 }
 

@@ -126,7 +126,7 @@ TEST_F(GridCommandsTest, PanelsCreatedLaterAreTheCellsOfTheLayoutAnywhereInTheDr
     CGridSettings& settings = system->GetSettings();
     settings.SetLayout(4, "625 x 1250", settings.GetSystemText(), 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
     settings.SetGridAngle(1);
-    m_doc.RecalculateActiveGridSystem(1);
+    EXPECT_EQ(m_doc.RecalculateActiveGridSystem(1).Size(), 0u);
     return system;
   };
   const std::size_t atOrigin = layOut(0, 0, 1)->GetCells().GetCells().GetCount();
