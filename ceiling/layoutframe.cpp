@@ -1,8 +1,10 @@
 #include "ceiling/layoutframe.h"
 
 #include <cmath>
+#include <vector>
 
 #include "ceiling/gridsystem.h"
+#include "geometry/straightwalls.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ void MoveNet(CCells::NetList& list, double dx, double dy) {
     node->x = static_cast<float>(node->x + dx);
     node->y = static_cast<float>(node->y + dy);
   }
+}
+
+bool OnWholeMillimetres(const CDPoint& c) {
+  return c.x == std::nearbyint(c.x) && c.y == std::nearbyint(c.y);
+}
+
+// The whole millimetre within `reach` of `v`, or NaN.
+double WholeWithin(float v, double reach) {
+  const double whole = std::nearbyint(static_cast<double>(v));
+  return std::fabs(v - whole) <= reach ? whole : std::nan("");
 }
 
 }  // namespace
@@ -56,10 +68,8 @@ double CLayoutFrame::StoredReachOf(const CGridSystem& system) {
   double reach = 0.0;
   auto add = [&reach](const CPolyShape& shape) {
     for (const auto& c : shape.GetPointList()) {
-      const double x = c->x;
-      const double y = c->y;
-      if (x == std::nearbyint(x) && y == std::nearbyint(y)) continue;
-      reach = std::fmax(reach, std::fmax(std::fabs(x), std::fabs(y)));
+      if (OnWholeMillimetres(*c)) continue;
+      reach = std::fmax(reach, std::fmax(std::fabs(c->x), std::fabs(c->y)));
     }
   };
   add(system.GetRoofShape());
@@ -67,12 +77,84 @@ double CLayoutFrame::StoredReachOf(const CGridSystem& system) {
   return reach;
 }
 
-CLayoutFrame::CLayoutFrame(CGridSystem& system)
-    : m_system(system), m_origin(OriginOf(system)), m_storedReach(StoredReachOf(system)) {
-  Move(-m_origin.x, -m_origin.y);
+CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system,
+                                                         const CFPoint& origin) {
+  Whole plan;
+  if (origin.x == 0.0f && origin.y == 0.0f) return plan;
+  // Each shape's corners off its straight walls (with the tolerance where
+  // they lie), and those on them between two of those.
+  std::vector<CDPoint*> corners;
+  std::vector<OnWall> onWalls;
+  auto walls = [&](CPolyShape& shape) {
+    std::vector<CDPoint*> all;
+    std::vector<double> xy;
+    for (auto& c : shape.GetPointList()) {
+      all.push_back(c.get());
+      xy.push_back(c->x);
+      xy.push_back(c->y);
+    }
+    const std::vector<size_t> kept =
+        CornersOffStraightWalls(xy, GeometryToleranceAt(ReachOf(shape.GetPointList())));
+    if (kept.empty()) return;
+    for (size_t k = 0; k < kept.size(); ++k) {
+      corners.push_back(all[kept[k]]);
+      const size_t next = kept[(k + 1) % kept.size()];
+      for (size_t i = (kept[k] + 1) % all.size(); i != next; i = (i + 1) % all.size())
+        onWalls.push_back({all[i], all[kept[k]], all[next]});
+    }
+  };
+  walls(system.GetRoofShape());
+  double reach = ReachOf(system.GetRoofShape().GetPointList());
+  for (auto& column : system.GetColumns().GetList()) {
+    walls(*column);
+    reach = ReachOf(column->GetPointList(), reach);
+  }
+  // Every corner within half the tolerance of whole millimetres (as far as
+  // the drawing may have rounded it there), or none taken.
+  const double half = GeometryToleranceAt(reach) / 2.0;
+  for (const CDPoint* c : corners)
+    if (std::isnan(WholeWithin(c->x, half)) || std::isnan(WholeWithin(c->y, half))) return plan;
+  plan.whole = true;
+  for (CDPoint* c : corners) {
+    if (OnWholeMillimetres(*c)) continue;
+    plan.stored.push_back({c, c->x, c->y});
+    c->x = static_cast<float>(WholeWithin(c->x, half));
+    c->y = static_cast<float>(WholeWithin(c->y, half));
+  }
+  for (const OnWall& w : onWalls) plan.stored.push_back({w.corner, w.corner->x, w.corner->y});
+  plan.onWalls = std::move(onWalls);
+  return plan;
 }
 
-CLayoutFrame::~CLayoutFrame() { Move(m_origin.x, m_origin.y); }
+CLayoutFrame::CLayoutFrame(CGridSystem& system)
+    : m_system(system),
+      m_origin(OriginOf(system)),
+      m_whole(TakeToWholeMillimetres(system, m_origin)),
+      m_storedReach(m_whole.whole ? 0.0 : StoredReachOf(system)) {
+  Move(-m_origin.x, -m_origin.y);
+  // Corners on a straight wall go onto it, in the frame's finer numbers: the
+  // wall is then straight there too.
+  for (const OnWall& w : m_whole.onWalls) {
+    const double ax = w.from->x;
+    const double ay = w.from->y;
+    const double dx = static_cast<double>(w.to->x) - ax;
+    const double dy = static_cast<double>(w.to->y) - ay;
+    const double length2 = dx * dx + dy * dy;
+    if (!(length2 > 0.0)) continue;
+    const double t = ((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2;
+    w.corner->x = static_cast<float>(ax + t * dx);
+    w.corner->y = static_cast<float>(ay + t * dy);
+  }
+}
+
+CLayoutFrame::~CLayoutFrame() {
+  Move(m_origin.x, m_origin.y);
+  // The corners as they are stored, whatever order the layout left them in.
+  for (const Stored& s : m_whole.stored) {
+    s.corner->x = s.x;
+    s.corner->y = s.y;
+  }
+}
 
 void CLayoutFrame::Move(double dx, double dy) {
   if (dx == 0.0 && dy == 0.0) return;

@@ -13,9 +13,15 @@
 // both ways: what the layout leaves as it was comes back unchanged, and what
 // it makes is rounded once, to the drawing's floats, when it is moved back.
 //
-// A corner off whole millimetres may have been rounded where the drawing
-// stores it: while the system is in its frame the tolerance is never finer
-// than the spacing of floats at such a corner (CStoredReach).
+// Far out the drawing stores a corner only to the spacing of floats there.
+// A room and columns whose corners all lie within half the tolerance there
+// of whole millimetres are, while in their frame, the room drawn on them: redrawn a hair off, the
+// room is laid out as it was drawn (the stored corners come back as they
+// were). Where a corner stays off whole millimetres (one on a slanted wall)
+// the tolerance in the frame is never finer than the spacing of floats at it
+// (CStoredReach).
+
+#include <vector>
 
 #include "geometry/dpoint.h"
 #include "geometry/tolerance.h"
@@ -42,9 +48,35 @@ class CLayoutFrame {
   static double StoredReachOf(const CGridSystem& system);
 
  private:
+  // A stored corner and its coordinates as stored.
+  struct Stored {
+    CDPoint* corner;
+    float x;
+    float y;
+  };
+  // A corner on the straight wall from one corner to another.
+  struct OnWall {
+    CDPoint* corner;
+    const CDPoint* from;
+    const CDPoint* to;
+  };
+  struct Whole {
+    // Every corner of the room and its columns lies on whole millimetres,
+    // or on a straight wall between two that do.
+    bool whole = false;
+    // The corners changed, as they were stored.
+    std::vector<Stored> stored;
+    // The corners on straight walls, put onto them once in the frame.
+    std::vector<OnWall> onWalls;
+  };
+  // For a frame away from the drawing's origin: when every corner of the
+  // room and its columns off their straight walls lies within half the
+  // tolerance where they lie of whole millimetres, puts them on them.
+  static Whole TakeToWholeMillimetres(CGridSystem& system, const CFPoint& origin);
   void Move(double dx, double dy);
 
   CGridSystem& m_system;
   CFPoint m_origin;
+  Whole m_whole;
   CStoredReach m_storedReach;
 };

@@ -119,6 +119,38 @@ TEST(LayoutFrame, TheOriginIsTheWholeMetreNearestTheRoomsLeastCorner) {
   }
 }
 
+// Redrawn a hair off far out (as far as the drawing may have rounded its
+// corners there), a room is in its frame the room drawn on whole
+// millimetres, a corner on a wall on the wall; it is stored as it was.
+TEST(LayoutFrame, ARoomAHairOffWholeMillimetresFarOutIsInItsFrameTheRoomOnThem) {
+  CGridSystem system;
+  auto& room = system.GetRoofShape().GetPointList();
+  const std::vector<std::pair<double, double>> corners = {
+      {1042000, 1042000}, {1042000.06, 1042230}, {1042000, 1053500},
+      {1049900, 1053500}, {1053500.06, 1050700}, {1053500, 1042000}};
+  for (auto [x, y] : corners) room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  std::vector<std::pair<float, float>> before;
+  for (const auto& c : room) before.emplace_back(c->x, c->y);
+  {
+    const CLayoutFrame frame(system);
+    std::vector<std::pair<float, float>> in;
+    for (const auto& c : room) in.emplace_back(c->x, c->y);
+    const std::vector<std::pair<float, float>> expected = {
+        {0, 0}, {0, 230}, {0, 11500}, {7900, 11500}, {11500, 8700}, {11500, 0}};
+    EXPECT_EQ(in, expected);
+    EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
+  }
+  std::vector<std::pair<float, float>> after;
+  for (const auto& c : room) after.emplace_back(c->x, c->y);
+  EXPECT_EQ(after, before);
+  // A corner off whole millimetres by more than the drawing rounds there is
+  // taken as drawn, with the tolerance where it lies.
+  room.GetAt(4)->x = 1053500.25f;
+  const CLayoutFrame frame(system);
+  EXPECT_EQ(room.GetAt(4)->x, 11500.25f);
+  EXPECT_EQ(GeometryToleranceAt(11500), 0.125);
+}
+
 // Corners on whole millimetres are stored exactly anywhere: the tolerance in
 // the frame is the origin's. A corner off them far out may have been rounded
 // there, and the tolerance in the frame is never finer than that.
