@@ -1,5 +1,6 @@
 #include "ceiling/layoutframe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -141,7 +142,9 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
     const double dy = static_cast<double>(w.to->y) - ay;
     const double length2 = dx * dx + dy * dy;
     if (!(length2 > 0.0)) continue;
-    const double t = ((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2;
+    // A corner given again beside a corner goes onto it, not past it.
+    const double t =
+        std::clamp(((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2, 0.0, 1.0);
     w.corner->x = static_cast<float>(ax + t * dx);
     w.corner->y = static_cast<float>(ay + t * dy);
   }

@@ -125,6 +125,30 @@ const Redrawn kRooms[] = {
       {1048989.38, 1044000.06},
       {1048312, 1044000},
       {1048000, 1045986}}},
+    {"a room 1 km out with a corner given again a float step beside it",
+     "1200 x 1200",
+     303,
+     {{22, 681}, {512, 64}, {9100, 164}, {8192, 642}},
+     {{1044022, 1048681},
+      {1044021.94, 1048681},
+      {1044512, 1048064},
+      {1053100, 1048164},
+      {1052192, 1048642}}},
+    {"a triangle 1 km out with its apex drawn as two corners a float step apart",
+     "1200 x 300",
+     30,
+     {{410, 70}, {40, 10490}, {9140, 8300}},
+     {{1044410, 70}, {1044040.06, 10490.0605}, {1044039.94, 10489.9375}, {1053140, 8300}}},
+    {"a room 2 km out with two corners given again a float step off",
+     "600 x 1200",
+     0,
+     {{0, 3600}, {0, 0}, {1000, 0}, {1100, 1100}, {1100, 3600}},
+     {{0, -2093400},
+      {-0.0622348711, -2097000},
+      {1000, -2097000},
+      {999.937622, -2097000},
+      {1100, -2095900},
+      {1100, -2093400}}},
 
     // The whole moved by whole metres.
     {"a rectangle 100 m out under a grid at 1 degree",
@@ -244,6 +268,23 @@ TEST_F(RedrawnRoomsTest, ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheClean
 
 TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
   ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
+}
+
+// Found by the fuzz program: at 219 degrees a cross line passes 0.06 mm off
+// the outer corner (11216, 11216) of this L, cutting a piece 0.1 mm long
+// across it, and the trace stops there; the panel count stays incomplete.
+// Not run until the trace takes such a sliver of a cell.
+TEST_F(RedrawnRoomsTest, DISABLED_AnLWhoseCornerALineCutsByAHairIsTracedWhole) {
+  TakeoffSetup s;
+  PriceRoomTakeoff(s);
+  s.SetLayout(4, "600 x 600", "Recessa");
+  s.system.GetSettings().SetGridAngle(219);
+  s.system.GetPanels().SetWidth(600);
+  s.system.GetPanels().SetLength(600);
+  const RoomTakeoff t =
+      LayOutRoom(s, {{11216, 11216}, {8427, 11216}, {8427, 677}, {0, 677}, {0, 0}, {11216, 0}});
+  EXPECT_EQ(t.result, CGridLayout::Result::Done);
+  EXPECT_EQ(t.status, CellTraceStatus::Complete);
 }
 
 TEST_F(RedrawnRoomsTest, ARoomBeyondTheDrawingIsRefusedAndSaysWhy) {
