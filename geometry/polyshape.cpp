@@ -1,6 +1,7 @@
 #include "geometry/polyshape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -276,6 +277,18 @@ namespace {
 
 bool InUnitRange(double v) { return v >= 0.0 && v <= 1.0; }
 
+// How far `p` lies past the nearer end of the wall from `a` to `b`, along
+// the wall; 0 beside it.
+double BeyondWall(const CFPoint& a, const CFPoint& b, const CFPoint& p) {
+  const double wx = static_cast<double>(b.x) - a.x;
+  const double wy = static_cast<double>(b.y) - a.y;
+  const double length = std::hypot(wx, wy);
+  if (!(length > 0.0)) return 0.0;
+  const double along =
+      ((p.x - static_cast<double>(a.x)) * wx + (p.y - static_cast<double>(a.y)) * wy) / length;
+  return along < 0.0 ? -along : along > length ? along - length : 0.0;
+}
+
 // Whether two points stand within the geometry tolerance where they lie.
 bool IsNear(const CFPoint& a, const CFPoint& b) {
   const double dx = static_cast<double>(a.x) - b.x;
@@ -436,6 +449,10 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
       // So does a line within the tolerance of a corner: a wall a hair off a
       // line of the grid meets it as the wall on the line would.
       if (cross == **s || cross == **e || IsNear(cross, **s) || IsNear(cross, **e)) return 2;
+      // The segment test takes a crossing a hundred-thousandth of the wall
+      // past its end as at the end: on a long wall a tenth of a millimetre.
+      // A line passing that far outside a corner meets neither wall.
+      if (BeyondWall(**s, **e, cross) > GeometryToleranceAt(ReachOf(std::array{&cross}))) continue;
       out.push_back(std::make_unique<CDPoint>(cross.x, cross.y));
     }
   }

@@ -366,6 +366,33 @@ TEST(PolyShape, ALineWithinTheToleranceOfASteepCornerGoesThroughIt) {
   }
 }
 
+// Along an 11 m wall the segment test takes a crossing up to 0.11 mm past
+// the wall's end as at the end: a line passing 0.07 mm outside the corner
+// met both walls and cut a sliver off the room outside it.
+TEST(PolyShape, ALineAHairOutsideACornerOfLongWallsMeetsNeither) {
+  const CPolyShape room = Shape({{0, 0}, {0, 11216}, {11216, 11216}, {11216, 0}});
+  struct Case {
+    const char* name;
+    double off;  // past the corner along x and along y: outside when positive
+    int result;
+    size_t crossings;
+  };
+  const Case cases[] = {
+      {"0.07 mm outside", 0.07, 0, 0},
+      {"within the tolerance outside", 0.0004, 2, 0},
+      {"0.07 mm inside", -0.07, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<CDPoint>> hits;
+    const double x = 11216 + c.off;
+    EXPECT_EQ(room.GetLineIntersections(CFPoint(x - 100, 11216 + 100),
+                                        CFPoint(x + 100, 11216 - 100), hits),
+              c.result);
+    EXPECT_EQ(hits.size(), c.crossings);
+  }
+}
+
 TEST(PolyShape, BoundingRectAndPerimeter) {
   const CPolyShape s = Shape({{100, 0}, {-50, 300}, {400, 250}, {-50, -20}});
   CFPoint min, max;

@@ -270,11 +270,12 @@ TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
   ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
 }
 
-// Found by the fuzz program: at 219 degrees a cross line passes 0.06 mm off
-// the outer corner (11216, 11216) of this L, cutting a piece 0.1 mm long
-// across it, and the trace stops there; the panel count stays incomplete.
-// Not run until the trace takes such a sliver of a cell.
-TEST_F(RedrawnRoomsTest, DISABLED_AnLWhoseCornerALineCutsByAHairIsTracedWhole) {
+// Found by the fuzz program: at 219 degrees a cross line passes 0.06 mm
+// outside the outer corner (11216, 11216) of this L. Taken as meeting both
+// walls (a crossing a hundred-thousandth of a long wall past its end counted
+// as at the end), it cut a sliver off outside the room and the trace stopped
+// there, the panel count incomplete.
+TEST_F(RedrawnRoomsTest, AnLWhoseCornerALineCutsByAHairIsTracedWhole) {
   TakeoffSetup s;
   PriceRoomTakeoff(s);
   s.SetLayout(4, "600 x 600", "Recessa");
