@@ -94,14 +94,27 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system,
       xy.push_back(c->x);
       xy.push_back(c->y);
     }
-    const std::vector<size_t> kept =
-        CornersOffStraightWalls(xy, GeometryToleranceAt(ReachOf(shape.GetPointList())));
+    const double tolerance = GeometryToleranceAt(ReachOf(shape.GetPointList()));
+    const std::vector<size_t> kept = CornersOffStraightWalls(xy, tolerance);
     if (kept.empty()) return;
+    // A corner given again goes onto its corner, any other onto its wall.
+    auto repeats = [&](const CDPoint* c, const CDPoint* corner) {
+      return std::hypot(static_cast<double>(c->x) - corner->x,
+                        static_cast<double>(c->y) - corner->y) <= RepeatReach(tolerance);
+    };
     for (size_t k = 0; k < kept.size(); ++k) {
-      corners.push_back(all[kept[k]]);
+      CDPoint* from = all[kept[k]];
+      CDPoint* to = all[kept[(k + 1) % kept.size()]];
+      corners.push_back(from);
       const size_t next = kept[(k + 1) % kept.size()];
-      for (size_t i = (kept[k] + 1) % all.size(); i != next; i = (i + 1) % all.size())
-        onWalls.push_back({all[i], all[kept[k]], all[next]});
+      for (size_t i = (kept[k] + 1) % all.size(); i != next; i = (i + 1) % all.size()) {
+        if (repeats(all[i], from))
+          onWalls.push_back({all[i], from, from});
+        else if (repeats(all[i], to))
+          onWalls.push_back({all[i], to, to});
+        else
+          onWalls.push_back({all[i], from, to});
+      }
     }
   };
   walls(system.GetRoofShape());
@@ -141,7 +154,11 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
     const double dx = static_cast<double>(w.to->x) - ax;
     const double dy = static_cast<double>(w.to->y) - ay;
     const double length2 = dx * dx + dy * dy;
-    if (!(length2 > 0.0)) continue;
+    if (!(length2 > 0.0)) {
+      w.corner->x = w.from->x;
+      w.corner->y = w.from->y;
+      continue;
+    }
     // A corner given again beside a corner goes onto it, not past it.
     const double t =
         std::clamp(((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2, 0.0, 1.0);
