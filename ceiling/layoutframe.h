@@ -10,16 +10,18 @@
 // where it was.
 //
 // Moving by whole metres is exact for every coordinate the drawing admits,
-// both ways: what the layout leaves as it was comes back unchanged, and what
-// it makes is rounded once, to the drawing's floats, when it is moved back.
+// both ways: what the layout leaves as it was comes back unchanged. Lines and
+// hanger marks it makes are rounded once, to the drawing's floats, when they
+// are moved back; cells keep their corners from the frame's origin.
 //
 // Far out the drawing stores a corner only to the spacing of floats there.
 // A room and columns whose corners all lie within half the tolerance there
-// of whole millimetres are, while in their frame, the room drawn on them: redrawn a hair off, the
-// room is laid out as it was drawn (the stored corners come back as they
-// were). Where a corner stays off whole millimetres (one on a slanted wall)
-// the tolerance in the frame is never finer than the spacing of floats at it
-// (CStoredReach).
+// of whole millimetres are, while in their frame, the room drawn on them: a
+// corner on a straight wall goes onto the wall, a corner given again onto
+// its corner. Redrawn a hair off, the room is laid out as it was drawn (the
+// stored corners come back as they were). Where a corner stays off whole
+// millimetres (one on a slanted wall) the tolerance in the frame is never
+// finer than the spacing of floats at it (CStoredReach).
 
 #include <vector>
 
