@@ -412,11 +412,13 @@ void Fail(const char* what, const Case& c, const RoomTakeoff& clean, const RoomT
   if (KeepGoing()) {
     std::fprintf(stderr,
                  "room_redrawn: %s | %s, %d degrees, moved (%lld m, %lld m) | moved %d, twice %d, "
-                 "near %d, inserted %d | %s, %zu cells / %s, %zu cells, trace %d | %s | %s\n",
+                 "near %d, inserted %d | %s, %zu cells / %s, %zu cells, trace %d | %s | %s | "
+                 "column %s | %s\n",
                  what, c.module, c.angle, c.metresX, c.metresY, c.counts.moved, c.counts.repeated,
                  c.counts.near, c.counts.inserted, ResultText(clean.result), clean.cells,
                  ResultText(redrawn.result), redrawn.cells, static_cast<int>(redrawn.status),
-                 Text(c.clean.walls).c_str(), Text(c.redrawn.walls).c_str());
+                 Text(c.clean.walls).c_str(), Text(c.redrawn.walls).c_str(),
+                 Text(c.clean.column).c_str(), Text(c.redrawn.column).c_str());
     return;
   }
   std::fprintf(stderr, "\nroom_redrawn: %s\n", what);
