@@ -144,7 +144,11 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
     : m_system(system),
       m_origin(OriginOf(system)),
       m_whole(TakeToWholeMillimetres(system, m_origin)),
-      m_storedReach(m_whole.whole ? 0.0 : StoredReachOf(system)) {
+      // In the drawing's own frame the numbers are those the drawing stored:
+      // the tolerance of each comparison is where it lies, as everywhere.
+      m_storedReach(m_whole.whole || (m_origin.x == 0.0f && m_origin.y == 0.0f)
+                        ? 0.0
+                        : StoredReachOf(system)) {
   Move(-m_origin.x, -m_origin.y);
   // Corners on a straight wall go onto it, in the frame's finer numbers: the
   // wall is then straight there too.

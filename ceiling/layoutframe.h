@@ -20,8 +20,10 @@
 // corner on a straight wall goes onto the wall, a corner given again onto
 // its corner. Redrawn a hair off, the room is laid out as it was drawn (the
 // stored corners come back as they were). Where a corner stays off whole
-// millimetres (one on a slanted wall) the tolerance in the frame is never
-// finer than the spacing of floats at it (CStoredReach).
+// millimetres (one on a slanted wall) the tolerance in a frame away from
+// the drawing's origin is never finer than the spacing of floats at it
+// (CStoredReach). In the drawing's own frame each comparison takes the
+// tolerance where it lies, as the numbers are those the drawing stored.
 
 #include <vector>
 

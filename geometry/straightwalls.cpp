@@ -52,7 +52,10 @@ class Wedge {
       m_constrained = true;
     }
     const double a = Angle(dx, dy);
-    const double half = std::asin(m_tolerance / d);
+    // A wall passing exactly the tolerance from the corner bounds the wedge:
+    // its angle and this one are equal but for their rounding, so the wedge
+    // is widened by far more than that and far less than anything drawn.
+    const double half = std::asin(std::min(1.0, m_tolerance * (1.0 + 1e-9) / d));
     m_low = std::max(m_low, a - half);
     m_high = std::min(m_high, a + half);
     return m_low <= m_high;

@@ -172,6 +172,42 @@ TEST(StraightWalls, CornersOnStraightWallsGoRealCornersStay) {
   }
 }
 
+// A corner exactly the tolerance off the line of its wall lies on the
+// wall, however the rounding of the test falls; a hair farther it stays.
+TEST(StraightWalls, ACornerTheToleranceOffItsWallIsOnIt) {
+  const struct {
+    const char* name;
+    Corners corners;
+    double tolerance;
+    std::vector<size_t> kept;
+  } cases[] = {
+      {"a column 1 km out, the tolerance a float step there",
+       {{1047300, 1047300},
+        {1047900, 1047300},
+        {1047900, 1047900},
+        {1047300, 1047900},
+        {1047299.9375, 1047512.25}},
+       0.0625,
+       {0, 1, 2, 3}},
+      {"the same at the origin",
+       {{0, 0}, {600, 0}, {600, 600}, {0, 600}, {-0.0625, 212.25}},
+       0.0625,
+       {0, 1, 2, 3}},
+      {"on the other wall",
+       {{0, 0}, {600, 0}, {600.0625, 387.75}, {600, 600}, {0, 600}},
+       0.0625,
+       {0, 1, 3, 4}},
+      {"a hair farther it stays",
+       {{0, 0}, {600, 0}, {600, 600}, {0, 600}, {-0.0626, 212.25}},
+       0.0625,
+       {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CornersOffStraightWalls(Flat(c.corners), c.tolerance), c.kept);
+  }
+}
+
 TEST(StraightWalls, FixedCornersStay) {
   const Corners corners = SplitRectangle(20, 10, 1);
   std::vector<char> fixed(corners.size(), 0);

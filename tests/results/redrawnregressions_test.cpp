@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/uiseam.h"
 #include "roomlayout.h"
@@ -21,6 +22,9 @@ struct Redrawn {
   int angle;
   Corners clean;
   Corners redrawn;
+  // The column standing in the room, if any, clean and redrawn.
+  Corners cleanColumn = {};
+  Corners redrawnColumn = {};
 };
 
 const Redrawn kRooms[] = {
@@ -77,6 +81,11 @@ const Redrawn kRooms[] = {
      0,
      {{3000, 5000}, {3400, 0}, {200, 0}},
      {{2999.99951, 4999.99951}, {3400, 0}, {200, 0}}},
+    {"a room with a corner moved a quarter of the tolerance, its pieces at the packing slack",
+     "1200 x 300",
+     17,
+     {{3165, 0}, {0, 1638}, {0, 11530}, {11339, 11530}, {11339, 0}},
+     {{3165, 0}, {0, 1638}, {-0.00028, 11530}, {11339, 11530}, {11339, 0}}},
     {"2401 x 4000 a hair wider",
      "600 x 600",
      0,
@@ -163,6 +172,25 @@ const Redrawn kRooms[] = {
       {-1343670, 231639.969},
       {-1343670, 231640},
       {-1343670, 231639.984}}},
+
+    {"a room 1 km out with a corner a float step off and a column's corner inserted the "
+     "tolerance off its wall",
+     "600 x 1200",
+     15,
+     {{10200, 0}, {10200, 9600}, {9600, 10200}, {2800, 10200}, {0, 7500}, {0, 4500}, {3000, 0}},
+     {{1053200, 1042999.94},
+      {1053200, 1052600},
+      {1052600, 1053200},
+      {1045800, 1053200},
+      {1043000, 1050500},
+      {1043000, 1047500},
+      {1046000, 1043000}},
+     {{4300, 4300}, {4900, 4300}, {4900, 4900}, {4300, 4900}},
+     {{1047300, 1047300},
+      {1047900, 1047300},
+      {1047900, 1047900},
+      {1047300, 1047900},
+      {1047299.94, 1047512.25}}},
 
     // The whole moved by whole metres.
     {"a rectangle 100 m out under a grid at 1 degree",
@@ -251,8 +279,11 @@ Takeoffs LayOutBoth(const Redrawn& row) {
   s.system.GetPanels().SetWidth(s.system.GetSettings().GetModuleWidth());
   s.system.GetPanels().SetLength(s.system.GetSettings().GetModuleLength());
   Takeoffs t;
-  t.clean = LayOutRoom(s, row.clean);
-  t.redrawn = LayOutRoom(s, row.redrawn);
+  const auto columns = [](const Corners& c) {
+    return c.empty() ? std::vector<Corners>() : std::vector<Corners>{c};
+  };
+  t.clean = LayOutRoom(s, row.clean, columns(row.cleanColumn));
+  t.redrawn = LayOutRoom(s, row.redrawn, columns(row.redrawnColumn));
   return t;
 }
 
