@@ -269,6 +269,15 @@ struct Counts {
 
 // `corners` (whole millimetres, moved) redrawn by the steps addressed to
 // them; `half` is half the tolerance.
+//
+// A corner put into a wall is the same room only where it lies within the
+// tolerance of the wall as redrawn: of the line from each corner that may
+// stand for the wall's first end (the corner, moved, and its second corners)
+// to each that may stand for its last. Put half the tolerance off the clean
+// wall, it can stand farther off a wall whose ends have moved too: it is
+// then put on the clean wall, and left out when even that is too far (or
+// when it comes within three tolerances of an end, where it would be taken
+// as the corner given again).
 Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool column, double half,
                 Counts& counts) {
   std::vector<CornerEdits> edits(corners.size());
@@ -293,39 +302,56 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
         break;
     }
   }
-  Corners out;
+  // Each corner as redrawn: its second corners before it, the corner moved
+  // and given again, its second corners after it.
+  std::vector<Corners> groups(corners.size());
   for (size_t i = 0; i < corners.size(); ++i) {
     const auto [x, y] = corners[i];
     const CornerEdits& e = edits[i];
     for (const auto& [fx, fy] : e.before)
-      out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
+      groups[i].push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
     const std::pair<double, double> moved(Nudged(x, e.moveX * half, half),
                                           Nudged(y, e.moveY * half, half));
     if (moved != corners[i]) ++counts.moved;
     counts.repeated += e.repeats;
     counts.near += static_cast<int>(e.before.size() + e.after.size());
-    counts.inserted += static_cast<int>(e.inserts.size());
-    for (int k = 0; k <= e.repeats; ++k) out.push_back(moved);
+    for (int k = 0; k <= e.repeats; ++k) groups[i].push_back(moved);
     for (const auto& [fx, fy] : e.after)
-      out.push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
-    std::vector<std::pair<double, double>> inserts = e.inserts;
+      groups[i].push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
+  }
+  const double tolerance = 2 * half;
+  Corners out;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    out.insert(out.end(), groups[i].begin(), groups[i].end());
+    const size_t j = (i + 1) % corners.size();
+    const auto onRedrawnWall = [&](std::pair<double, double> p) {
+      if (std::fabs(p.first) > kLimit || std::fabs(p.second) > kLimit) return false;
+      for (const auto& a : groups[i])
+        for (const auto& b : groups[j])
+          if (!(DistanceToLine(p, a, b) <= tolerance)) return false;
+      return true;
+    };
+    std::vector<std::pair<double, double>> inserts = edits[i].inserts;
     std::sort(inserts.begin(), inserts.end());
     const auto a = corners[i];
-    const auto b = corners[(i + 1) % corners.size()];
+    const auto b = corners[j];
     const double length = std::hypot(b.first - a.first, b.second - a.second);
     const double nx = -(b.second - a.second) / length;
     const double ny = (b.first - a.first) / length;
     for (const auto& [t, f] : inserts) {
+      if (std::min(t, 1.0 - t) * length < 3 * tolerance) continue;
       const std::pair<double, double> on(a.first + (b.first - a.first) * t,
                                          a.second + (b.second - a.second) * t);
-      // On a slanted wall the float nearest the wall may lie up to √2/2 of
-      // a float step off it: that much is always allowed.
       const auto plain = Stored(on);
       const auto off = Stored({on.first + nx * f * half, on.second + ny * f * half});
-      const bool within =
-          DistanceToLine(off, a, b) <= std::max(half, DistanceToLine(plain, a, b)) &&
-          std::fabs(off.first) <= kLimit && std::fabs(off.second) <= kLimit;
-      out.push_back(within ? off : plain);
+      if (onRedrawnWall(off)) {
+        out.push_back(off);
+      } else if (onRedrawnWall(plain)) {
+        out.push_back(plain);
+      } else {
+        continue;
+      }
+      ++counts.inserted;
     }
   }
   return out;
