@@ -151,7 +151,11 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
                         : StoredReachOf(system)) {
   Move(-m_origin.x, -m_origin.y);
   // Corners on a straight wall go onto it, in the frame's finer numbers: the
-  // wall is then straight there too.
+  // wall is then straight there too. They keep their order along it: one a
+  // float step back along the wall was noise in the drawing, but in the
+  // frame's finer tolerance it would fold the wall back.
+  const OnWall* previous = nullptr;
+  double previousT = 0.0;
   for (const OnWall& w : m_whole.onWalls) {
     const double ax = w.from->x;
     const double ay = w.from->y;
@@ -164,8 +168,10 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
       continue;
     }
     // A corner given again beside a corner goes onto it, not past it.
-    const double t =
-        std::clamp(((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2, 0.0, 1.0);
+    double t = std::clamp(((w.corner->x - ax) * dx + (w.corner->y - ay) * dy) / length2, 0.0, 1.0);
+    if (previous && previous->from == w.from && previous->to == w.to) t = std::max(t, previousT);
+    previous = &w;
+    previousT = t;
     w.corner->x = static_cast<float>(ax + t * dx);
     w.corner->y = static_cast<float>(ay + t * dy);
   }

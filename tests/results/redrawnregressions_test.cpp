@@ -173,6 +173,18 @@ const Redrawn kRooms[] = {
       {-1343670, 231640},
       {-1343670, 231639.984}}},
 
+    {"a triangle 1 km out with two corners put on a wall a float step apart, turned back along "
+     "it",
+     "1200 x 300",
+     195,
+     {{9053, 10495}, {8920, 255}, {8331, 8190}},
+     {{1053053, 1053495},
+      {1053050.25, 1053290.25},
+      {1052920, 1043255},
+      {1052857.12, 1044103.31},
+      {1052331, 1051190},
+      {1052549.38, 1051886.88},
+      {1052549.25, 1051886.88}}},
     {"a room 1 km out with a corner a float step off and a column's corner inserted the "
      "tolerance off its wall",
      "600 x 1200",
