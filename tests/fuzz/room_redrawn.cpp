@@ -423,6 +423,7 @@ struct Case {
   Room redrawn;
   long long metresX, metresY;
   double tolerance;
+  double columnTolerance = 0.0;
   Counts counts;
 };
 
@@ -449,8 +450,9 @@ void Fail(const char* what, const Case& c, const RoomTakeoff& clean, const RoomT
   }
   std::fprintf(stderr, "\nroom_redrawn: %s\n", what);
   std::fprintf(stderr,
-               "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g\n",
-               c.module, c.angle, c.metresX, c.metresY, c.tolerance);
+               "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g "
+               "(column %.9g)\n",
+               c.module, c.angle, c.metresX, c.metresY, c.tolerance, c.columnTolerance);
   std::fprintf(stderr,
                "  corners moved %d, given twice %d, twice within the tolerance %d, put on walls "
                "%d\n",
@@ -514,13 +516,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double dy = 1000.0 * static_cast<double>(c.metresY);
   const Corners walls = Moved(c.clean.walls, dx, dy);
   const Corners column = Moved(c.clean.column, dx, dy);
-  double reach = 0.0;
-  for (const Corners* corners : {&walls, &column})
-    for (const auto& [x, y] : *corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
-  c.tolerance = GeometryToleranceAt(reach);
+  // Each outline is redrawn within the tolerance where it lies: a column
+  // just inside a power of two is held to a finer one than a room past it.
+  const auto toleranceOf = [](const Corners& corners) {
+    double reach = 0.0;
+    for (const auto& [x, y] : corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
+    return GeometryToleranceAt(reach);
+  };
+  c.tolerance = toleranceOf(walls);
   c.redrawn.walls = Redrawn(walls, in.steps, false, c.tolerance / 2, c.counts);
-  if (!column.empty())
-    c.redrawn.column = Redrawn(column, in.steps, true, c.tolerance / 2, c.counts);
+  if (!column.empty()) {
+    c.columnTolerance = toleranceOf(column);
+    c.redrawn.column = Redrawn(column, in.steps, true, c.columnTolerance / 2, c.counts);
+  }
 
   TakeoffSetup setup;
   PriceRoomTakeoff(setup);
