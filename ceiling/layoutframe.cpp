@@ -78,10 +78,8 @@ double CLayoutFrame::StoredReachOf(const CGridSystem& system) {
   return reach;
 }
 
-CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system,
-                                                         const CFPoint& origin) {
+CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
   Whole plan;
-  if (origin.x == 0.0f && origin.y == 0.0f) return plan;
   // Each shape's corners off its straight walls (with the tolerance where
   // they lie), and those on them between two of those.
   std::vector<CDPoint*> corners;
@@ -143,7 +141,7 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system,
 CLayoutFrame::CLayoutFrame(CGridSystem& system)
     : m_system(system),
       m_origin(OriginOf(system)),
-      m_whole(TakeToWholeMillimetres(system, m_origin)),
+      m_whole(TakeToWholeMillimetres(system)),
       // In the drawing's own frame the numbers are those the drawing stored:
       // the tolerance of each comparison is where it lies, as everywhere.
       m_storedReach(m_whole.whole || (m_origin.x == 0.0f && m_origin.y == 0.0f)

@@ -14,14 +14,16 @@
 // hanger marks it makes are rounded once, to the drawing's floats, when they
 // are moved back; cells keep their corners from the frame's origin.
 //
-// Far out the drawing stores a corner only to the spacing of floats there.
-// A room and columns whose corners all lie within half the tolerance there
-// of whole millimetres are, while in their frame, the room drawn on them: a
+// A room and columns whose corners all lie within half the tolerance of
+// whole millimetres are, while in their frame, the room drawn on them: a
 // corner on a straight wall goes onto the wall, a corner given again onto
-// its corner. Redrawn a hair off, the room is laid out as it was drawn (the
-// stored corners come back as they were). Where a corner stays off whole
-// millimetres (one on a slanted wall) the tolerance in a frame away from
-// the drawing's origin is never finer than the spacing of floats at it
+// its corner. Far out the drawing stores a corner only to the spacing of
+// floats there; near the origin a rotation or a change of units leaves such
+// noise. Redrawn a hair off, the room is laid out as it was drawn (the
+// stored corners come back as they were), and no bound a whole-millimetre
+// room meets to within a hair turns on the noise. Where a corner stays off
+// whole millimetres (one on a slanted wall) the tolerance in a frame away
+// from the drawing's origin is never finer than the spacing of floats at it
 // (CStoredReach). In the drawing's own frame each comparison takes the
 // tolerance where it lies, as the numbers are those the drawing stored.
 
@@ -73,10 +75,10 @@ class CLayoutFrame {
     // The corners on straight walls, put onto them once in the frame.
     std::vector<OnWall> onWalls;
   };
-  // For a frame away from the drawing's origin: when every corner of the
-  // room and its columns off their straight walls lies within half the
-  // tolerance where they lie of whole millimetres, puts them on them.
-  static Whole TakeToWholeMillimetres(CGridSystem& system, const CFPoint& origin);
+  // When every corner of the room and its columns off their straight walls
+  // lies within half the tolerance where they lie of whole millimetres,
+  // puts them on them.
+  static Whole TakeToWholeMillimetres(CGridSystem& system);
   void Move(double dx, double dy);
 
   CGridSystem& m_system;

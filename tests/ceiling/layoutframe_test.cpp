@@ -151,27 +151,53 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresFarOutIsInItsFrameTheRoomOnThem) 
   EXPECT_EQ(GeometryToleranceAt(11500), 0.125);
 }
 
+// Near the origin too a room drawn a hair off whole millimetres (the noise
+// of a rotation or a change of units) is laid out on them.
+TEST(LayoutFrame, ARoomAHairOffWholeMillimetresNearTheOriginIsInItsFrameTheRoomOnThem) {
+  CGridSystem system;
+  auto& room = system.GetRoofShape().GetPointList();
+  const std::vector<std::pair<double, double>> corners = {
+      {0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}};
+  for (auto [x, y] : corners) room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  std::vector<std::pair<float, float>> before;
+  for (const auto& c : room) before.emplace_back(c->x, c->y);
+  {
+    const CLayoutFrame frame(system);
+    std::vector<std::pair<float, float>> in;
+    for (const auto& c : room) in.emplace_back(c->x, c->y);
+    const std::vector<std::pair<float, float>> expected = {
+        {0, 0}, {0, 230}, {0, 11500}, {7900, 11500}, {11500, 8700}, {11500, 0}};
+    EXPECT_EQ(in, expected);
+  }
+  std::vector<std::pair<float, float>> after;
+  for (const auto& c : room) after.emplace_back(c->x, c->y);
+  EXPECT_EQ(after, before);
+}
+
 // Corners on whole millimetres are stored exactly anywhere: the tolerance in
 // the frame is the origin's. A corner off them far out may have been rounded
 // there, and the tolerance in the frame is never finer than that.
 TEST(LayoutFrame, TheToleranceInTheFrameIsThatOfCornersTheDrawingMayHaveRounded) {
   const struct {
     const char* name;
+    double roomX;
     double columnX;
     double tolerance;
   } cases[] = {
-      {"whole millimetres 1 km out", 1002400, kGeometryTolerance},
-      {"a column corner off them 1 km out", 1002400.5, 0.0625},
+      {"whole millimetres 1 km out", 1000000, 18400, kGeometryTolerance},
+      {"a column corner off them 1 km out", 1000000, 18400.5, 0.0625},
+      // Near the origin the drawing stores what it was given.
+      {"a column corner off them at the origin", 0, 18400.5, kGeometryTolerance},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CGridSystem system;
     auto& room = system.GetRoofShape().GetPointList();
-    for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
-      room.AddTail(std::make_unique<CDPoint>(1000000 + x, y, 1));
+    for (auto [x, y] : {std::pair{0.0, 4000.0}, {20000.0, 4000.0}, {20000.0, 0.0}, {0.0, 0.0}})
+      room.AddTail(std::make_unique<CDPoint>(c.roomX + x, y, 1));
     CColumn* column = system.GetColumns().AddColumn(0);
-    for (auto [x, y] : {std::pair{c.columnX, 2000.0}, {1002000.0, 2000.0}, {1002000.0, 2400.0}})
-      column->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+    for (auto [x, y] : {std::pair{c.columnX, 2000.0}, {18000.0, 2000.0}, {18000.0, 2400.0}})
+      column->GetPointList().AddTail(std::make_unique<CDPoint>(c.roomX + x, y, 1));
     ASSERT_EQ(GeometryToleranceAt(6000), kGeometryTolerance);
     {
       const CLayoutFrame frame(system);

@@ -50,8 +50,9 @@ class RandomRoomsTest : public RoomTakeoffTest {
 
   // The room's cells cover it: every cell of the room was traced. Far from
   // the origin a cell's corners on a slanted wall stand up to half a float
-  // step off it, and the cells' area strays from the room's by as much
-  // along the walls.
+  // step off it, and a room drawn a hair off whole millimetres is laid out
+  // on them, up to half the tolerance off: the cells' area strays from the
+  // room's by as much along the walls.
   static void ExpectTracedWhole(const Takeoff& t, const Corners& walls = {}) {
     EXPECT_EQ(t.result, CGridLayout::Result::Done);
     EXPECT_EQ(t.messages, 0u);
@@ -66,7 +67,8 @@ class RandomRoomsTest : public RoomTakeoffTest {
     }
     const float r = static_cast<float>(reach);
     const double spacing = std::nextafter(r, 2 * r + 1) - r;
-    EXPECT_NEAR(t.cellArea, t.ceilingArea, 1.0 + perimeter * spacing / 2);
+    EXPECT_NEAR(t.cellArea, t.ceilingArea,
+                1.0 + perimeter * std::max(spacing, GeometryToleranceAt(reach)) / 2);
   }
 };
 
@@ -201,8 +203,9 @@ TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) 
                    std::to_string(off) + (size.inY ? " in y" : " in x"));
       const double w = size.inY ? size.w : size.w + off;
       const double h = size.inY ? size.h + off : size.h;
-      const Takeoff t = LayOut({{0, 0}, {0, h}, {w, h}, {w, 0}});
-      ExpectTracedWhole(t);
+      const Corners walls = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+      const Takeoff t = LayOut(walls);
+      ExpectTracedWhole(t, walls);
       EXPECT_EQ(t.cells, clean.cells);
       EXPECT_EQ(t.quantities, clean.quantities);
       EXPECT_EQ(t.cents, clean.cents);
