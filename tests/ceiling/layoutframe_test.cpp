@@ -119,59 +119,61 @@ TEST(LayoutFrame, TheOriginIsTheWholeMetreNearestTheRoomsLeastCorner) {
   }
 }
 
-// Redrawn a hair off far out (as far as the drawing may have rounded its
-// corners there), a room is in its frame the room drawn on whole
-// millimetres, a corner on a wall on the wall; it is stored as it was.
-TEST(LayoutFrame, ARoomAHairOffWholeMillimetresFarOutIsInItsFrameTheRoomOnThem) {
-  CGridSystem system;
-  auto& room = system.GetRoofShape().GetPointList();
-  const std::vector<std::pair<double, double>> corners = {
-      {1042000, 1042000}, {1042000.06, 1042230}, {1042000, 1053500},
-      {1049900, 1053500}, {1053500.06, 1050700}, {1053500, 1042000}};
-  for (auto [x, y] : corners) room.AddTail(std::make_unique<CDPoint>(x, y, 1));
-  std::vector<std::pair<float, float>> before;
-  for (const auto& c : room) before.emplace_back(c->x, c->y);
-  {
-    const CLayoutFrame frame(system);
-    std::vector<std::pair<float, float>> in;
-    for (const auto& c : room) in.emplace_back(c->x, c->y);
-    const std::vector<std::pair<float, float>> expected = {
-        {0, 0}, {0, 230}, {0, 11500}, {7900, 11500}, {11500, 8700}, {11500, 0}};
-    EXPECT_EQ(in, expected);
-    EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
+// Redrawn a hair off, far out (as far as the drawing may have rounded its
+// corners there) or near the origin (the noise of a rotation or a change of
+// units), a room is in its frame the room drawn on whole millimetres, a
+// corner on a wall on the wall; it is stored as it was.
+TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> corners;
+  } cases[] = {
+      {"far out",
+       {{1042000, 1042000},
+        {1042000.06, 1042230},
+        {1042000, 1053500},
+        {1049900, 1053500},
+        {1053500.06, 1050700},
+        {1053500, 1042000}}},
+      {"near the origin",
+       {{0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}}},
+  };
+  const std::vector<std::pair<float, float>> expected = {{0, 0},        {0, 230},      {0, 11500},
+                                                         {7900, 11500}, {11500, 8700}, {11500, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGridSystem system;
+    auto& room = system.GetRoofShape().GetPointList();
+    for (auto [x, y] : c.corners) room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+    std::vector<std::pair<float, float>> before;
+    for (const auto& corner : room) before.emplace_back(corner->x, corner->y);
+    {
+      const CLayoutFrame frame(system);
+      std::vector<std::pair<float, float>> in;
+      for (const auto& corner : room) in.emplace_back(corner->x, corner->y);
+      EXPECT_EQ(in, expected);
+      EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
+    }
+    std::vector<std::pair<float, float>> after;
+    for (const auto& corner : room) after.emplace_back(corner->x, corner->y);
+    EXPECT_EQ(after, before);
   }
-  std::vector<std::pair<float, float>> after;
-  for (const auto& c : room) after.emplace_back(c->x, c->y);
-  EXPECT_EQ(after, before);
-  // A corner off whole millimetres by more than the drawing rounds there is
-  // taken as drawn, with the tolerance where it lies.
-  room.GetAt(4)->x = 1053500.25f;
-  const CLayoutFrame frame(system);
-  EXPECT_EQ(room.GetAt(4)->x, 11500.25f);
-  EXPECT_EQ(GeometryToleranceAt(11500), 0.125);
 }
 
-// Near the origin too a room drawn a hair off whole millimetres (the noise
-// of a rotation or a change of units) is laid out on them.
-TEST(LayoutFrame, ARoomAHairOffWholeMillimetresNearTheOriginIsInItsFrameTheRoomOnThem) {
+// Far out, a corner off whole millimetres by more than the drawing rounds
+// there is taken as drawn, with the tolerance where it lies.
+TEST(LayoutFrame, ACornerFarOutOffWholeMillimetresByMoreIsTakenAsDrawn) {
   CGridSystem system;
   auto& room = system.GetRoofShape().GetPointList();
-  const std::vector<std::pair<double, double>> corners = {
-      {0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}};
-  for (auto [x, y] : corners) room.AddTail(std::make_unique<CDPoint>(x, y, 1));
-  std::vector<std::pair<float, float>> before;
-  for (const auto& c : room) before.emplace_back(c->x, c->y);
-  {
-    const CLayoutFrame frame(system);
-    std::vector<std::pair<float, float>> in;
-    for (const auto& c : room) in.emplace_back(c->x, c->y);
-    const std::vector<std::pair<float, float>> expected = {
-        {0, 0}, {0, 230}, {0, 11500}, {7900, 11500}, {11500, 8700}, {11500, 0}};
-    EXPECT_EQ(in, expected);
-  }
-  std::vector<std::pair<float, float>> after;
-  for (const auto& c : room) after.emplace_back(c->x, c->y);
-  EXPECT_EQ(after, before);
+  for (auto [x, y] : {std::pair{1042000.0, 1042000.0},
+                      {1042000, 1053500},
+                      {1049900, 1053500},
+                      {1053500.25, 1050700},
+                      {1053500, 1042000}})
+    room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  const CLayoutFrame frame(system);
+  EXPECT_EQ(room.GetAt(3)->x, 11500.25f);
+  EXPECT_EQ(GeometryToleranceAt(11500), 0.125);
 }
 
 // Corners on whole millimetres are stored exactly anywhere: the tolerance in
