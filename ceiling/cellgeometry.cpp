@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "ceiling/layoutframe.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/transfer.h"
 
@@ -35,13 +36,22 @@ CFPoint GetCenter(const CCell& cell) {
   const auto corners = cell.GetCorners();
   if (corners.empty()) return CFPoint();
   // 64-bit box: the extreme corners of a far-off cell cannot overflow it.
-  const CCellCorner first = cell.InDrawing(corners.front());
+  // The corners are truncated where they lie in the drawing (toward zero
+  // turns on the sign), and the centre is given back in the frame the cell
+  // is in while a layout runs.
+  const CLayoutFrame::Offset frame = CLayoutFrame::DrawingOffset();
+  const auto inDrawing = [&cell, &frame](const CCellCorner& c) {
+    const CCellCorner d = cell.InDrawing(c);
+    if (frame.x == 0.0 && frame.y == 0.0) return d;
+    return CCellCorner(static_cast<float>(frame.x + d.x), static_cast<float>(frame.y + d.y));
+  };
+  const CCellCorner first = inDrawing(corners.front());
   long long left = TruncToInt(first.x) - 1LL;
   long long bottom = TruncToInt(first.y) - 1LL;
   long long right = TruncToInt(first.x) + 1LL;
   long long top = TruncToInt(first.y) + 1LL;
   for (const CCellCorner& local : corners) {
-    const CCellCorner c = cell.InDrawing(local);
+    const CCellCorner c = inDrawing(local);
     const long long tx = TruncToInt(c.x);
     const long long ty = TruncToInt(c.y);
     if (c.x < left) left = tx - 1;
@@ -49,8 +59,8 @@ CFPoint GetCenter(const CCell& cell) {
     if (c.x > right) right = tx + 1;
     if (c.y > top) top = ty + 1;
   }
-  return CFPoint(static_cast<double>((right - left) / 2 + left),
-                 static_cast<double>((top - bottom) / 2 + bottom));
+  return CFPoint(static_cast<double>((right - left) / 2 + left) - frame.x,
+                 static_cast<double>((top - bottom) / 2 + bottom) - frame.y);
 }
 
 int GetBoundingRect(const CCell& cell, CFPoint& min, CFPoint& max, CFPoint* leftmost,

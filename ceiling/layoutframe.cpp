@@ -46,8 +46,10 @@ double WholeWithin(float v, double reach) {
 }  // namespace
 
 CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
+  // Down, not to the nearest: a room on a half metre moved by one metre
+  // would otherwise be taken to the one side or the other by the tie.
   auto wholeMetre = [](double v) {
-    const double m = 1000.0 * std::nearbyint(v / 1000.0);
+    const double m = 1000.0 * std::floor(v / 1000.0);
     return std::isfinite(m) ? m : 0.0;
   };
   return CFPoint(wholeMetre(leastX), wholeMetre(leastY));
@@ -140,13 +142,16 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
 
 CLayoutFrame::CLayoutFrame(CGridSystem& system)
     : m_system(system),
-      m_origin(OriginOf(system)),
-      m_whole(TakeToWholeMillimetres(system)),
+      m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system)),
+      m_offsetBefore(t_offset),
+      m_whole(t_off ? Whole() : TakeToWholeMillimetres(system)),
       // In the drawing's own frame the numbers are those the drawing stored:
       // the tolerance of each comparison is where it lies, as everywhere.
       m_storedReach(m_whole.whole || (m_origin.x == 0.0f && m_origin.y == 0.0f)
                         ? 0.0
                         : StoredReachOf(system)) {
+  t_offset.x += m_origin.x;
+  t_offset.y += m_origin.y;
   Move(-m_origin.x, -m_origin.y);
   // Corners on a straight wall go onto it, in the frame's finer numbers: the
   // wall is then straight there too. They keep their order along it: one a
@@ -177,6 +182,7 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
 
 CLayoutFrame::~CLayoutFrame() {
   Move(m_origin.x, m_origin.y);
+  t_offset = m_offsetBefore;
   // The corners as they are stored, whatever order the layout left them in.
   for (const Stored& s : m_whole.stored) {
     s.corner->x = s.x;

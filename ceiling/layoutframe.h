@@ -1,13 +1,22 @@
 #pragma once
 // The frame a ceiling system is laid out in: its room, its columns and
-// everything laid out on them, moved for the time of a layout so that a
-// whole-metre point near the room is the origin. The layout's lines, cells
+// everything laid out on them, moved for the time of a layout so that the
+// whole metre at or below the room's least x and least y is the origin. The layout's lines, cells
 // and hanger marks are floats, and every comparison with the geometry
 // tolerance takes the tolerance where the numbers lie: in the drawing's own
 // coordinates a room far from the origin would be laid out with coarser
 // numbers and a wider tolerance than the same room near it. In its own frame
 // a room moved by whole metres is laid out with the very numbers of the room
-// where it was.
+// where it was: the origin is taken down to whole metres, never to the
+// nearest, so that no tie between two metres can give a room moved by one
+// metre another frame.
+//
+// The frame is not seen in what the layout gives. Where a rule reads a
+// position itself (the line start truncated to whole millimetres, a cell's
+// centre, the ends of lines rounded to hundredths) and not a distance, it
+// reads the position in the drawing (DrawingOffset): truncation toward zero
+// and rounding of halves away from zero turn on the sign of a coordinate,
+// which a frame may change.
 //
 // Moving by whole metres is exact for every coordinate the drawing admits,
 // both ways: what the layout leaves as it was comes back unchanged. Lines and
@@ -45,8 +54,29 @@ class CLayoutFrame {
   CLayoutFrame& operator=(const CLayoutFrame&) = delete;
 
   // The origin of the frame of a room whose corners start (least x, least
-  // y) at `least`: the whole metre nearest it, across and up.
+  // y) at `least`: the whole metre at or below it, across and up.
   static CFPoint OriginFor(double leastX, double leastY);
+  // Where the origin of the frames the calling thread is laid out in lies
+  // in the drawing: add it to a position in the frame to have the position
+  // in the drawing. (0, 0) outside a layout.
+  struct Offset {
+    double x;
+    double y;
+  };
+  static Offset DrawingOffset() { return t_offset; }
+
+  // While one lives, frames leave their systems where they are: for checks
+  // that compare a layout in its frame with the layout in the drawing.
+  class Off {
+   public:
+    Off() : m_before(t_off) { t_off = true; }
+    ~Off() { t_off = m_before; }
+    Off(const Off&) = delete;
+    Off& operator=(const Off&) = delete;
+
+   private:
+    bool m_before;
+  };
   // The origin of the frame `system` is laid out in.
   static CFPoint OriginOf(const CGridSystem& system);
   // The largest |x| or |y| of the corners of the room and its columns that
@@ -81,8 +111,12 @@ class CLayoutFrame {
   static Whole TakeToWholeMillimetres(CGridSystem& system);
   void Move(double dx, double dy);
 
+  static inline thread_local Offset t_offset{0.0, 0.0};
+  static inline thread_local bool t_off = false;
+
   CGridSystem& m_system;
   CFPoint m_origin;
+  Offset m_offsetBefore;
   Whole m_whole;
   CStoredReach m_storedReach;
 };

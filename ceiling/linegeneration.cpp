@@ -12,6 +12,7 @@
 #include "ceiling/cells.h"
 #include "ceiling/columns.h"
 #include "ceiling/gridcrossings.h"
+#include "ceiling/layoutframe.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/rounding.h"
@@ -120,9 +121,11 @@ std::unique_ptr<CCeils> ExtendedPiece(CFPoint from, CFPoint to, uint16_t row, fl
   return piece;
 }
 
-double RoundedCoordinate(float v) {
+// A coordinate rounded to hundredths where it lies in the drawing: halves
+// are rounded away from zero, so the sign of the coordinate counts.
+double RoundedCoordinate(float v, double offset) {
   // +0.0 turns -0.0 into 0.0 so both hash alike.
-  return RoundHalfUp(v, 2) + 0.0;
+  return RoundHalfUp(v + offset, 2) + 0.0;
 }
 
 struct PointKey {
@@ -131,7 +134,10 @@ struct PointKey {
   bool operator==(const PointKey& o) const { return x == o.x && y == o.y; }
 };
 
-PointKey KeyOf(const CFPoint& p) { return {RoundedCoordinate(p.x), RoundedCoordinate(p.y)}; }
+PointKey KeyOf(const CFPoint& p) {
+  const CLayoutFrame::Offset o = CLayoutFrame::DrawingOffset();
+  return {RoundedCoordinate(p.x, o.x), RoundedCoordinate(p.y, o.y)};
+}
 
 // The band scan shared by the removal of cross pieces and of cells: for
 // every band middle line S (the first piece of its row) and the next row
@@ -491,8 +497,12 @@ void LineWalk::Start() {
   const float period = m_s.period;
   if (m_horizontal) {
     // A frame within the tolerance of a whole millimetre starts its lines
-    // where the frame on that millimetre does.
-    m_y = TruncWithin(m_ymin, m_tolerance) + 1 + r - 2.0 * period + m_sh;
+    // where the frame on that millimetre does. The bottom of the frame is
+    // truncated where it lies in the drawing: toward zero is down above the
+    // origin and up below it, and the frame of a layout may lie on the other
+    // side of the origin than the room.
+    const double oy = CLayoutFrame::DrawingOffset().y;
+    m_y = (TruncWithin(m_ymin + oy, m_tolerance) - oy) + 1 + r - 2.0 * period + m_sh;
   } else {
     m_x0 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymin, m_yref) + m_sh;
     m_x1 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymax, m_yref) + m_sh;

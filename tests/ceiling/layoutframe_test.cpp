@@ -88,26 +88,33 @@ TEST(LayoutFrame, EverythingTheLayoutLeavesComesBackAsItWas) {
     const CFPoint origin = CLayoutFrame::OriginOf(system);
     {
       const CLayoutFrame frame(system);
-      // In the frame the room starts near the origin.
+      // In the frame the room starts within a metre above the origin.
       const CDPoint& corner = *system.GetRoofShape().GetPointList().GetTail();
       EXPECT_EQ(corner.x, x0 - origin.x);
       EXPECT_EQ(corner.y, y0 - origin.y);
-      EXPECT_LT(std::fabs(corner.x), 501.0);
-      EXPECT_LT(std::fabs(corner.y), 501.0);
+      EXPECT_GE(corner.x, 0.0);
+      EXPECT_GE(corner.y, 0.0);
+      EXPECT_LT(corner.x, 1000.0);
+      EXPECT_LT(corner.y, 1000.0);
     }
     EXPECT_EQ(Coordinates(system), before);
   }
 }
 
-TEST(LayoutFrame, TheOriginIsTheWholeMetreNearestTheRoomsLeastCorner) {
+// Down to whole metres, never to the nearest: on a half metre (a tie of
+// the nearest) a room and the room moved by one metre get one frame.
+TEST(LayoutFrame, TheOriginIsTheWholeMetreAtOrBelowTheRoomsLeastCorner) {
   const struct {
     double x, y;
     float ox, oy;
   } cases[] = {
       {0, 0, 0, 0},
-      {-0.0005, 499.9, 0, 0},
-      {500.5, -500.5, 1000, -1000},
-      {200000, 99999.9995, 200000, 100000},
+      {-0.0005, 499.9, -1000, 0},
+      {500.5, -500.5, 0, -1000},
+      {1500, 2500, 1000, 2000},
+      {-500, -1500, -1000, -2000},
+      {999.9995, 1000, 0, 1000},
+      {200000, 99999.9995, 200000, 99000},
       {-2096887, 2083000, -2097000, 2083000},
       {NAN, INFINITY, 0, 0},
   };
@@ -127,6 +134,8 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
   const struct {
     const char* name;
     std::vector<std::pair<double, double>> corners;
+    // Where y = 0 lies in the frame.
+    float frameY;
   } cases[] = {
       {"far out",
        {{1042000, 1042000},
@@ -134,10 +143,14 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
         {1042000, 1053500},
         {1049900, 1053500},
         {1053500.06, 1050700},
-        {1053500, 1042000}}},
+        {1053500, 1042000}},
+       0},
       {"near the origin",
-       {{0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}}},
+       {{0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}},
+       1000},
   };
+  // (The near one has a corner a hair below the origin: its frame starts a
+  // metre down.)
   const std::vector<std::pair<float, float>> expected = {{0, 0},        {0, 230},      {0, 11500},
                                                          {7900, 11500}, {11500, 8700}, {11500, 0}};
   for (const auto& c : cases) {
@@ -150,7 +163,7 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
     {
       const CLayoutFrame frame(system);
       std::vector<std::pair<float, float>> in;
-      for (const auto& corner : room) in.emplace_back(corner->x, corner->y);
+      for (const auto& corner : room) in.emplace_back(corner->x, corner->y - c.frameY);
       EXPECT_EQ(in, expected);
       EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
     }
