@@ -12,7 +12,9 @@
 #include "annotations/paintgallery.h"
 #include "annotations/paintmanager.h"
 #include "annotations/painttext.h"
+#include "ceiling/gridsystem.h"
 #include "core/quantoraapp.h"
+#include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "fuzzsupport.h"
 #include "online/emailsettings.h"
@@ -269,6 +271,68 @@ void WriteSeeds() {
     Put("annotated_project", "plain", plain.SaveToBytes());
     Put("project_file", "plain", plain.SaveToBytes());
     Put("project_file", "shapes_and_hours", doc.SaveToBytes());
+  }
+
+  // Projects with ceiling systems: rooms (one turned, one with a column),
+  // their grids laid, their results worked out and some typed over, so that
+  // the reader of the systems, the layout and the results are reached.
+  {
+    const auto system = [](const std::vector<std::pair<double, double>>& room,
+                           const std::vector<std::pair<double, double>>& column, const char* module,
+                           int angle) {
+      auto s = std::make_unique<CGridSystem>();
+      for (auto [x, y] : room)
+        s->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      if (!column.empty()) {
+        CColumn* c = s->GetColumns().AddColumn(0);
+        for (auto [x, y] : column) c->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      }
+      s->GetMainRunner().SetLength(3600.0);
+      s->GetShortCrossTee().SetLength(600.0);
+      s->GetSettings().SetLayout(4, module, "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+      s->GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+      CPanels& panels = s->GetPanels();
+      panels.SetItemNumber("T1");
+      panels.SetWidth(s->GetSettings().GetModuleWidth());
+      panels.SetLength(s->GetSettings().GetModuleLength());
+      return s;
+    };
+    CQuantoraDoc doc;
+    CProjectSpace* space = doc.GetActiveSpace();
+    space->GetGridSystems().AddTail(system({{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}},
+                                           {{2000, 1500}, {2700, 1500}, {2700, 2200}, {2000, 2200}},
+                                           "600 x 600", 0));
+    space->GetGridSystems().AddTail(
+        system({{7000, 0}, {7000, 6000}, {10000, 6000}, {10000, 3000}, {13000, 3000}, {13000, 0}},
+               {}, "625 x 625", 30));
+    CProjectSpace* second = doc.GetSpaces().AddTail(std::make_unique<CProjectSpace>(&doc));
+    second->GetGridSystems().AddTail(
+        system({{1500, 6464}, {2401, 227}, {9474, 768}, {9100, 8100}}, {}, "800 x 800", 104));
+    Put("project_file", "rooms_unlaid", doc.SaveToBytes());
+    for (auto* each : {space, second}) {
+      doc.SetActiveSpace(each);
+      for (auto& s : each->GetGridSystems()) {
+        doc.SetActiveGridSystem(s.get());
+        (void)doc.RecalculateActiveGridSystem(1);
+      }
+    }
+    doc.SetActiveSpace(space);
+    doc.SetGlobalResults(1);
+    doc.SetRecalculation(1);
+    CDocumentResults::UpdateResults(doc);
+    Put("project_file", "rooms_laid", doc.SaveToBytes());
+    // Quantities and money typed over on the results pane.
+    CResults& results = doc.GetResults();
+    for (auto* list :
+         {&results.GetPanelList(), &results.GetMainRunnerList(), &results.GetHangerList()}) {
+      for (auto& row : *list) {
+        row->quantity = row->quantity + 3.0;
+        row->materialCost = 12.5;
+        row->labourCost = 0.25;
+      }
+    }
+    doc.SetRecalculation(0);
+    Put("project_file", "rooms_typed_results", doc.SaveToBytes());
   }
 
   // The usage history as the program appends to it.
