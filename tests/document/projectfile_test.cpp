@@ -1633,8 +1633,11 @@ TEST_F(ProjectFileTest, AColumnWhoseWallsCrossOpensKeptAndSaysWhy) {
       bytes = doc.SaveToBytes();
     }
     std::vector<double> kept = {0, 6000, 8000, 6000, 8000, 0, 0, 0};
-    for (auto [x, y] : row.column)
-      kept.insert(kept.end(), {static_cast<float>(x), static_cast<float>(y)});
+    // As the file stores them.
+    for (const auto& [x, y] : row.column) {
+      kept.push_back(static_cast<float>(x));
+      kept.push_back(static_cast<float>(y));
+    }
     kept.insert(kept.end(), {0, 0, 0, 0});
     CQuantoraDoc opened;
     m_ui.messages.clear();
