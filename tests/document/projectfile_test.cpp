@@ -1539,11 +1539,13 @@ std::vector<double> OutlineNumbers(const CGridSystem& system) {
   return out;
 }
 
-// A project (of an earlier build, which drew as far as 16.8 km) whose room
-// and column lie kilometres out, beyond the drawing. It opens, says once why
-// the room is not laid out, and keeps the room and its column as the file
-// holds them, with no lines, cells or hanger marks of a layout gone wrong;
-// saved and opened again it is the same.
+// A project (of an earlier build, which drew as far as 16.8 km, or of another
+// program) whose room and column lie kilometres out, beyond the drawing, up
+// to 1e30 mm, where the walls' own numbers no longer tell whether they
+// cross. It opens, says once why the room is not laid out (naming the
+// drawing's reach), and keeps the room and its column as the file holds
+// them, with no lines, cells or hanger marks of a layout gone wrong; saved
+// and opened again it is the same.
 TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) {
   for (const auto& [dx, dy] : {std::pair{1e7, 6e6},
                                {1.6e7, 1.6e7},
