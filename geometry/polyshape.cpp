@@ -177,8 +177,8 @@ void CPolyShape::ReversePoints() {
     auto repeats = [reach](const CDPoint& a, const CDPoint& b) {
       return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y) <= reach;
     };
-    // The corners at the end of the list, each the one after it given again
-    // (the last one the first corner).
+    // The run of corners at the end of the list, each a copy of the one
+    // after it, the last a copy of the first corner.
     auto copies = items.end();
     while (std::prev(copies) != items.begin() &&
            repeats(**std::prev(copies), copies == items.end() ? *items.front() : **copies))
