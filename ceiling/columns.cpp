@@ -189,6 +189,9 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
 
 bool CColumns::AreValid(const CPolyShape& room) const {
   for (const auto& column : m_columns) {
+    // A column whose walls cross each other has no inside to keep the grid
+    // out of, as a room whose walls cross has none to lay it in.
+    if (!column->NoEdgeCrossings()) return false;
     if (!LiesWithin(*column, room)) return false;
     if (OverlapsOther(column.get())) return false;
   }
@@ -200,6 +203,12 @@ QString CColumns::DescribeFault(const CPolyShape& room) const {
   int number = 0;
   for (const auto& column : m_columns) {
     ++number;
+    if (!column->NoEdgeCrossings()) {
+      return QCoreApplication::translate("CColumns",
+                                         "The walls of column %1 of %2 cross each other.")
+          .arg(number)
+          .arg(count);
+    }
     if (!LiesWithin(*column, room)) {
       return QCoreApplication::translate(
                  "CColumns", "Column %1 of %2 stands outside the room or crosses its walls.")

@@ -58,13 +58,14 @@ class CColumns : public CObject {
   // Whether another column has a corner inside or on `column`, or within
   // the geometry tolerance of one of its walls.
   bool OverlapsOther(const CPolyShape* column) const;
-  // Every column stands within the room outline (touching or sharing its
-  // walls and corners is fine, crossing them or standing outside is not) and
-  // none overlaps another.
+  // No column's walls cross each other, every column stands within the room
+  // outline (touching or sharing its walls and corners is fine, crossing
+  // them or standing outside is not) and none overlaps another.
   bool AreValid(const CPolyShape& room) const;
-  // What AreValid() finds wrong, for the user: the first column that stands
-  // outside the room or crosses its walls, or that overlaps another, named
-  // by its place in the list. Empty when every column is valid.
+  // What AreValid() finds wrong, for the user: the first column whose walls
+  // cross each other, that stands outside the room or crosses its walls, or
+  // that overlaps another, named by its place in the list. Empty when every
+  // column is valid.
   QString DescribeFault(const CPolyShape& room) const;
   // Whether a corner of `shape` may move from `oldPos` to `newPos` without
   // crossing a column (asked only while a column is selected).

@@ -85,6 +85,26 @@ QString CGridLayout::BeyondReachText(int unit) {
            CQuantoraApp::UnitsLabel(unit));
 }
 
+QString CGridLayout::NotANumberText() {
+  return QCoreApplication::translate(
+      "CGridLayout",
+      "The grid cannot be laid out: a corner of the room or of a column is not a number. "
+      "Check the outline of the ceiling system; it is kept as it is.");
+}
+
+QString CGridLayout::ReachRefusal(const CGridSystem& system) {
+  auto finite = [](const CPolyShape& shape) {
+    for (const auto& corner : shape.GetPointList())
+      if (!std::isfinite(corner->x) || !std::isfinite(corner->y)) return false;
+    return true;
+  };
+  bool allFinite = finite(system.GetRoofShape());
+  for (const auto& column : system.GetColumns().GetList()) allFinite = allFinite && finite(*column);
+  if (!allFinite) return NotANumberText();
+  if (!WithinReach(system)) return BeyondReachText(system.GetSettings().GetMeasurementSystem());
+  return QString();
+}
+
 double CGridLayout::EstimateWork(const CGridSystem& system) {
   const CGridSettings& settings = system.GetSettings();
   const CPolyShape& outline = system.GetRoofShape();
@@ -159,6 +179,8 @@ QString CGridLayout::Refusal(const CGridSystem& system, int full) {
     int direction;
     int angle;
   };
+  // A far corner would confuse every other test: it goes first.
+  if (const QString far = ReachRefusal(system); !far.isEmpty()) return far;
   std::vector<Family> families;
   if (full == 1) {
     families.push_back({0, angle});
@@ -170,7 +192,6 @@ QString CGridLayout::Refusal(const CGridSystem& system, int full) {
     if (status != CLineGeneration::kGenerated)
       return CLineGeneration::SpacingMessage(status, f.direction);
   }
-  if (!WithinReach(system)) return BeyondReachText(settings.GetMeasurementSystem());
   // A layout past what any real ceiling needs would take minutes and more
   // memory than there is.
   if (!(EstimateWork(system) <= kMaxWork) || !(EstimateCells(system) <= kMaxCells)) {
@@ -457,6 +478,14 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   // A system without grid is not laid out.
   system.SetLayoutRefusal(QString());
   if (settings.GetSystemType() == CGridSettings::TypeNoGrid) return report;
+  // Beyond the reach of the drawing the walls' own numbers are too coarse to
+  // tell whether they cross: that is said first, and nothing changes.
+  if (const QString far = ReachRefusal(system); !far.isEmpty()) {
+    report.messages.Add(far);
+    system.SetLayoutRefusal(far);
+    report.result = Result::Refused;
+    return report;
+  }
   // The outline and the columns must be sound; nothing changes otherwise.
   // The columns are checked as the layout will take them: a column a hair
   // over a wall stands on it, as one a hair inside does.

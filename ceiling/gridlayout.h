@@ -122,6 +122,12 @@ class CGridLayout {
   // Why a system with a corner beyond kMaxCoordinate is not laid out, with
   // the limit in display unit `unit`.
   static QString BeyondReachText(int unit);
+  // Why a system with a corner that is not a finite number is not laid out.
+  static QString NotANumberText();
+  // Why the room or a column of `system` lies where the layout cannot reach
+  // it (a corner not a number, or beyond kMaxCoordinate), or an empty text.
+  // Tested before anything else that a far corner would confuse.
+  static QString ReachRefusal(const CGridSystem& system);
 
   // ---- steps, also used on their own -------------------------------------------
   // The first and the last main-line rows become main runners.

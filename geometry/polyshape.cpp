@@ -166,8 +166,29 @@ void CPolyShape::RemoveHead() {
 }
 
 void CPolyShape::ReversePoints() {
+  // The first corner given again at the end (a closed polyline) is the
+  // first corner: it goes to the head before the list turns, so that the
+  // outline turned starts where it would without the copy. Otherwise the
+  // copy would lead the turned list, and with it the outline would start
+  // one corner on.
+  auto& items = m_points.Items();
+  if (items.size() > 2) {
+    const double reach = RepeatReach(GeometryToleranceAt(ReachOf(m_points)));
+    auto repeats = [reach](const CDPoint& a, const CDPoint& b) {
+      return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y) <= reach;
+    };
+    // The run of corners at the end of the list, each a copy of the one
+    // after it, the last a copy of the first corner.
+    auto copies = items.end();
+    while (std::prev(copies) != items.begin() &&
+           repeats(**std::prev(copies), copies == items.end() ? *items.front() : **copies))
+      --copies;
+    // Every corner one place: nothing to tell first from last.
+    if (copies != items.end() && std::prev(copies) != items.begin())
+      items.splice(items.begin(), items, copies, items.end());
+  }
   // Positions stay attached to their corners.
-  m_points.Items().reverse();
+  items.reverse();
 }
 
 void CPolyShape::Translate(const CFPoint& offset) {

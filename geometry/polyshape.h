@@ -98,6 +98,8 @@ class CPolyShape : public CObject {
   POSITION InsertAfter(POSITION pos, const CFPoint& p);
   void RemoveHead();
   // Same corner objects in reverse order; flags stay with their corners.
+  // Copies of the first corner at the end of the list (within RepeatReach)
+  // count as the first corner: they end the reversed list with it.
   void ReversePoints();
   // Subtracts `offset` from every corner.
   void Translate(const CFPoint& offset);

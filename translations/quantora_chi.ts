@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>第 %1 根柱子（共 %2 根）的墙相互交叉。</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>第 %1 根柱子（共 %2 根）位于房间之外或穿过房间的墙。</translation>
         </message>
@@ -2156,6 +2160,10 @@ North America: +1 800 000 0000</source>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>无法排布龙骨：房间或柱子的某个角点在水平或垂直方向上距图纸原点超过 %1 %2。在如此远的位置，排布无法将线条和单元精确到毫米；吊顶系统保持不变。</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>无法排布龙骨：房间或柱子的某个角点不是数字。请检查吊顶系统的轮廓；吊顶系统保持不变。</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>Les murs du poteau %1 sur %2 se croisent.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Le poteau %1 sur %2 se trouve hors du local ou traverse ses murs.</translation>
         </message>
@@ -2160,6 +2164,10 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>L'ossature ne peut pas être posée : un angle du local ou d'un poteau se trouve à plus de %1 %2 de l'origine du dessin, horizontalement ou verticalement. Si loin, la pose ne peut pas placer ses lignes et ses cellules au millimètre près ; le système de plafond est conservé tel quel.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>L'ossature ne peut pas être posée : un angle du local ou d'un poteau n'est pas un nombre. Vérifiez le contour du système de plafond ; il est conservé tel quel.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

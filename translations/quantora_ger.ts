@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>Die Wände von Stütze %1 von %2 kreuzen sich.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Stütze %1 von %2 steht außerhalb des Raums oder kreuzt seine Wände.</translation>
         </message>
@@ -2161,6 +2165,10 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>Das Raster kann nicht verlegt werden: Eine Ecke des Raums oder einer Stütze liegt horizontal oder vertikal mehr als %1 %2 vom Ursprung der Zeichnung entfernt. So weit draußen kann die Verlegung ihre Linien und Felder nicht millimetergenau setzen; das Deckensystem bleibt, wie es ist.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>Das Raster kann nicht verlegt werden: Eine Ecke des Raums oder einer Stütze ist keine Zahl. Prüfen Sie den Umriss des Deckensystems; es bleibt, wie es ist.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>De wanden van kolom %1 van %2 kruisen elkaar.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Kolom %1 van %2 staat buiten de ruimte of kruist de wanden ervan.</translation>
         </message>
@@ -2160,6 +2164,10 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>Het raster kan niet worden uitgelegd: een hoek van de ruimte of van een kolom ligt horizontaal of verticaal meer dan %1 %2 van de oorsprong van de tekening. Zo ver weg kan de indeling haar lijnen en velden niet op de millimeter nauwkeurig plaatsen; het plafondsysteem blijft zoals het is.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>Het raster kan niet worden uitgelegd: een hoek van de ruimte of van een kolom is geen getal. Controleer de omtrek van het plafondsysteem; het blijft zoals het is.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>Ściany słupa %1 z %2 przecinają się.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Słup %1 z %2 stoi poza pomieszczeniem lub przecina jego ściany.</translation>
         </message>
@@ -2164,6 +2168,10 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>Nie można rozmieścić rusztu: narożnik pomieszczenia lub słupa leży w poziomie lub w pionie dalej niż %1 %2 od początku układu rysunku. Tak daleko rozmieszczenie nie może umieścić linii i pól z dokładnością do milimetra; system sufitowy pozostaje bez zmian.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>Nie można rozmieścić rusztu: narożnik pomieszczenia lub słupa nie jest liczbą. Sprawdź obrys systemu sufitowego; system sufitowy pozostaje bez zmian.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>Стены колонны %1 из %2 пересекаются.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Колонна %1 из %2 стоит вне помещения или пересекает его стены.</translation>
         </message>
@@ -2164,6 +2168,10 @@ North America: +1 800 000 0000</source>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>Каркас невозможно разложить: угол помещения или колонны находится по горизонтали или по вертикали дальше %1 %2 от начала координат чертежа. Так далеко раскладка не может разместить линии и ячейки с точностью до миллиметра; потолочная система остаётся без изменений.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>Каркас невозможно разложить: угол помещения или колонны не является числом. Проверьте контур потолочной системы; потолочная система остаётся без изменений.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

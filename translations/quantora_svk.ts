@@ -844,6 +844,10 @@ Copyright © 2005-XXXX Quantora</translation>
     <context>
         <name>CColumns</name>
         <message>
+            <source>The walls of column %1 of %2 cross each other.</source>
+            <translation>Steny stĺpa %1 z %2 sa pretínajú.</translation>
+        </message>
+        <message>
             <source>Column %1 of %2 stands outside the room or crosses its walls.</source>
             <translation>Stĺp %1 z %2 stojí mimo miestnosti alebo pretína jej steny.</translation>
         </message>
@@ -2164,6 +2168,10 @@ Severná Amerika: +1 800 000 0000</translation>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
             <translation>Rošt nemožno rozmiestniť: roh miestnosti alebo stĺpa leží vodorovne alebo zvisle ďalej ako %1 %2 od počiatku výkresu. Tak ďaleko nemôže rozmiestnenie umiestniť svoje čiary a polia s presnosťou na milimeter; stropný systém zostáva tak, ako je.</translation>
+        </message>
+        <message>
+            <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
+            <translation>Rošt nemožno rozmiestniť: roh miestnosti alebo stĺpa nie je číslo. Skontrolujte obrys stropného systému; stropný systém zostáva tak, ako je.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -793,6 +795,59 @@ TEST_F(GridLayoutTest, ARefusedLayoutNamesTheColumnAtFault) {
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
+}
+
+// A column whose walls cross each other (a corner drawn again a hair to the
+// side of one, folding a wall across the next; or a bow-tie) has no
+// inside to keep the grid out of. It is refused as a room folded so is, and
+// named; the grid laid before stays. Either way round.
+TEST_F(GridLayoutTest, AColumnWhoseWallsCrossIsRefusedAsARoomIs) {
+  using Corners = std::vector<std::pair<double, double>>;
+  auto folded = [](double d) {
+    return Corners{{1000, 1000}, {1600, 1000}, {1600, 1600}, {1000, 1600}, {1000 + d, 1000 - d}};
+  };
+  const struct {
+    const char* name;
+    Corners corners;
+  } columns[] = {
+      {"a corner 0.002 mm beside a corner", folded(0.002)},
+      {"a corner 0.01 mm beside a corner", folded(0.01)},
+      {"a corner 1 mm beside a corner", folded(1)},
+      {"a corner 5 mm beside a corner", folded(5)},
+      {"a bow-tie", {{1000, 1000}, {1600, 1600}, {1600, 1000}, {1000, 1600}}},
+  };
+  auto set = [](CPolyShape& shape, const Corners& corners, double dx) {
+    shape.RemoveAllPoints();
+    for (const auto& [x, y] : corners)
+      shape.InsertAfter(shape.GetPointList().end(), CFPoint(x + dx, y));
+  };
+  for (const auto& c : columns) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (reversed ? ", the other way round" : ""));
+      Corners corners = c.corners;
+      if (reversed) std::reverse(corners.begin(), corners.end());
+      system.GetColumns().RemoveAll();
+      SetGrid(Settings(), CGridSettings::TypeTiles, "600 x 600");
+      SetRectangle(Room(), 0, 0, 8000, 6000);
+      ASSERT_EQ(Layout(1, true).result, CGridLayout::Result::Done);
+      const std::size_t cells = system.GetCells().GetCells().GetCount();
+      CColumn* column = system.GetColumns().AddColumn(1);
+      set(*column, corners, 0.0);
+      ui.messages.clear();
+      EXPECT_EQ(Layout(1, true).result, CGridLayout::Result::InvalidOutline);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const QString why = "The lines intersect. The walls of column 1 of 1 cross each other.";
+      EXPECT_EQ(ui.messages[0].text, why);
+      EXPECT_EQ(system.GetLayoutRefusal(), why);
+      EXPECT_EQ(system.GetCells().GetCells().GetCount(), cells);
+
+      // The same fold in a room, which has always been refused.
+      system.GetColumns().RemoveAll();
+      set(Room(), corners, -1000.0);
+      ui.messages.clear();
+      EXPECT_EQ(Layout(1, true).result, CGridLayout::Result::InvalidOutline);
+    }
+  }
 }
 
 // ---- row-kind steps and borders --------------------------------------------------

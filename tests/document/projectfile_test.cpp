@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1435,6 +1437,87 @@ TEST_F(ProjectFileTest, RoomsWithACornerGivenTwiceOrOnTheDrawingLimitOpenWithEve
   }
 }
 
+// A project file of another program closes each outline by giving its first
+// corner again at the end, or gives the first corner twice. On a slanted
+// grid the lines start from the leftmost corner met first in the list: the
+// room opens laid out as the outline listed from its first corner, with its
+// cells and hanger marks, either way round; and the same for a column.
+TEST_F(ProjectFileTest, OutlinesWithTheFirstCornerGivenAgainOpenAsListedFromIt) {
+  using Corners = std::vector<std::pair<double, double>>;
+  const Corners ell = {{0, 0}, {7000, 0}, {7000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}};
+  const Corners rectangle = {{0, 0}, {8000, 0}, {8000, 6000}, {0, 6000}};
+  const Corners column = {{2000, 1000}, {2600, 1000}, {2600, 2500}, {2000, 2500}};
+  struct Opened {
+    size_t cells;
+    size_t hangers;
+    std::vector<double> lines;
+  };
+  auto open = [&](const Corners& room, const Corners& pillar) {
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      for (auto [x, y] : room)
+        system->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      if (!pillar.empty()) {
+        CColumn* c = system->GetColumns().AddColumn(0);
+        for (auto [x, y] : pillar) c->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      }
+      system->GetMainRunner().SetLength(3750.0);
+      system->GetShortCrossTee().SetLength(625.0);
+      system->GetSettings().SetLayout(4, "625 x 625", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 30);
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      bytes = doc.SaveToBytes();
+    }
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    EXPECT_TRUE(Open(opened, Write("closed.quantora", bytes)));
+    EXPECT_TRUE(m_ui.messages.empty());
+    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+    Opened o{system.GetCells().GetCells().GetCount(),
+             system.GetSettings().GetHangerMarks().GetCount(),
+             {}};
+    for (const auto& line : system.GetSettings().GetMainLines()) {
+      o.lines.push_back(line->GetStart().x);
+      o.lines.push_back(line->GetStart().y);
+    }
+    return o;
+  };
+  auto reversed = [](Corners c) {
+    std::reverse(c.begin(), c.end());
+    return c;
+  };
+  auto closed = [](Corners c) {
+    c.push_back(c.front());
+    return c;
+  };
+  auto firstTwice = [](Corners c) {
+    c.insert(c.begin(), c.front());
+    return c;
+  };
+  for (const bool turned : {false, true}) {
+    for (const auto& [name, room, pillar] :
+         {std::tuple{"an L", ell, Corners{}}, std::tuple{"a column", rectangle, column}}) {
+      SCOPED_TRACE(std::string(name) + (turned ? ", turning the other way" : ""));
+      const bool ofColumn = !pillar.empty();
+      const Corners given =
+          turned ? reversed(ofColumn ? pillar : room) : (ofColumn ? pillar : room);
+      auto openWith = [&](const Corners& c) { return ofColumn ? open(room, c) : open(c, {}); };
+      const Opened clean = openWith(given);
+      EXPECT_GT(clean.cells, 0u);
+      EXPECT_GT(clean.hangers, 0u);
+      for (const auto& [how, corners] : {std::pair{"closed", closed(given)},
+                                         std::pair{"first corner twice", firstTwice(given)}}) {
+        SCOPED_TRACE(how);
+        const Opened o = openWith(corners);
+        EXPECT_EQ(o.cells, clean.cells);
+        EXPECT_EQ(o.hangers, clean.hangers);
+        EXPECT_EQ(o.lines, clean.lines);
+      }
+    }
+  }
+}
+
 // The corners of the room and of its columns, then the counts of its
 // lines, cells and hanger marks.
 std::vector<double> OutlineNumbers(const CGridSystem& system) {
@@ -1456,13 +1539,21 @@ std::vector<double> OutlineNumbers(const CGridSystem& system) {
   return out;
 }
 
-// A project (of an earlier build, which drew as far as 16.8 km) whose room
-// and column lie kilometres out, beyond the drawing. It opens, says once why
-// the room is not laid out, and keeps the room and its column as the file
-// holds them, with no lines, cells or hanger marks of a layout gone wrong;
-// saved and opened again it is the same.
+// A project (of an earlier build, which drew as far as 16.8 km, or of another
+// program) whose room and column lie kilometres out, beyond the drawing, up
+// to 1e30 mm, where the walls' own numbers no longer tell whether they
+// cross. It opens, says once why the room is not laid out (naming the
+// drawing's reach), and keeps the room and its column as the file holds
+// them, with no lines, cells or hanger marks of a layout gone wrong; saved
+// and opened again it is the same.
 TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) {
-  for (const auto& [dx, dy] : {std::pair{1e7, 6e6}, {1.6e7, 1.6e7}, {4e6, -2.4e6}}) {
+  for (const auto& [dx, dy] : {std::pair{1e7, 6e6},
+                               {1.6e7, 1.6e7},
+                               {4e6, -2.4e6},
+                               {1e8, 0.0},
+                               {1e11, 1e11},
+                               {0.0, -1e11},
+                               {1e30, -1e30}}) {
     SCOPED_TRACE(std::to_string(dx) + ", " + std::to_string(dy));
     QByteArray bytes;
     {
@@ -1484,7 +1575,9 @@ TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) 
     const std::vector<double> corners = {
         dx,        dy + 4000, dx + 6000, dy + 4000, dx + 6000, dy,        dx,        dy,
         dx + 2000, dy + 1000, dx + 2700, dy + 1000, dx + 2700, dy + 1700, dx + 2000, dy + 1700};
-    std::vector<double> kept = corners;
+    // As the file stores them.
+    std::vector<double> kept;
+    for (const double v : corners) kept.push_back(static_cast<float>(v));
     kept.insert(kept.end(), {0, 0, 0, 0});
     CQuantoraDoc opened;
     m_ui.messages.clear();
@@ -1494,6 +1587,68 @@ TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) 
     ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
     const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
     EXPECT_EQ(system.GetLayoutRefusal(), CGridLayout::BeyondReachText(0));
+    EXPECT_EQ(OutlineNumbers(system), kept);
+
+    const QByteArray once = opened.SaveToBytes();
+    CQuantoraDoc again;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(again, Write("again.quantora", once)));
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), kept);
+    EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
+  }
+}
+
+// A project file brings in a column whose walls cross each other (a corner
+// drawn again a hair beside a corner, folding a wall across the next; a
+// bow-tie), as no tool of the program makes one. It opens, says once why the
+// room is not laid out, and keeps the column as the file holds it; saved and
+// opened again it is the same.
+TEST_F(ProjectFileTest, AColumnWhoseWallsCrossOpensKeptAndSaysWhy) {
+  using Corners = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* name;
+    Corners column;
+  } rows[] = {
+      {"folded 0.002 mm",
+       {{1000, 1000}, {1600, 1000}, {1600, 1600}, {1000, 1600}, {1000.002, 999.998}}},
+      {"folded 5 mm", {{1000, 1000}, {1600, 1000}, {1600, 1600}, {1000, 1600}, {1005, 995}}},
+      {"a bow-tie", {{1000, 1000}, {1600, 1600}, {1600, 1000}, {1000, 1600}}},
+  };
+  const QString why = "The lines intersect. The walls of column 1 of 1 cross each other.";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      auto& corners = system->GetRoofShape().GetPointList();
+      for (auto [x, y] : {std::pair{0.0, 6000.0}, {8000.0, 6000.0}, {8000.0, 0.0}, {0.0, 0.0}})
+        corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+      CColumn* column = system->GetColumns().AddColumn(1);
+      for (auto [x, y] : row.column)
+        column->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      system->GetMainRunner().SetLength(3600.0);
+      system->GetShortCrossTee().SetLength(600.0);
+      system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      bytes = doc.SaveToBytes();
+    }
+    std::vector<double> kept = {0, 6000, 8000, 6000, 8000, 0, 0, 0};
+    // As the file stores them.
+    for (const auto& [x, y] : row.column) {
+      kept.push_back(static_cast<float>(x));
+      kept.push_back(static_cast<float>(y));
+    }
+    kept.insert(kept.end(), {0, 0, 0, 0});
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(opened, Write("folded.quantora", bytes)));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, why);
+    ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+    EXPECT_EQ(system.GetLayoutRefusal(), why);
     EXPECT_EQ(OutlineNumbers(system), kept);
 
     const QByteArray once = opened.SaveToBytes();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -262,6 +263,63 @@ TEST_F(FarRoomsTest, RoomsBeyondTheDrawingAreRefusedAndSayWhy) {
     EXPECT_EQ(moved.messages, 1u);
     for (const auto& [row, cents] : moved.cents) EXPECT_EQ(cents, 0) << row;
   });
+}
+
+// However far beyond the drawing a corner lies, the refusal names the reach:
+// far enough out the walls' own numbers no longer tell a crossing, nor the
+// spacing of the lines, from the room's size. A corner that is not a number
+// is refused for that. A 6000 x 4000 room, its column, or one corner alone.
+TEST_F(FarRoomsTest, RoomsFarBeyondTheDrawingAreRefusedNamingTheReach) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Corners room = {{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}};
+  const Corners column = {{2000, 1000}, {2700, 1000}, {2700, 1700}, {2000, 1700}};
+  const std::string far = CGridLayout::BeyondReachText(0).toStdString();
+  const std::string notANumber = CGridLayout::NotANumberText().toStdString();
+  // What is moved: the room and its column, the column alone, or the
+  // room's first corner alone.
+  enum class Moving { Both, Column, Corner };
+  using enum Moving;
+  const struct {
+    const char* name;
+    double dx;
+    double dy;
+    Moving moved;
+    const std::string& why;
+  } rows[] = {
+      {"1e8 mm out", 1e8, 0, Both, far},
+      {"1e8 mm out, one corner", 1e8, 1e8, Corner, far},
+      {"1e10 mm out, one corner", 0, 1e10, Corner, far},
+      {"1e11 mm out", 1e11, 1e11, Both, far},
+      {"1e11 mm out below", 0, -1e11, Both, far},
+      {"1e11 mm out, the column only", 1e11, 0, Column, far},
+      {"1e30 mm out", 1e30, 1e30, Both, far},
+      {"1e30 mm out, one corner", -1e30, 0, Corner, far},
+      {"an infinite corner", inf, 0, Corner, notANumber},
+      {"a corner not a number", 0, nan, Corner, notANumber},
+      {"a column corner not a number", nan, nan, Column, notANumber},
+  };
+  for (const int angle : {0, 30}) {
+    system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + ", grid at " + std::to_string(angle));
+      Corners walls = room;
+      std::vector<Corners> columns = {column};
+      if (row.moved == Both) {
+        walls = Moved(room, row.dx, row.dy);
+        columns = {Moved(column, row.dx, row.dy)};
+      } else if (row.moved == Column) {
+        columns = {Moved(column, row.dx, row.dy)};
+      } else {
+        walls[0] = {walls[0].first + row.dx, walls[0].second + row.dy};
+      }
+      const Takeoff t = LayOutAnew(walls, columns);
+      EXPECT_EQ(t.result, CGridLayout::Result::Refused);
+      EXPECT_EQ(t.refusal, row.why);
+      EXPECT_EQ(t.messages, 1u);
+      EXPECT_EQ(t.cells, 0u);
+    }
+  }
 }
 
 }  // namespace

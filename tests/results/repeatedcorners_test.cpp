@@ -145,6 +145,59 @@ TEST_F(RepeatedCornersTest, ThePentagonKeepsItsCellsWithItsTopCornerGivenTwice) 
   EXPECT_EQ(t.cells, 139u);
 }
 
+// On a slanted grid the lines start from the leftmost corner met first in
+// the outline's list, so where the list starts tells: an outline closed by
+// its first corner given again at the end (a closed polyline), or with the
+// first corner given twice, is laid out as the outline listed from that
+// corner, whichever way it turns. In the room and in a column.
+TEST_F(RepeatedCornersTest, TheFirstCornerGivenAgainKeepsWhereTheOutlineStarts) {
+  SetLayout(4, "625 x 625", "Recessa");
+  system.GetPanels().SetWidth(625.0);
+  system.GetPanels().SetLength(625.0);
+  const Corners ell = {{0, 0}, {7000, 0}, {7000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}};
+  const Corners rectangle = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+  const Corners room = {{0, 0}, {8000, 0}, {8000, 6000}, {0, 6000}};
+  const Corners column = {{2000, 1000}, {2600, 1000}, {2600, 2500}, {2000, 2500}, {2000, 1600}};
+  const struct {
+    const char* name;
+    Corners walls;
+    // The repeated outline is a column of `walls`, in `column`'s place.
+    bool asColumn;
+  } outlines[] = {{"an L", ell, false},
+                  {"a rectangle", rectangle, false},
+                  {"a column in a rectangle", column, true}};
+  for (const int angle : {30, 104}) {
+    system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+    for (const auto& outline : outlines) {
+      for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(std::string(outline.name) + (reversed ? ", turning the other way" : "") +
+                     ", grid at " + std::to_string(angle));
+        const Corners corners = reversed ? Reversed(outline.walls) : outline.walls;
+        auto layOut = [&](const Corners& c) {
+          return outline.asColumn ? LayOut(room, {c}) : LayOut(c);
+        };
+        const Takeoff clean = layOut(corners);
+        ASSERT_EQ(clean.result, CGridLayout::Result::Done);
+        ASSERT_GT(clean.cells, 0u);
+        for (const size_t i : {corners.size(), size_t{0}}) {
+          for (const Repeat& r : kRepeats) {
+            SCOPED_TRACE(std::string(i == 0 ? "the first corner given twice "
+                                            : "the first corner given again at the end ") +
+                         r.name);
+            const Takeoff t = layOut(WithRepeat(corners, i, r.dx, r.dy));
+            ExpectTheTakeoffOf(clean, t);
+            EXPECT_EQ(t.pieces.size(), clean.pieces.size());
+            for (size_t k = 0; k < std::min(t.pieces.size(), clean.pieces.size()); ++k) {
+              EXPECT_EQ(t.pieces[k].x0, clean.pieces[k].x0) << "piece " << k;
+              EXPECT_EQ(t.pieces[k].y0, clean.pieces[k].y0) << "piece " << k;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // `corners` rounded to the lattice of `step` mm.
 Corners OnLattice(Corners corners, double step) {
   for (auto& [x, y] : corners) {

@@ -640,6 +640,72 @@ TEST_F(ColumnToolsTest, TheNewShapeDialogsEndsOfAPolygonalColumn) {
   }
 }
 
+// A column whose walls would cross each other (a bow-tie, or a corner a hair
+// beside a corner folding a wall across the next) is refused by every tool
+// that makes or reshapes one: clicked corners, corners typed in the new-shape
+// dialog, a corner moved or inserted, and the layout of a column the tools
+// did not make; the columns stay as they were.
+TEST_F(ColumnToolsTest, AColumnWhoseWallsWouldCrossIsRefusedByEveryTool) {
+  using Points = std::vector<std::pair<double, double>>;
+  const struct {
+    const char* name;
+    Points corners;
+  } shapes[] = {
+      {"a bow-tie", {{4000, 500}, {5000, 1500}, {5000, 500}, {4000, 1500}}},
+      {"a corner 0.01 mm beside a corner",
+       {{4000, 500}, {5000, 500}, {5000, 1500}, {4000, 1500}, {4000.01, 499.99}}},
+      {"a corner 5 mm beside a corner",
+       {{4000, 500}, {5000, 500}, {5000, 1500}, {4000, 1500}, {4005, 495}}},
+  };
+  const Corners before = CornersOf(*column);
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    // Clicked corner by corner and closed on the first.
+    ui.messages.clear();
+    CColumn* polygon = CRoomTools::StartPolygonColumn(c);
+    ASSERT_NE(polygon, nullptr);
+    for (auto [x, y] : shape.corners) Click(x, y);
+    Click(shape.corners.front().first, shape.corners.front().second);
+    // The corner that crosses, or the closing, is refused with the reason:
+    // whatever column the clicks made has walls that do not cross.
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
+    for (const auto& made : system->GetColumns().GetList()) EXPECT_TRUE(made->NoEdgeCrossings());
+    c.GiveUpTool();
+    // Back to the one column of the fixture.
+    while (system->GetColumns().GetList().GetCount() > 1) {
+      system->GetColumns().SetSelected(system->GetColumns().GetList().GetTail());
+      system->GetColumns().DeleteSelected();
+    }
+
+    // Typed in the new-shape dialog and finished.
+    ui.messages.clear();
+    polygon = CRoomTools::StartPolygonColumn(c);
+    ASSERT_NE(polygon, nullptr);
+    for (auto [x, y] : shape.corners) polygon->AddHead(CFPoint(x, y));
+    EXPECT_FALSE(CRoomTools::FinishOutline(c, *polygon));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "The lines intersect.");
+    CRoomTools::AbandonOutline(c, *polygon);
+    c.OutlineFinished();
+    EXPECT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  }
+  // The fixture's column reshaped: a corner moved across a wall of its own,
+  // and a corner inserted a hair beside a corner across the next wall.
+  column->SetKind(1);
+  EXPECT_FALSE(CRoomTools::MoveCorner(doc, *column, At(*column, 2000, 1500), CFPoint(2800, 1800)));
+  EXPECT_FALSE(
+      CRoomTools::InsertCorner(doc, *column, At(*column, 2000, 2100), CFPoint(2005, 1495)));
+  EXPECT_EQ(CornersOf(*column), before);
+
+  // One the tools did not make: the layout refuses it and says why.
+  column->RemoveAllPoints();
+  for (auto [x, y] :
+       {std::pair{2000.0, 1500.0}, {2600.0, 2100.0}, {2600.0, 1500.0}, {2000.0, 2100.0}})
+    column->InsertAfter(column->GetPointList().end(), CFPoint(x, y));
+  EXPECT_FALSE(CRoomTools::IsLayoutValid(doc, system->GetRoofShape()));
+}
+
 TEST_F(ColumnToolsTest, ConvertToPolygonMakesTheEditedOutlinePolygonal) {
   EXPECT_FALSE(CRoomTools::ConvertToPolygon(c));
   c.SetEditedShape(column);

@@ -165,6 +165,31 @@ TEST_F(RoomJourney, DrawEditRotateAndPlaceTheLegend) {
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetPointCount(), 3);
   EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetTail()->GetKind(), 1);
 
+  // A bow-tie typed in the same dialog: the corner whose wall would cross
+  // the column's own is refused with the reason; Cancel leaves no column.
+  ASSERT_TRUE(registry.Execute(CommandId::ColumnPolygonal));
+  columnDialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(columnDialog, nullptr);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Pixel(4000, -2500));
+  for (auto [x, y] : {std::pair{"600", "-600"}, {"0", "600"}}) {
+    Type(columnDialog->XEdit(), x);
+    Type(columnDialog->YEdit(), y);
+    QTest::mouseClick(Button(columnDialog, "&Add point"), Qt::LeftButton);
+  }
+  CColumn* bowTie = Systems().GetHead()->GetColumns().GetSelected();
+  ASSERT_NE(bowTie, nullptr);
+  ASSERT_EQ(bowTie->GetPointCount(), 3);
+  Type(columnDialog->XEdit(), "-600");
+  Type(columnDialog->YEdit(), "-600");
+  ui.messages.clear();
+  QTest::mouseClick(Button(columnDialog, "&Add point"), Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
+  EXPECT_EQ(bowTie->GetPointCount(), 3);
+  QTest::keyClick(columnDialog, Qt::Key_Escape);
+  EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
+  EXPECT_EQ(Systems().GetHead()->GetColumns().GetList().GetCount(), 3u);
+
   // A corner with the mouse: double click on it, Edit Room Corner > Move,
   // Use Mouse; the pointer is put on the corner, follows, a click places it.
   view->Controller().SetStepSnap(true);
