@@ -47,9 +47,12 @@ double WholeWithin(float v, double reach) {
 
 CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
   // Down, not to the nearest: a room on a half metre moved by one metre
-  // would otherwise be taken to the one side or the other by the tie.
+  // would otherwise be taken to the one side or the other by the tie. From
+  // the nearest whole millimetre, so that a room drawn a hair off whole
+  // millimetres gets the frame of the room on them (a tie there goes to the
+  // even millimetre, which a move by whole metres keeps).
   auto wholeMetre = [](double v) {
-    const double m = 1000.0 * std::floor(v / 1000.0);
+    const double m = 1000.0 * std::floor(std::nearbyint(v) / 1000.0);
     return std::isfinite(m) ? m : 0.0;
   };
   return CFPoint(wholeMetre(leastX), wholeMetre(leastY));

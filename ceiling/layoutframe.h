@@ -54,7 +54,8 @@ class CLayoutFrame {
   CLayoutFrame& operator=(const CLayoutFrame&) = delete;
 
   // The origin of the frame of a room whose corners start (least x, least
-  // y) at `least`: the whole metre at or below it, across and up.
+  // y) at `least`: the whole metre at or below its nearest whole
+  // millimetre, across and up.
   static CFPoint OriginFor(double leastX, double leastY);
   // Where the origin of the frames the calling thread is laid out in lies
   // in the drawing: add it to a position in the frame to have the position

@@ -102,19 +102,22 @@ TEST(LayoutFrame, EverythingTheLayoutLeavesComesBackAsItWas) {
 }
 
 // Down to whole metres, never to the nearest: on a half metre (a tie of
-// the nearest) a room and the room moved by one metre get one frame.
+// the nearest) a room and the room moved by one metre get one frame. A
+// corner a hair off whole millimetres counts as on them.
 TEST(LayoutFrame, TheOriginIsTheWholeMetreAtOrBelowTheRoomsLeastCorner) {
   const struct {
     double x, y;
     float ox, oy;
   } cases[] = {
       {0, 0, 0, 0},
-      {-0.0005, 499.9, -1000, 0},
+      {-0.0005, 499.9, 0, 0},
+      {-0.6, 499.9, -1000, 0},
       {500.5, -500.5, 0, -1000},
       {1500, 2500, 1000, 2000},
       {-500, -1500, -1000, -2000},
-      {999.9995, 1000, 0, 1000},
-      {200000, 99999.9995, 200000, 99000},
+      {999.9995, 999.4, 1000, 0},
+      {1999.5, 2999.5, 2000, 3000},
+      {200000, 99999.9995, 200000, 100000},
       {-2096887, 2083000, -2097000, 2083000},
       {NAN, INFINITY, 0, 0},
   };
@@ -134,8 +137,6 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
   const struct {
     const char* name;
     std::vector<std::pair<double, double>> corners;
-    // Where y = 0 lies in the frame.
-    float frameY;
   } cases[] = {
       {"far out",
        {{1042000, 1042000},
@@ -143,14 +144,10 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
         {1042000, 1053500},
         {1049900, 1053500},
         {1053500.06, 1050700},
-        {1053500, 1042000}},
-       0},
+        {1053500, 1042000}}},
       {"near the origin",
-       {{0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}},
-       1000},
+       {{0, 0}, {0.0004, 230}, {0, 11500}, {7900, 11500}, {11499.9996, 8700}, {11500, -0.0003}}},
   };
-  // (The near one has a corner a hair below the origin: its frame starts a
-  // metre down.)
   const std::vector<std::pair<float, float>> expected = {{0, 0},        {0, 230},      {0, 11500},
                                                          {7900, 11500}, {11500, 8700}, {11500, 0}};
   for (const auto& c : cases) {
@@ -163,7 +160,7 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
     {
       const CLayoutFrame frame(system);
       std::vector<std::pair<float, float>> in;
-      for (const auto& corner : room) in.emplace_back(corner->x, corner->y - c.frameY);
+      for (const auto& corner : room) in.emplace_back(corner->x, corner->y);
       EXPECT_EQ(in, expected);
       EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
     }
