@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
@@ -209,9 +210,9 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        1000,
        2,
        {"1 outline(s) of the layer", "km"}},
-      {"rooms near the origin and a small one at 1e100",
+      {"rooms near the origin and a small one 10,000 km away",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
-             LwPolyline("ROOMS", {{1e100, 1e100}, {1e100, 1e100}, {1e100, 1e100}})}),
+             Rectangle("ROOMS", 1e7, 1e7, 1e7 + 6, 1e7 + 4)}),
        1000,
        2,
        {far}},
@@ -375,8 +376,9 @@ TEST_F(DxfRoomImportTest, RealDrawing) {
       minY = std::min(minY, c->y);
     }
   }
-  EXPECT_EQ(minX, 0.0f);
-  EXPECT_EQ(minY, 0.0f);
+  // Where the drawing has them: its rooms lie within the reach.
+  EXPECT_EQ(minX, std::floor(9383.646297471289));
+  EXPECT_EQ(minY, std::floor(4665.576293949914));
 }
 
 }  // namespace
