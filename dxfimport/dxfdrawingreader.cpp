@@ -253,6 +253,7 @@ void CDxfDrawingReader::startEntity(std::string_view type) {
   embedded_ = false;
   wanted_ = Wanted::Unknown;
   coordsSeen_ = 0;
+  damaged_ = false;
   vertices_.clear();
   extrusion_[0] = extrusion_[1] = 0;
   extrusion_[2] = 1;
@@ -286,6 +287,12 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
     return true;
   }
   if (!coordinate(reader, code)) {
+    // A damaged number refuses the layer that holds it when it is read,
+    // not the listing: the entity only gives the drawing no place.
+    if (!collecting_) {
+      damaged_ = true;
+      return true;
+    }
     reader.failNotANumber();
     return false;
   }
@@ -362,6 +369,7 @@ void CDxfDrawingReader::finishEntity() {
 }
 
 void CDxfDrawingReader::notePlace() {
+  if (damaged_) return;
   if (kind_ == Kind::Line) {
     if (coordsSeen_ == 0xF)
       place.add(std::min(coords_[0], coords_[2]), std::min(coords_[1], coords_[3]),

@@ -111,6 +111,7 @@ class CDxfDrawingReader {
   Wanted wanted_ = Wanted::Unknown;
   double coords_[4] = {0, 0, 0, 0};
   unsigned coordsSeen_ = 0;
+  bool damaged_ = false;  // a number of the entity does not read
   std::vector<DxfVertex> vertices_;
   double extrusion_[3] = {0, 0, 1};
   qint64 entityOffset_ = 0;
