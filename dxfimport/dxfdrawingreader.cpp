@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -252,6 +253,7 @@ void CDxfDrawingReader::startEntity(std::string_view type) {
   embedded_ = false;
   wanted_ = Wanted::Unknown;
   coordsSeen_ = 0;
+  damaged_ = false;
   vertices_.clear();
   extrusion_[0] = extrusion_[1] = 0;
   extrusion_[2] = 1;
@@ -275,9 +277,9 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
     paperSpace_ = *space == 1;
     return true;
   }
-  // The listing wants names and counts alone, and only the chosen layer's
-  // geometry is converted: other layers cost no parsing.
-  if (kind_ == Kind::Other || !collecting_) return true;
+  // Only lines and polylines are read: every layer's while listing (for
+  // where the drawing lies), the chosen layer's alone after.
+  if (kind_ == Kind::Other) return true;
   if (wanted_ == Wanted::No) return true;
   if (code == 101) {
     // An embedded object: its groups are not the entity's own.
@@ -285,6 +287,12 @@ bool CDxfDrawingReader::entityPair(CDxfGroupReader& reader) {
     return true;
   }
   if (!coordinate(reader, code)) {
+    // A damaged number refuses the layer that holds it when it is read,
+    // not the listing: the entity only gives the drawing no place.
+    if (!collecting_) {
+      damaged_ = true;
+      return true;
+    }
     reader.failNotANumber();
     return false;
   }
@@ -342,6 +350,7 @@ void CDxfDrawingReader::finishEntity() {
     if (kind_ == Kind::Line) ++layer.lines;
     if (kind_ == Kind::LwPolyline) ++layer.polylines;
     if (kind_ != Kind::Other) recordSpan(index, pairOffset_);
+    notePlace();
     return;
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;
@@ -357,4 +366,26 @@ void CDxfDrawingReader::finishEntity() {
     return;
   }
   polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0, arcDeviation));
+}
+
+void CDxfDrawingReader::notePlace() {
+  if (damaged_) return;
+  if (kind_ == Kind::Line) {
+    if (coordsSeen_ == 0xF)
+      place.add(std::min(coords_[0], coords_[2]), std::min(coords_[1], coords_[3]),
+                std::max(coords_[0], coords_[2]), std::max(coords_[1], coords_[3]));
+    return;
+  }
+  if (kind_ != Kind::LwPolyline || vertices_.empty() || Tilted(extrusion_)) return;
+  // A downward z axis mirrors x, as the outline's corners are mirrored.
+  const double sign = extrusion_[2] < 0 ? -1.0 : 1.0;
+  double minX = sign * vertices_[0].x, maxX = minX;
+  double minY = vertices_[0].y, maxY = minY;
+  for (const DxfVertex& v : vertices_) {
+    minX = std::min(minX, sign * v.x);
+    maxX = std::max(maxX, sign * v.x);
+    minY = std::min(minY, v.y);
+    maxY = std::max(maxY, v.y);
+  }
+  place.add(minX, minY, maxX, maxY);
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dxfimport/dxfdrawingplace.h"
 #include "dxfimport/dxfoutlines.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/dxftext.h"
@@ -20,7 +21,8 @@ class CDxfGroupReader;
 // model-space LINE and LWPOLYLINE entities of the ENTITIES section. Blocks,
 // paper space and every other entity are passed over. The file streams
 // through a small buffer: listing the layers keeps their names, counts and
-// spans, and reading one layer keeps that layer's geometry alone.
+// spans and where the drawing lies, and reading one layer keeps that layer's
+// geometry alone.
 class CDxfDrawingReader {
  public:
   // Where entities of a layer stand in the file: whole entities, one after
@@ -53,6 +55,8 @@ class CDxfDrawingReader {
   QString error;
   CDxfText text;
   std::vector<Layer> layers;
+  // After readLayers(): where the lines and polylines of every layer lie.
+  CDxfDrawingPlace place;
   // The chosen layer's lines, in large memory: the kernel hands out few pages.
   LargeVector<DxfLine> lines;
   std::vector<DxfPolygon> polylines;  // outlines as read; not yet normalised
@@ -75,6 +79,8 @@ class CDxfDrawingReader {
   bool onPair(CDxfGroupReader& reader);
   void startEntity(std::string_view type);
   void finishEntity();
+  // Adds the listed line or polyline just finished to `place`.
+  void notePlace();
   bool entityPair(CDxfGroupReader& reader);
   // Files the entity just finished, which ends where the current pair
   // begins, with the spans of its layer.
@@ -105,6 +111,7 @@ class CDxfDrawingReader {
   Wanted wanted_ = Wanted::Unknown;
   double coords_[4] = {0, 0, 0, 0};
   unsigned coordsSeen_ = 0;
+  bool damaged_ = false;  // a number of the entity does not read
   std::vector<DxfVertex> vertices_;
   double extrusion_[3] = {0, 0, 1};
   qint64 entityOffset_ = 0;

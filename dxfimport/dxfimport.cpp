@@ -106,6 +106,7 @@ bool CDxfImport::readLayers(const QString& path, QString* error) {
     layers.push_back(std::move(layer));
   }
   layers_ = std::move(layers);
+  place_ = std::move(reader.place);
   listing_ = std::move(listing);
   selected_ = -1;
   skippedPolylines_ = 0;
@@ -168,6 +169,16 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   scale_ = scale;
   skippedPolylines_ = reader.tiltedPolylines;
   return true;
+}
+
+CDxfDrawingPlace::Extent CDxfImport::drawingExtent(double scale, double reachMm) const {
+  CDxfDrawingPlace::Extent extent = place_.extent(reachMm / scale);
+  if (extent.empty) return extent;
+  extent.minX *= scale;
+  extent.minY *= scale;
+  extent.maxX *= scale;
+  extent.maxY *= scale;
+  return extent;
 }
 
 int CDxfImport::import(CDxfImportPrompt& prompt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dxfimport/dxfdrawingplace.h"
 #include "dxfimport/dxfpolygon.h"
 #include "dxfimport/quantoraimportexport.h"
 
@@ -73,6 +74,12 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   double getScale() const { return scale_; }
   // Polylines of the last layer read whose plane is not the plan's: left out.
   int getSkippedPolylines() const { return skippedPolylines_; }
+  // Where the drawing listed last lies at `scale` millimetres per drawing
+  // unit: the extent, in millimetres, of the model-space lines and polylines
+  // of all its layers, those lying farther than `reachMm` from the middle of
+  // the others left aside. The same for every layer of the drawing; empty
+  // before readLayers().
+  CDxfDrawingPlace::Extent drawingExtent(double scale, double reachMm) const;
 
   // The ratio the import dialog offers first: 10 inches per unit for an inch
   // user, else 1000 millimetres per unit.
@@ -98,6 +105,7 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   std::unique_ptr<Listing> listing_;
 
   std::vector<DxfLayer> layers_;
+  CDxfDrawingPlace place_;
   int selected_ = -1;
   double scale_ = 1;
   int skippedPolylines_ = 0;

@@ -1905,9 +1905,15 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>该图层有 %n 个轮廓已被忽略：它们距其他轮廓超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们远离图纸的其余部分，在横向或纵向上距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们大于吊顶平面图所能容纳的范围，横向或纵向超过 %1 km。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1915,6 +1921,10 @@ North America: +1 800 000 0000</source>
             <translation>
                 <numerusform>该图层有 %n 个轮廓自身相交或不围成任何面积，已被忽略。</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>图纸距其原点超过 %1 km，超出吊顶平面图所能容纳的范围：已将其横向移动 %2、纵向移动 %3。此图纸的每个图层都按相同方式移动，因此先后导入的图层保持各自的位置。</translation>
         </message>
     </context>
     <context>

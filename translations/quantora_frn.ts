@@ -1907,10 +1907,17 @@ Amérique du Nord : +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n contour du calque a été ignoré : il s'éloigne de plus de %1 km des autres contours, plus qu'un plan de plafond ne peut contenir.</numerusform>
-                <numerusform>%n contours du calque ont été ignorés : ils s'éloignent de plus de %1 km des autres contours, plus qu'un plan de plafond ne peut contenir.</numerusform>
+                <numerusform>%n contour du calque a été ignoré : il se trouve loin du reste du dessin, à plus de %1 km de son origine en largeur ou en hauteur, plus qu'un plan de plafond ne peut contenir.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils se trouvent loin du reste du dessin, à plus de %1 km de son origine en largeur ou en hauteur, plus qu'un plan de plafond ne peut contenir.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il est plus grand qu'un plan de plafond ne peut contenir, plus de %1 km en largeur ou en hauteur.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils sont plus grands qu'un plan de plafond ne peut contenir, plus de %1 km en largeur ou en hauteur.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1919,6 +1926,10 @@ Amérique du Nord : +1 800 000 0000</translation>
                 <numerusform>%n contour du calque se croise lui-même ou n'entoure aucune surface et a été ignoré.</numerusform>
                 <numerusform>%n contours du calque se croisent eux-mêmes ou n'entourent aucune surface et ont été ignorés.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Le dessin s'étend à plus de %1 km de son origine, plus qu'un plan de plafond ne peut contenir : il a été déplacé de %2 en largeur et de %3 en hauteur. Chaque calque de ce dessin est déplacé de la même façon, afin que les calques importés l'un après l'autre gardent leur place.</translation>
         </message>
     </context>
     <context>

@@ -1908,10 +1908,17 @@ Nordamerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt mehr als %1 km von den anderen Umrissen entfernt, weiter als ein Deckenplan fassen kann.</numerusform>
-                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen mehr als %1 km von den anderen Umrissen entfernt, weiter als ein Deckenplan fassen kann.</numerusform>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt fern vom Rest der Zeichnung, mehr als %1 km von ihrem Ursprung entfernt, quer oder hoch, weiter als ein Deckenplan fassen kann.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen fern vom Rest der Zeichnung, mehr als %1 km von ihrem Ursprung entfernt, quer oder hoch, weiter als ein Deckenplan fassen kann.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er ist größer, als ein Deckenplan fassen kann, mehr als %1 km quer oder hoch.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie sind größer, als ein Deckenplan fassen kann, mehr als %1 km quer oder hoch.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1920,6 +1927,10 @@ Nordamerika: +1 800 000 0000</translation>
                 <numerusform>%n Umriss der Ebene schneidet sich selbst oder umschließt keine Fläche und wurde ausgelassen.</numerusform>
                 <numerusform>%n Umrisse der Ebene schneiden sich selbst oder umschließen keine Fläche und wurden ausgelassen.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Die Zeichnung reicht mehr als %1 km von ihrem Ursprung weg, weiter als ein Deckenplan fassen kann: Sie wurde um %2 quer und %3 hoch verschoben. Jede Ebene dieser Zeichnung wird gleich verschoben, sodass nacheinander importierte Ebenen ihre Lage behalten.</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,17 @@ Noord-Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n omtrek van de laag is weggelaten: hij reikt meer dan %1 km van de andere omtrekken, verder dan een plafondplan kan bevatten.</numerusform>
-                <numerusform>%n omtrekken van de laag zijn weggelaten: ze reiken meer dan %1 km van de andere omtrekken, verder dan een plafondplan kan bevatten.</numerusform>
+                <numerusform>%n omtrek van de laag is weggelaten: hij ligt ver van de rest van de tekening, meer dan %1 km van haar oorsprong in de breedte of hoogte, verder dan een plafondplan kan bevatten.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze liggen ver van de rest van de tekening, meer dan %1 km van haar oorsprong in de breedte of hoogte, verder dan een plafondplan kan bevatten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij is groter dan een plafondplan kan bevatten, meer dan %1 km in de breedte of hoogte.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze zijn groter dan een plafondplan kan bevatten, meer dan %1 km in de breedte of hoogte.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1919,6 +1926,10 @@ Noord-Amerika: +1 800 000 0000</translation>
                 <numerusform>%n omtrek van de laag snijdt zichzelf of omsluit geen oppervlak en is weggelaten.</numerusform>
                 <numerusform>%n omtrekken van de laag snijden zichzelf of omsluiten geen oppervlak en zijn weggelaten.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>De tekening reikt meer dan %1 km van haar oorsprong, verder dan een plafondplan kan bevatten: ze is %2 in de breedte en %3 in de hoogte verschoven. Elke laag van deze tekening wordt gelijk verschoven, zodat lagen die na elkaar worden geïmporteerd hun plaats houden.</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,17 @@ Nord America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n contorno del layer è stato omesso: si spinge a più di %1 km dagli altri contorni, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
-                <numerusform>%n contorni del layer sono stati omessi: si spingono a più di %1 km dagli altri contorni, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+                <numerusform>%n contorno del layer è stato omesso: si trova lontano dal resto del disegno, a più di %1 km dalla sua origine in orizzontale o in verticale, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: si trovano lontano dal resto del disegno, a più di %1 km dalla sua origine in orizzontale o in verticale, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: è più grande di quanto una pianta del controsoffitto può contenere, più di %1 km in orizzontale o in verticale.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: sono più grandi di quanto una pianta del controsoffitto può contenere, più di %1 km in orizzontale o in verticale.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1919,6 +1926,10 @@ Nord America: +1 800 000 0000</translation>
                 <numerusform>%n contorno del layer si interseca o non racchiude alcuna area ed è stato omesso.</numerusform>
                 <numerusform>%n contorni del layer si intersecano o non racchiudono alcuna area e sono stati omessi.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Il disegno si estende a più di %1 km dalla sua origine, oltre quanto una pianta del controsoffitto può contenere: è stato spostato di %2 in orizzontale e di %3 in verticale. Ogni layer di questo disegno viene spostato allo stesso modo, così i layer importati uno dopo l'altro mantengono la loro posizione.</translation>
         </message>
     </context>
     <context>

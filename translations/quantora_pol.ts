@@ -1909,11 +1909,19 @@ Ameryka Północna: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>Pominięto %n kontur warstwy: sięga dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
-                <numerusform>Pominięto %n kontury warstwy: sięgają dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
-                <numerusform>Pominięto %n konturów warstwy: sięgają dalej niż %1 km od pozostałych konturów, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n kontur warstwy: leży daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: leżą daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: leżą daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: jest większy, niż może objąć plan sufitu, ponad %1 km w poziomie lub w pionie.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: są większe, niż może objąć plan sufitu, ponad %1 km w poziomie lub w pionie.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: są większe, niż może objąć plan sufitu, ponad %1 km w poziomie lub w pionie.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1923,6 +1931,10 @@ Ameryka Północna: +1 800 000 0000</translation>
                 <numerusform>Pominięto %n kontury warstwy: przecinają same siebie lub nie obejmują żadnej powierzchni.</numerusform>
                 <numerusform>Pominięto %n konturów warstwy: przecinają same siebie lub nie obejmują żadnej powierzchni.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Rysunek sięga dalej niż %1 km od swojego początku, więcej niż może objąć plan sufitu: przesunięto go o %2 w poziomie i o %3 w pionie. Każda warstwa tego rysunku jest przesuwana tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</translation>
         </message>
     </context>
     <context>

@@ -1909,11 +1909,19 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n контур слоя пропущен: он удалён от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
-                <numerusform>%n контура слоя пропущены: они удалены от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
-                <numerusform>%n контуров слоя пропущены: они удалены от остальных контуров более чем на %1 км, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контур слоя пропущен: он лежит далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контура слоя пропущены: они лежат далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они лежат далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он больше, чем вмещает план потолка, более %1 км по горизонтали или вертикали.</numerusform>
+                <numerusform>%n контура слоя пропущены: они больше, чем вмещает план потолка, более %1 км по горизонтали или вертикали.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они больше, чем вмещает план потолка, более %1 км по горизонтали или вертикали.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1923,6 +1931,10 @@ North America: +1 800 000 0000</source>
                 <numerusform>%n контура слоя пропущены: они пересекают сами себя или не ограничивают никакой площади.</numerusform>
                 <numerusform>%n контуров слоя пропущены: они пересекают сами себя или не ограничивают никакой площади.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Чертёж простирается более чем на %1 км от начала координат, дальше, чем вмещает план потолка: он сдвинут на %2 по горизонтали и на %3 по вертикали. Все слои этого чертежа сдвигаются одинаково, поэтому слои, импортированные один за другим, сохраняют своё положение.</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,17 @@ Norteamérica: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>Se ha omitido %n contorno de la capa: se aleja más de %1 km de los demás contornos, más de lo que admite un plano de techo.</numerusform>
-                <numerusform>Se han omitido %n contornos de la capa: se alejan más de %1 km de los demás contornos, más de lo que admite un plano de techo.</numerusform>
+                <numerusform>Se ha omitido %n contorno de la capa: está lejos del resto del dibujo, a más de %1 km de su origen en horizontal o en vertical, más de lo que admite un plano de techo.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: están lejos del resto del dibujo, a más de %1 km de su origen en horizontal o en vertical, más de lo que admite un plano de techo.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: es más grande de lo que admite un plano de techo, más de %1 km en horizontal o en vertical.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: son más grandes de lo que admite un plano de techo, más de %1 km en horizontal o en vertical.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1919,6 +1926,10 @@ Norteamérica: +1 800 000 0000</translation>
                 <numerusform>Se ha omitido %n contorno de la capa: se cruza consigo mismo o no encierra ninguna superficie.</numerusform>
                 <numerusform>Se han omitido %n contornos de la capa: se cruzan consigo mismos o no encierran ninguna superficie.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>El dibujo se extiende a más de %1 km de su origen, más de lo que admite un plano de techo: se ha desplazado %2 en horizontal y %3 en vertical. Todas las capas de este dibujo se desplazan igual, de modo que las capas importadas una tras otra conservan su posición.</translation>
         </message>
     </context>
     <context>

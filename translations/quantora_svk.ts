@@ -1909,11 +1909,19 @@ Severná Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n obrys vrstvy bol vynechaný: siaha viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
-                <numerusform>%n obrysy vrstvy boli vynechané: siahajú viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
-                <numerusform>%n obrysov vrstvy bolo vynechaných: siahajú viac ako %1 km od ostatných obrysov, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrys vrstvy bol vynechaný: leží ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: ležia ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: ležia ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: je väčší, než dokáže obsiahnuť plán stropu, viac ako %1 km vodorovne alebo zvisle.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: sú väčšie, než dokáže obsiahnuť plán stropu, viac ako %1 km vodorovne alebo zvisle.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: sú väčšie, než dokáže obsiahnuť plán stropu, viac ako %1 km vodorovne alebo zvisle.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1923,6 +1931,10 @@ Severná Amerika: +1 800 000 0000</translation>
                 <numerusform>%n obrysy vrstvy boli vynechané: pretínajú samy seba alebo neohraničujú žiadnu plochu.</numerusform>
                 <numerusform>%n obrysov vrstvy bolo vynechaných: pretínajú samy seba alebo neohraničujú žiadnu plochu.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Výkres siaha viac ako %1 km od svojho počiatku, ďalej, než dokáže obsiahnuť plán stropu: bol posunutý o %2 vodorovne a o %3 zvisle. Každá vrstva tohto výkresu sa posúva rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,17 @@ North America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n outline of the layer was left out: it reaches more than %1 km from the other outlines, farther than a ceiling plan can hold.</numerusform>
-                <numerusform>%n outlines of the layer were left out: they reach more than %1 km from the other outlines, farther than a ceiling plan can hold.</numerusform>
+                <numerusform>%n outline of the layer was left out: it lies far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
+            <translation>
+                <numerusform>%n outline of the layer was left out: it is larger than a ceiling plan can hold, more than %1 km across or up.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1919,6 +1926,10 @@ North America: +1 800 000 0000</translation>
                 <numerusform>%n outline of the layer crosses itself or encloses no area and was left out.</numerusform>
                 <numerusform>%n outlines of the layer cross themselves or enclose no area and were left out.</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</translation>
         </message>
     </context>
     <context>

@@ -8,6 +8,7 @@
 
 #include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
+#include "core/quantoraapp.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
@@ -15,6 +16,7 @@
 #include "platform/localnumbers.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "view/editcontroller.h"
 #include "view/roomtools.h"
 
@@ -30,7 +32,6 @@ double CDxfRoomImport::MaxReach() { return CGridLayout::kMaxCoordinate; }
 
 namespace {
 
-// The middle of `values` (of the upper two for an even count); 0 for none.
 // Whole millimetres, the fraction dropped; a value a hair below a whole
 // millimetre is that millimetre ("2.01 m" from 0.3 to 2.31 is
 // 2009.9999999999998 mm in binary and must not lose a millimetre).
@@ -39,75 +40,58 @@ double WholeMillimetres(double v) {
   return nearest > v && nearest - v <= 1e-6 ? nearest : std::floor(v);
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
-
 }  // namespace
 
-std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale,
-                                                 int* tooFar, int* crossing) {
-  std::vector<CPolyShape> out;
-  if (tooFar) *tooFar = 0;
-  if (crossing) *crossing = 0;
-  // Each outline's lowest corner; outlines whose numbers are not all finite
-  // have none.
-  struct Low {
-    double x = std::numeric_limits<double>::infinity();
-    double y = std::numeric_limits<double>::infinity();
-    bool finite = true;
+CDxfRoomImport::Shift CDxfRoomImport::DrawingShift(const CDxfDrawingPlace::Extent& extent) {
+  Shift shift;
+  if (extent.empty) return shift;
+  const auto along = [](double low, double high) {
+    if (low >= -MaxReach() && high <= MaxReach()) return 0.0;
+    const double metres = std::floor(low / 1000.0) * 1000.0;
+    return std::isfinite(metres) ? metres : 0.0;
   };
-  std::vector<Low> lows(layer.polygons.size());
-  std::vector<double> lowX;
-  std::vector<double> lowY;
-  for (size_t k = 0; k < layer.polygons.size(); ++k) {
-    const DxfPolygon& polygon = layer.polygons[k];
-    if (polygon.vertexCount() < 3) continue;
-    for (int i = 0; i < polygon.vertexCount(); ++i) {
-      lows[k].finite = lows[k].finite && std::isfinite(polygon.x(i)) && std::isfinite(polygon.y(i));
-      lows[k].x = std::min(lows[k].x, polygon.x(i));
-      lows[k].y = std::min(lows[k].y, polygon.y(i));
-    }
-    if (lows[k].finite) {
-      lowX.push_back(lows[k].x);
-      lowY.push_back(lows[k].y);
-    }
-  }
-  // The extent starts at the lowest corner of the outlines within reach of
-  // the middle one, so that a few outlines far away (or a damaged number)
-  // cost none of the others.
-  const double reach = MaxReach() / scale;
-  const double middleX = Median(lowX);
-  const double middleY = Median(lowY);
-  double minX = std::numeric_limits<double>::max();
-  double minY = std::numeric_limits<double>::max();
-  for (const Low& low : lows) {
-    if (!low.finite || !(std::abs(low.x - middleX) <= reach) ||
-        !(std::abs(low.y - middleY) <= reach))
-      continue;
-    minX = std::min(minX, low.x);
-    minY = std::min(minY, low.y);
-  }
+  shift.x = along(extent.minX, extent.maxX);
+  shift.y = along(extent.minY, extent.maxY);
+  return shift;
+}
+
+std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale,
+                                                 const Shift& shift, LeftOut* leftOut) {
+  std::vector<CPolyShape> out;
+  LeftOut counted;
+  LeftOut& left = leftOut ? *leftOut : counted;
+  left = LeftOut();
   for (const DxfPolygon& polygon : layer.polygons) {
     if (polygon.vertexCount() < 3) continue;
     CPolyShape shape;
+    const auto exactX = [&](int i) { return scale * polygon.x(i) - shift.x; };
+    const auto exactY = [&](int i) { return scale * polygon.y(i) - shift.y; };
     const auto mm = [&](int i) {
-      return CFPoint(WholeMillimetres(scale * (polygon.x(i) - minX)),
-                     WholeMillimetres(scale * (polygon.y(i) - minY)));
+      return CFPoint(WholeMillimetres(exactX(i)), WholeMillimetres(exactY(i)));
     };
     // Corners in millimetres that a layout can reach, and that the corners'
-    // own numbers hold to the millimetre.
+    // own numbers hold to the millimetre. An outline beyond the reach that
+    // is wider or higher than the reach is too large; any other lies far
+    // from the rest of the drawing, which the shift brought within it.
     bool within = true;
-    for (int i = 0; within && i < polygon.vertexCount(); ++i) {
-      const double x = WholeMillimetres(scale * (polygon.x(i) - minX));
-      const double y = WholeMillimetres(scale * (polygon.y(i) - minY));
-      within = x >= 0.0 && x <= MaxReach() && y >= 0.0 && y <= MaxReach();
+    bool finite = true;
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
+    double minY = minX, maxY = -minX;
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+      const double x = WholeMillimetres(exactX(i));
+      const double y = WholeMillimetres(exactY(i));
+      finite = finite && std::isfinite(x) && std::isfinite(y);
+      within = within && std::abs(x) <= MaxReach() && std::abs(y) <= MaxReach();
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
     }
     if (!within) {
-      if (tooFar) ++*tooFar;
+      if (finite && (maxX - minX > MaxReach() || maxY - minY > MaxReach()))
+        ++left.tooLarge;
+      else
+        ++left.tooFar;
       continue;
     }
     // Vertices on the line between their neighbours (a wall drawn in
@@ -116,8 +100,8 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
     std::vector<double> exact;
     exact.reserve(2 * static_cast<size_t>(polygon.vertexCount()));
     for (int i = 0; i < polygon.vertexCount(); ++i) {
-      exact.push_back(scale * (polygon.x(i) - minX));
-      exact.push_back(scale * (polygon.y(i) - minY));
+      exact.push_back(exactX(i));
+      exact.push_back(exactY(i));
     }
     const std::vector<size_t> corners = CornersOffStraightWalls(exact, kJoinTolerance);
     const CFPoint first = mm(static_cast<int>(corners.front()));
@@ -134,7 +118,7 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
     CopyWithStraightWalls(shape, rounded);
     shape = rounded;
     if (!shape.NoEdgeCrossings()) {
-      if (crossing) ++*crossing;
+      ++left.crossing;
       continue;
     }
     shape.Normalize();
@@ -164,11 +148,12 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (reader.import(prompt) != 1) return false;
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
-  int tooFar = 0;
-  int crossing = 0;
-  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), &tooFar, &crossing);
-  const QString leftOut = LeftOutText(layer->linesLeftOut, tooFar, layer->linesWithoutLength,
-                                      crossing + layer->polylinesWithoutArea);
+  // One shift for the whole drawing, whichever layer is taken.
+  const Shift shift = DrawingShift(reader.drawingExtent(reader.getScale(), MaxReach()));
+  LeftOut left;
+  std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), shift, &left);
+  const QString leftOut = LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
+                                      left.crossing + layer->polylinesWithoutArea, left.tooLarge);
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
@@ -243,13 +228,18 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   }
   doc.CheckPoint();
   doc.SetModifiedAndUpdate();
-  // What the drawing held besides the rooms taken is said once they are in.
-  if (!leftOut.isEmpty()) ShowMessage(leftOut, IUserInterface::Ok, IUserInterface::Information);
+  // Where the rooms were put and what the drawing held besides them is said
+  // once they are in.
+  QStringList said;
+  if (!shift.IsNone()) said << MovedText(shift, units);
+  if (!leftOut.isEmpty()) said << leftOut;
+  if (!said.isEmpty())
+    ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
   return true;
 }
 
 QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
-                                    int outlinesCrossing) {
+                                    int outlinesCrossing, int outlinesTooLarge) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -265,13 +255,23 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         "tell them apart.",
         nullptr, linesWithoutLength);
   }
+  const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   if (outlinesTooFar > 0) {
     parts << QCoreApplication::translate(
                  "CDxfRoomImport",
-                 "%n outline(s) of the layer were left out: they reach more than %1 km from the "
-                 "other outlines, farther than a ceiling plan can hold.",
+                 "%n outline(s) of the layer were left out: they lie far from the rest of the "
+                 "drawing, more than %1 km from its origin across or up, farther than a ceiling "
+                 "plan can hold.",
                  nullptr, outlinesTooFar)
-                 .arg(localnumbers::FormatInText(MaxReach() / 1e6, 1));
+                 .arg(reach);
+  }
+  if (outlinesTooLarge > 0) {
+    parts << QCoreApplication::translate(
+                 "CDxfRoomImport",
+                 "%n outline(s) of the layer were left out: they are larger than a ceiling plan "
+                 "can hold, more than %1 km across or up.",
+                 nullptr, outlinesTooLarge)
+                 .arg(reach);
   }
   if (outlinesCrossing > 0) {
     parts << QCoreApplication::translate(
@@ -280,4 +280,20 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         nullptr, outlinesCrossing);
   }
   return parts.join(QLatin1Char('\n'));
+}
+
+QString CDxfRoomImport::MovedText(const Shift& shift, int unit) {
+  const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
+  const auto length = [&](double mm) {
+    return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals) + QLatin1Char(' ') +
+           CQuantoraApp::UnitsLabel(unit);
+  };
+  // The rooms move the other way from the millimetres taken off.
+  return QCoreApplication::translate(
+             "CDxfRoomImport",
+             "The drawing reaches more than %1 km from its origin, farther than a ceiling plan can "
+             "hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved "
+             "alike, so that layers imported one after the other keep their places.")
+      .arg(localnumbers::FormatInText(MaxReach() / 1e6, 1), length(0.0 - shift.x),
+           length(0.0 - shift.y));
 }

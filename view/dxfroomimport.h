@@ -2,10 +2,12 @@
 // Rooms from one layer of a DXF drawing. The drawing is read and the layer
 // and scale chosen before anything changes; the project's rooms are
 // replaced (when the user chose so) only once the outlines are in hand, and
-// the whole import is one undo step. The layer is moved so that the lowest
-// corner of its extent lies at the origin before the vertices become
-// millimetres, so drawings in map coordinates keep their detail. An outline
-// lying inside another becomes a column of that room.
+// the whole import is one undo step. Each vertex lies where the drawing puts
+// it (scale times its coordinates); a drawing beyond the reach of a ceiling
+// plan (in map coordinates, say) is moved as a whole by one shift in whole
+// metres that its whole extent gives, all layers of it, so that every layer
+// of one drawing lands beside the others, whenever it is imported. An
+// outline lying inside another becomes a column of that room.
 
 #include <QString>
 #include <vector>
@@ -16,6 +18,23 @@
 class CDxfImportPrompt;
 class CEditController;
 class CQuantoraDoc;
+
+// The millimetres taken off every vertex of a drawing, whole metres: none
+// on an axis along which the drawing lies within CDxfRoomImport::MaxReach()
+// of the origin; else its lowest millimetre on that axis floored to a whole
+// metre.
+struct CDxfDrawingShift {
+  double x = 0;
+  double y = 0;
+  bool IsNone() const { return x == 0 && y == 0; }
+};
+
+// Outlines of a layer that an import left out.
+struct CDxfLeftOutOutlines {
+  int tooFar = 0;    // beyond the reach, far from the rest of the drawing
+  int tooLarge = 0;  // wider or higher than the reach
+  int crossing = 0;  // crossing themselves in whole millimetres
+};
 
 class CDxfRoomImport {
  public:
@@ -34,24 +53,32 @@ class CDxfRoomImport {
   // unit code.
   static bool Run(CEditController& c, CDxfImportPrompt& prompt, int units);
 
+  using Shift = CDxfDrawingShift;
+  // The shift of a drawing whose extent (in millimetres, as
+  // CDxfImport::drawingExtent gives it) is `extent`.
+  static Shift DrawingShift(const CDxfDrawingPlace::Extent& extent);
+
+  using LeftOut = CDxfLeftOutOutlines;
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
-  // per drawing unit), moved so that the extent starts at (0, 0); corners
-  // in whole millimetres, a repeated first vertex and the vertices on a
-  // straight wall (within kJoinTolerance) dropped. The extent is
-  // that of the outlines near most of them: an outline that would reach
-  // beyond kMaxReach from its start (far from the others, or too large) is
-  // left out and counted in `tooFar`; one that crosses itself in whole
-  // millimetres, which no layout would take, in `crossing`.
+  // per drawing unit, less `shift`); corners in whole millimetres, a
+  // repeated first vertex and the vertices on a straight wall (within
+  // kJoinTolerance) dropped. An outline with a corner beyond MaxReach() of
+  // the origin, across or up, is left out, as is one that crosses itself in
+  // whole millimetres, which no layout would take; `leftOut` counts them.
   static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
-                                          int* tooFar = nullptr, int* crossing = nullptr);
-  // How far an imported outline may reach from the lowest corner of the
-  // layer's extent, mm: the farthest a layout can reach.
+                                          const Shift& shift = {}, LeftOut* leftOut = nullptr);
+  // How far from the origin an imported corner may lie, across and up, mm:
+  // the farthest a layout can reach.
   static double MaxReach();
   // What the import left out of the layer, one sentence a line: lines that
-  // close no outline, lines of no length, outlines beyond MaxReach() and
-  // outlines that cross themselves or enclose no area. Empty when nothing.
+  // close no outline, lines of no length, outlines beyond MaxReach() (far
+  // from the rest of the drawing, or too large), and outlines that cross
+  // themselves or enclose no area. Empty when nothing.
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
-                             int outlinesCrossing = 0);
+                             int outlinesCrossing = 0, int outlinesTooLarge = 0);
+  // What the user is told of a drawing moved by `shift`, in display unit
+  // `unit`.
+  static QString MovedText(const Shift& shift, int unit);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };

@@ -94,3 +94,52 @@ TEST(DxfImport, ScaleIsMillimetresPerDrawingUnit) {
   EXPECT_EQ(CDxfImport::ScaleForRatio(0, 1), 1);
   EXPECT_EQ(CDxfImport::ScaleForRatio(3, 1000), 1000);
 }
+
+// Where a drawing lies is taken from the lines and polylines of every layer,
+// whichever layer is read, with a stray entity far from the rest left aside;
+// a polyline seen from below is mirrored as its outline is, and one outside
+// the plan's plane does not count.
+TEST(DxfImport, TheDrawingsPlaceIsTheSameForEveryLayer) {
+  Files files;
+  const Pairs down{{210, "0"}, {220, "0"}, {230, "-1"}};
+  const Pairs tilted{{210, "1"}, {220, "0"}, {230, "0"}};
+  const QString path = files.write(
+      Drawing({"ROOMS", "OFFICES", "NOTES"},
+              Join({Rectangle("ROOMS", 3000, 400, 3010, 408),
+                    LwPolyline("OFFICES", {{-3040, 420}, {-3030, 420}, {-3030, 430}}, down),
+                    LwPolyline("OFFICES", {{9000, 9000}, {9001, 9000}, {9001, 9001}}, tilted),
+                    Line("NOTES", -20000, 5, -19999, 6)})));
+  CDxfImport import;
+  ASSERT_TRUE(import.readLayers(path));
+  // In millimetres at 1000 mm a unit; the stray line lies 23 km away.
+  const CDxfDrawingPlace::Extent listed = import.drawingExtent(1000, 2097152);
+  ASSERT_FALSE(listed.empty);
+  EXPECT_EQ(listed.minX, 3000000);
+  EXPECT_EQ(listed.minY, 400000);
+  EXPECT_EQ(listed.maxX, 3040000);
+  EXPECT_EQ(listed.maxY, 430000);
+  for (int layer : {0, 1, 2}) {
+    ASSERT_TRUE(import.readLayer(path, layer, 1000));
+    const CDxfDrawingPlace::Extent read = import.drawingExtent(1000, 2097152);
+    EXPECT_EQ(read.minX, listed.minX);
+    EXPECT_EQ(read.maxY, listed.maxY);
+  }
+  // With a reach that takes in the stray line, it counts.
+  EXPECT_EQ(import.drawingExtent(1000, 30e6).minX, -20000000);
+}
+
+// A drawing of more entities than are kept has the place of most of them,
+// a stray one far away left aside.
+TEST(DxfImport, ALargeDrawingsPlaceIsThatOfMostOfIt) {
+  CDxfDrawingPlace place;
+  place.add(-1e9, 0, -1e9 + 1, 1);
+  for (size_t i = 0; i < 5 * CDxfDrawingPlace::kKept; ++i) {
+    const double x = double(i % 1000);
+    place.add(x, 0, x + 1, 1);
+  }
+  const CDxfDrawingPlace::Extent extent = place.extent(5000);
+  EXPECT_GE(extent.minX, 0);
+  EXPECT_LE(extent.minX, 10);
+  EXPECT_LE(extent.maxX, 1000);
+  EXPECT_GE(extent.maxX, 990);
+}

@@ -1,5 +1,5 @@
 // Rooms imported from a DXF layer: what is read, when the project changes,
-// the move to the origin and the real scale.
+// where the rooms land and the real scale.
 #include "view/dxfroomimport.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
@@ -81,7 +82,8 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
   ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* room = Systems().GetHead();
-  // Moved to the origin first: every millimetre kept.
+  // Moved by whole metres to the origin first (the stray outline of the
+  // other layer left aside): every millimetre kept.
   EXPECT_EQ(Sorted(room->GetRoofShape()),
             (std::vector<std::pair<float, float>>{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
   ASSERT_EQ(room->GetColumns().GetList().GetCount(), 1u);
@@ -89,7 +91,9 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
             (std::vector<std::pair<float, float>>{
                 {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
   EXPECT_EQ(controller.Context().SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
-  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The drawing reaches more than"))
+      << ui.messages[0].text.toStdString();
   // One undo step takes the whole import back.
   doc.Undo();
   EXPECT_TRUE(Systems().IsEmpty());
@@ -160,6 +164,9 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
   };
   // How far the outlines of a layer may reach from one another, as said.
   const QString reach = QLocale().toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+  // Why an outline was left out.
+  const QString far = "1 outline(s) of the layer were left out: they lie far from the rest";
+  const QString large = "1 outline(s) of the layer were left out: they are larger than";
   // Two rooms of 10 m x 8 m, and one more `km` kilometres across and
   // 0.6 `km` up from them, in metres.
   const auto twoAndOneOut = [](double km) {
@@ -173,15 +180,25 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     size_t rooms;
     QStringList said;  // parts of the one message; none when empty
   } cases[] = {
-      {"rooms and one 4 km away", twoAndOneOut(4), 1000, 2, {"1 outline(s) of the layer", reach}},
-      {"rooms and one 10 km away", twoAndOneOut(10), 1000, 2, {"1 outline(s) of the layer", reach}},
-      {"rooms and one 16 km away", twoAndOneOut(16), 1000, 2, {"1 outline(s) of the layer", reach}},
+      {"rooms and one 4 km away", twoAndOneOut(4), 1000, 2, {far, reach}},
+      {"rooms and one 10 km away", twoAndOneOut(10), 1000, 2, {far, reach}},
+      {"rooms and one 16 km away", twoAndOneOut(16), 1000, 2, {far, reach}},
+      {"only an outline of 3000 m x 1 m",
+       Rectangle("ROOMS", 0, 0, 3000, 1),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", large, reach}},
+      {"a room and an outline of 1 m x 2500 m",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 20, 0, 21, 2500)}),
+       1000,
+       1,
+       {large, reach}},
       {"rooms and one 1 km away", twoAndOneOut(1), 1000, 3, {}},
       {"rooms far out in float noise",
        Join({open(2.6e6, 1.4e6, 4000, 3000, 3e-3), open(2.6e6 + 4000, 1.4e6, 4000, 3000, -3e-3)}),
        1,
        2,
-       {}},
+       {"The drawing reaches more than", "was moved by"}},
       {"a room and a stray line",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Line("ROOMS", 20, 20, 30, 30)}),
        1000,
@@ -189,10 +206,16 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        {"1 line(s) of the layer", "0.01 mm"}},
       {"rooms near the origin and one at 1e100",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
-             Rectangle("ROOMS", 1e100, 1e100, 1e100 * 1.5, 1e100 * 1.5)}),
+             Rectangle("ROOMS", 1e100, 1e100, 1e100 * 1.01, 1e100 * 1.01)}),
        1000,
        2,
        {"1 outline(s) of the layer", "km"}},
+      {"rooms near the origin and a small one 10,000 km away",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
+             Rectangle("ROOMS", 1e7, 1e7, 1e7 + 6, 1e7 + 4)}),
+       1000,
+       2,
+       {far}},
       {"only a room at 1e300",
        Rectangle("ROOMS", 1e300, 1e300, 1.5e300, 1.5e300),
        1000,
@@ -261,15 +284,77 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
   }
 }
 
-// The reach of a layer is told as the user's regional format writes it.
-TEST(DxfRoomImportText, TheReachIsWrittenInTheUsersFormat) {
+// The reach and the move of a drawing are told as the user's regional
+// format writes them.
+TEST(DxfRoomImportText, TheReachAndTheMoveAreWrittenInTheUsersFormat) {
   for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
                                 QLocale(QLocale::English, QLocale::UnitedStates)}) {
     SCOPED_TRACE(locale.name().toStdString());
     testsupport::LocaleScope scope(locale);
     const QString km = locale.toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
-    EXPECT_TRUE(CDxfRoomImport::LeftOutText(0, 1).contains("more than " + km))
-        << CDxfRoomImport::LeftOutText(0, 1).toStdString();
+    for (const QString& text :
+         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::LeftOutText(0, 0, 0, 0, 1),
+          CDxfRoomImport::MovedText({3000000, -2500000}, 1)})
+      EXPECT_TRUE(text.contains("more than " + km)) << text.toStdString();
+    const QString moved = CDxfRoomImport::MovedText({3000000, -2500000}, 1);
+    EXPECT_TRUE(moved.contains("moved by " + locale.toString(-3000.0, 'f', 0) + " m across and " +
+                               locale.toString(2500.0, 'f', 0) + " m up"))
+        << moved.toStdString();
+  }
+}
+
+// Two layers of one drawing, imported one after the other into one project,
+// lie beside each other as the drawing has them: at the drawing's own
+// coordinates within the reach, and moved alike by whole metres beyond it,
+// which each import tells. A stray line far away moves nothing.
+TEST_F(DxfRoomImportTest, LayersOfOneDrawingKeepTheirPlaces) {
+  const struct {
+    const char* name;
+    double x0, y0;          // where the drawing's first room starts, m
+    double landsX, landsY;  // where it lands, mm
+    double movedX, movedY;  // the move told, m (none when both are 0)
+  } cases[] = {
+      {"within the reach", 100.25, 40.5, 100250, 40500, 0, 0},
+      {"below and left of the origin", -1500.25, -40.5, -1500250, -40500, 0, 0},
+      {"3 km out across", 3000.25, 1200.5, 250, 1200500, -3000, 0},
+      {"3 km out left and 2.5 km down", -3000.75, -2500.5, 250, 500, 3001, 2501},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double x0 = c.x0, y0 = c.y0;
+    prompt.file = files.write(Text(Drawing(
+        {"ROOMS", "OFFICES", "NOTES"},
+        Join({Rectangle("ROOMS", x0, y0, x0 + 10, y0 + 8),
+              LwPolyline("ROOMS",
+                         {{x0 + 12, y0}, {x0 + 20, y0}, {x0 + 20, y0 + 8}, {x0 + 12, y0 + 8}}),
+              Rectangle("OFFICES", x0 + 30, y0 + 20, x0 + 36, y0 + 24),
+              Line("NOTES", -20000, 9000, -19999, 9001)}))));
+    CQuantoraDoc fresh;
+    CEditController freshController(fresh, adapter);
+    ui.messages.clear();
+    // The second import adds to the rooms of the first.
+    ui.answers = {IUserInterface::IdOk, IUserInterface::IdOk, IUserInterface::IdOk};
+    for (const char* layer : {"ROOMS", "OFFICES"}) {
+      prompt.layer = layer;
+      ASSERT_TRUE(CDxfRoomImport::Run(freshController, prompt, 1)) << layer;
+    }
+    const auto& systems = fresh.GetActiveSpace()->GetGridSystems();
+    ASSERT_EQ(systems.GetCount(), 3u);
+    std::vector<std::pair<float, float>> lowest;
+    for (const auto& system : systems) lowest.push_back(Sorted(system->GetRoofShape()).front());
+    std::sort(lowest.begin(), lowest.end());
+    const auto at = [&](double dx, double dy) {
+      return std::make_pair(float(c.landsX + dx), float(c.landsY + dy));
+    };
+    EXPECT_EQ(lowest,
+              (std::vector<std::pair<float, float>>{at(0, 0), at(12000, 0), at(30000, 20000)}));
+    const bool moved = c.movedX != 0 || c.movedY != 0;
+    ASSERT_EQ(ui.messages.size(), moved ? 3u : 1u);  // the question to add
+    if (!moved) continue;
+    const QString told = "moved by " + QLocale().toString(c.movedX, 'f', 0) + " m across and " +
+                         QLocale().toString(c.movedY, 'f', 0) + " m up";
+    for (size_t i : {0, 2})
+      EXPECT_TRUE(ui.messages[i].text.contains(told)) << ui.messages[i].text.toStdString();
   }
 }
 
@@ -291,8 +376,9 @@ TEST_F(DxfRoomImportTest, RealDrawing) {
       minY = std::min(minY, c->y);
     }
   }
-  EXPECT_EQ(minX, 0.0f);
-  EXPECT_EQ(minY, 0.0f);
+  // Where the drawing has them: its rooms lie within the reach.
+  EXPECT_EQ(minX, std::floor(9383.646297471289));
+  EXPECT_EQ(minY, std::floor(4665.576293949914));
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ DxfPolygon Joined(const Vertices& vertices) {
   return out.size() == 1 ? out[0] : DxfPolygon();
 }
 
+// The shift of a drawing that is this one polygon at `scale` mm a unit.
+CDxfRoomImport::Shift ShiftOf(const DxfPolygon& polygon, double scale) {
+  CDxfDrawingPlace place;
+  for (int i = 0; i < polygon.vertexCount(); ++i)
+    place.add(polygon.x(i), polygon.y(i), polygon.x(i), polygon.y(i));
+  CDxfDrawingPlace::Extent extent = place.extent(1e300);
+  extent.minX *= scale;
+  extent.minY *= scale;
+  extent.maxX *= scale;
+  extent.maxY *= scale;
+  return CDxfRoomImport::DrawingShift(extent);
+}
+
 TEST(DxfStraightWalls, VerticesOnAStraightWallAreNoCorners) {
   Vertices slope = {{0, 0}, {7.3, 0}, {7.3, 5.1}, {0, 5.1}};
   // The top wall rises 1 m over its length, in 7 pieces that end between
@@ -73,7 +86,8 @@ TEST(DxfStraightWalls, VerticesOnAStraightWallAreNoCorners) {
     SCOPED_TRACE(c.name);
     CDxfImport::DxfLayer layer;
     layer.polygons.push_back(c.polygon);
-    const std::vector<CPolyShape> rooms = CDxfRoomImport::Outlines(layer, 1000);
+    const std::vector<CPolyShape> rooms =
+        CDxfRoomImport::Outlines(layer, 1000, ShiftOf(c.polygon, 1000));
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0].GetPointCount(), c.corners);
     // Whole millimetres, the fractions dropped: a wall may move by 1 mm.

@@ -3,11 +3,13 @@
 // rectangle from its dialog replacing it, a column pasted, undo and redo, a
 // corner placed with the point edit dialog's Use Mouse, a column turned in
 // the rotate dialog (cancelled, then kept) and the legend placed and moved
-// with the pointer put on it; a zoom window in the middle of a polygon.
+// with the pointer put on it; a zoom window in the middle of a polygon; two
+// layers of one drawing imported through the DXF dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +23,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "../../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
+#include "dxfimport/ui/dxfimportdlg.h"
 #include "journeyhelpers.h"
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
@@ -511,4 +515,50 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
       << messages.Texts().join('\n').toStdString();
   ASSERT_EQ(reopened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
   EXPECT_EQ(Sorted(reopened.GetActiveSpace()->GetGridSystems().GetHead()->GetRoofShape()), drawn);
+}
+
+// Two layers of one drawing 3 km out, imported one after the other through
+// the layer and scale dialog: the second lands beside the first as the
+// drawing has it, and each import says that the drawing was moved.
+TEST_F(RoomJourney, TwoLayersOfADrawingFarOutLieSideBySide) {
+  using namespace dxftest;
+  Files files;
+  const QString path = files.write(
+      Text(Drawing({"ROOMS", "OFFICES"}, Join({Rectangle("ROOMS", 3000.5, 400, 3010.5, 408),
+                                               Rectangle("OFFICES", 3030.5, 420, 3036.5, 424)}))));
+  // Chooses the layer `downs` below the first with the arrow key, types
+  // the ratio and clicks OK.
+  const auto importLayer = [&](int downs) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<CDxfImportDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      seen = true;
+      dialog->Layers()->setFocus();
+      for (int i = 0; i < downs; ++i) QTest::keyClick(dialog->Layers(), Qt::Key_Down);
+      dialog->Ratio()->setFocus();
+      QTest::keyClick(dialog->Ratio(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(dialog->Ratio(), "1000");
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ui.fileChoices = {path};
+    ui.messages.clear();
+    ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::DxfImport));
+    EXPECT_TRUE(seen);
+  };
+  importLayer(0);
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).front(), std::make_pair(500.0f, 400000.0f));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.contains("was moved by")) << ui.messages[0].text.toStdString();
+  // The second layer is added to the rooms there (OK keeps them).
+  ui.answers = {IUserInterface::IdOk};
+  importLayer(1);
+  ASSERT_EQ(Systems().GetCount(), 2u);
+  EXPECT_EQ(Sorted(Systems().GetTail()->GetRoofShape()).front(),
+            std::make_pair(30500.0f, 420000.0f));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_TRUE(ui.messages[1].text.contains("was moved by")) << ui.messages[1].text.toStdString();
 }
