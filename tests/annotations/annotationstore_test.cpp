@@ -125,9 +125,10 @@ TEST_F(AnnotationFile, ShapesMoveWithTheirSpaceIntoTheDrawing) {
       EXPECT_EQ(shape->Points()[i].x, before.Points()[i].x + dx);
       EXPECT_EQ(shape->Points()[i].y, before.Points()[i].y);
     }
+    // The bounds follow (a circle's are worked out from its points again).
     if (!shape->IsKind(CPaintBase::kText)) {
-      EXPECT_EQ(shape->MinX(), before.MinX() + dx);
-      EXPECT_EQ(shape->MaxY(), before.MaxY());
+      EXPECT_NEAR(shape->MinX(), before.MinX() + dx, 1e-3);
+      EXPECT_NEAR(shape->MaxY(), before.MaxY(), 1e-3);
     }
   }
   const auto& kept = opened.GetSpaces().GetTail()->GetPaintManager()->GetShapes();

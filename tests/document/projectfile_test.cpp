@@ -1490,7 +1490,10 @@ double TakenOffPanels(CQuantoraDoc& doc) {
 
 // OutlineNumbers with every corner moved by (dx, dy).
 std::vector<double> MovedBy(std::vector<double> numbers, size_t corners, double dx, double dy) {
-  for (size_t i = 0; i < corners; ++i) numbers[2 * i] += dx, numbers[2 * i + 1] += dy;
+  for (size_t i = 0; i < corners; ++i) {
+    numbers[2 * i] += dx;
+    numbers[2 * i + 1] += dy;
+  }
   return numbers;
 }
 
@@ -1555,6 +1558,7 @@ TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensMovedIntoItAndLaidOut) {
       room.lowerCorner = CAcousticPoint(row.x - 1, row.y - 1);
       room.upperCorner = CAcousticPoint(row.x + 6001, row.y + 4001);
       space.GetAcoustic().data.rooms.push_back(std::move(room));
+      space.GetAcoustic().state = CAcoustic::Current;
       bytes = doc.SaveToBytes();
     }
     // The same room drawn where the move puts it.
@@ -1634,12 +1638,14 @@ TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
          space.GetGridSystems().AddTail(TiledRoomAt(-limit + 7000, 0.0));
          space.GetGridSystems().AddTail(TiledRoomAt(limit + 3000, 0.0));
        }},
-      {"a room far up, its column as far down",
+      {"a room taller than the drawing, with a column",
        [&](CProjectSpace& space) {
-         auto system = TiledRoomAt(0.0, limit + 1000);
-         CColumn* column = system->GetColumns().AddColumn(0);
-         for (auto [x, y] : {std::pair{100.0, -limit}, {200.0, -limit}, {200.0, 100 - limit}})
-           column->InsertAfter(column->GetPointList().end(), CFPoint(x, y));
+         auto system = TiledRoomAt(0.0, 0.0);
+         auto& corners = system->GetRoofShape().GetPointList();
+         corners.GetHead()->y = static_cast<float>(limit + 1000);
+         corners.GetTail()->y = static_cast<float>(-limit);
+         std::next(corners.begin(), 1)->get()->y = static_cast<float>(limit + 1000);
+         std::next(corners.begin(), 2)->get()->y = static_cast<float>(-limit);
          space.GetGridSystems().AddTail(std::move(system));
        }},
   };
