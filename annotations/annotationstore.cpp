@@ -24,6 +24,7 @@ void InstallAnnotationHooks() {
   hooks.managersMade = &CPaintManager::ResetTool;
   hooks.store = &StoreAnnotations;
   hooks.load = &LoadAnnotations;
+  hooks.move = &MoveAnnotations;
   CProjectSpace::SetAnnotationHooks(hooks);
 }
 
@@ -82,5 +83,17 @@ void LoadAnnotations(CQuantoraDoc& document, const QByteArray& bytes) {
     throw CArchiveException(
         CArchiveException::BadValue,
         QT_TRANSLATE_NOOP("CArchiveException", "damaged annotations: bytes after the last shape"));
+  }
+}
+
+void MoveAnnotations(CProjectSpace& space, double dx, double dy) {
+  CPaintManager* manager = space.GetPaintManager();
+  if (!manager) return;
+  for (const auto& shape : manager->GetShapes()) {
+    for (CDPoint& p : shape->Points()) {
+      p.x = static_cast<float>(p.x + dx);
+      p.y = static_cast<float>(p.y + dy);
+    }
+    shape->RecalcBounds();
   }
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+class CProjectSpace;
 class CQuantoraDoc;
 
 // Installs the factory and the hooks; call once at start-up (tests: before
@@ -21,3 +22,5 @@ QByteArray StoreAnnotations(CQuantoraDoc& document);
 // A space count other than the document's, a damaged shape or bytes left
 // over raise CArchiveException.
 void LoadAnnotations(CQuantoraDoc& document, const QByteArray& bytes);
+// Moves every shape of `space` by (dx, dy), each point alike.
+void MoveAnnotations(CProjectSpace& space, double dx, double dy);

@@ -193,17 +193,19 @@ CLayoutFrame::~CLayoutFrame() {
   }
 }
 
-void CLayoutFrame::Move(double dx, double dy) {
+void CLayoutFrame::Move(double dx, double dy) { MoveSystem(m_system, dx, dy); }
+
+void CLayoutFrame::MoveSystem(CGridSystem& system, double dx, double dy) {
   if (dx == 0.0 && dy == 0.0) return;
-  MoveCorners(m_system.GetRoofShape(), dx, dy);
-  for (auto& column : m_system.GetColumns().GetList()) MoveCorners(*column, dx, dy);
-  CGridSettings& settings = m_system.GetSettings();
+  MoveCorners(system.GetRoofShape(), dx, dy);
+  for (auto& column : system.GetColumns().GetList()) MoveCorners(*column, dx, dy);
+  CGridSettings& settings = system.GetSettings();
   MoveLines(settings.GetMainLines(), dx, dy);
   MoveLines(settings.GetCrossLines(), dx, dy);
   MoveLines(settings.GetChannelLines(), dx, dy);
   MoveLines(settings.GetRowKinds(), dx, dy);
   for (auto& mark : settings.GetHangerMarks()) mark->Translate(dx, dy);
-  CCells& cells = m_system.GetCells();
+  CCells& cells = system.GetCells();
   MoveCells(cells.GetCells(), dx, dy);
   MoveCells(cells.GetPlacedItems(), dx, dy);
   // A net not traced yet waits for the panel cells to be made.

@@ -83,6 +83,11 @@ class CLayoutFrame {
   // The largest |x| or |y| of the corners of the room and its columns that
   // lie off whole millimetres; 0 when none does.
   static double StoredReachOf(const CGridSystem& system);
+  // Moves the room, its columns and everything laid out on them (lines,
+  // hanger marks, cells, placed items, the grid net) by (dx, dy). By whole
+  // metres the layout of the room moved is the layout of the room where it
+  // was, moved.
+  static void MoveSystem(CGridSystem& system, double dx, double dy);
 
  private:
   // A stored corner and its coordinates as stored.

@@ -114,6 +114,16 @@ void CDimLine::GetEndPoints(CFPoint& first, CFPoint& second) const {
   second = m_second;
 }
 
+void CDimLine::Translate(double dx, double dy) {
+  auto move = [dx, dy](CFPoint& p) {
+    p.x = static_cast<float>(p.x + dx);
+    p.y = static_cast<float>(p.y + dy);
+  };
+  for (auto& point : m_points) move(*point);
+  move(m_first);
+  move(m_second);
+}
+
 void CDimLine::SetAngle(const CFPoint& from, CFPoint to) {
   if (m_kind == Horizontal) {
     to.y = from.y;

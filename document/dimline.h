@@ -76,6 +76,9 @@ class CDimLine : public CObject {
   // A measured point moved with its corner: the end points follow the list
   // and the drawn line keeps its side relative to the line's direction.
   void MoveCornerPoint(const CFPoint& oldPosition, const CFPoint& newPosition);
+  // Moves the measured points, the end points and so the drawn line by
+  // (dx, dy); offset, angle and text stay.
+  void Translate(double dx, double dy);
   // Widens min/max by the drawn lines, 1 mm beyond each point that lies
   // outside; with `first` the box starts at the first drawn point. FALSE and
   // no change without points.

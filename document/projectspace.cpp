@@ -1,5 +1,10 @@
 #include "document/projectspace.h"
 
+#include <cmath>
+#include <limits>
+
+#include "ceiling/gridlayout.h"
+#include "ceiling/layoutframe.h"
 #include "ceiling/listserialize.h"
 #include "core/quantoraapp.h"
 #include "document/legend.h"
@@ -90,6 +95,78 @@ void CProjectSpace::Serialize(CArchive& ar) {
 void CProjectSpace::TakeLegendContent() { m_legend->SetContent(&m_services, &m_gridSystems); }
 
 void CProjectSpace::UpdateLegend() { m_legend->UpdateContent(&m_services, &m_gridSystems); }
+
+namespace {
+
+// The whole-metre shift along one axis that brings corners from `least` to
+// `most` within the drawing: 0 when they lie within it, else the one that
+// puts their middle nearest the origin; NaN when none does. Of the
+// whole-metre shifts that bring them within it, if any, that one does.
+double AxisShift(double least, double most) {
+  const double reach = CGridLayout::kMaxCoordinate;
+  if (least >= -reach && most <= reach) return 0.0;
+  const double shift = -1000.0 * std::nearbyint((least + most) / 2000.0);
+  if (least + shift >= -reach && most + shift <= reach) return shift;
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+std::optional<CProjectSpace::Shift> CProjectSpace::ShiftIntoDrawing() const {
+  const double infinite = std::numeric_limits<double>::infinity();
+  double leastX = infinite, leastY = infinite, mostX = -infinite, mostY = -infinite;
+  bool numbers = true;
+  auto take = [&](const CPolyShape& shape) {
+    for (const auto& c : shape.GetPointList()) {
+      numbers = numbers && std::isfinite(c->x) && std::isfinite(c->y);
+      leastX = std::fmin(leastX, c->x);
+      leastY = std::fmin(leastY, c->y);
+      mostX = std::fmax(mostX, c->x);
+      mostY = std::fmax(mostY, c->y);
+    }
+  };
+  for (const auto& system : m_gridSystems) {
+    take(system->GetRoofShape());
+    for (const auto& column : system->GetColumns().GetList()) take(*column);
+  }
+  if (!numbers) return std::nullopt;
+  // No corner at all: nothing to bring anywhere.
+  if (leastX > mostX) return Shift{};
+  const Shift shift{AxisShift(leastX, mostX), AxisShift(leastY, mostY)};
+  if (std::isnan(shift.dx) || std::isnan(shift.dy)) return std::nullopt;
+  return shift;
+}
+
+void CProjectSpace::Move(const Shift& shift) {
+  const double dx = shift.dx;
+  const double dy = shift.dy;
+  if (dx == 0.0 && dy == 0.0) return;
+  auto move = [dx, dy](CFPoint& p) {
+    p.x = static_cast<float>(p.x + dx);
+    p.y = static_cast<float>(p.y + dy);
+  };
+  for (auto& system : m_gridSystems) CLayoutFrame::MoveSystem(*system, dx, dy);
+  for (auto& line : m_dimLines) line->Translate(dx, dy);
+  CFPoint first = m_legend->GetFirstCorner();
+  move(first);
+  m_legend->MoveTo(first);
+  for (CAcousticRoom& room : m_acoustic.data.rooms) {
+    auto moveAcoustic = [dx, dy](CAcousticPoint& p) {
+      p.x += dx;
+      p.y += dy;
+    };
+    for (CAcousticPoint& p : room.outline) moveAcoustic(p);
+    for (auto& column : room.columns)
+      for (CAcousticPoint& p : column->outline) moveAcoustic(p);
+    moveAcoustic(room.lowerCorner);
+    moveAcoustic(room.upperCorner);
+  }
+  CDPoint offset = m_transfer.GetOffset();
+  offset.x = static_cast<float>(offset.x - dx);
+  offset.y = static_cast<float>(offset.y - dy);
+  m_transfer.SetOffset(offset);
+  if (g_annotationHooks.move) g_annotationHooks.move(*this, dx, dy);
+}
 
 std::vector<double>& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a, double b,
                                                        double c) {

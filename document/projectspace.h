@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "acoustic/acoustic.h"
@@ -46,6 +47,8 @@ class CProjectSpace : public CObject {
     // Reads bytes that `store` wrote into the spaces of the document; a
     // damaged value raises CArchiveException.
     void (*load)(CQuantoraDoc& document, const QByteArray& bytes) = nullptr;
+    // Moves the annotations of the space by (dx, dy).
+    void (*move)(CProjectSpace& space, double dx, double dy) = nullptr;
   };
   static void SetAnnotationHooks(const AnnotationHooks& hooks);
   static const AnnotationHooks& GetAnnotationHooks();
@@ -92,6 +95,24 @@ class CProjectSpace : public CObject {
   // first (9 when storing, the application's file version when loading).
   // Also used for the single space of older files.
   void SerializeAcoustic(CArchive& ar);
+
+  // ---- place in the drawing ------------------------------------------------
+  struct Shift {
+    double dx = 0.0;
+    double dy = 0.0;
+  };
+  // The whole-metre shift that brings every corner of the rooms and columns
+  // of the space within the drawing (CGridLayout::kMaxCoordinate of the
+  // origin, across and up): 0 along an axis on which they lie within it,
+  // else the one that puts their middle nearest the origin. Nothing when no
+  // whole-metre shift brings them there (the space is too wide for the
+  // drawing, or a corner is no number).
+  std::optional<Shift> ShiftIntoDrawing() const;
+  // Moves everything placed in the space by `shift`: the rooms and columns
+  // with what is laid out on them, the dimension lines, the legend, the
+  // rooms of the acoustic model and the annotations. The view's offset
+  // moves the other way, so the drawing keeps its place in the window.
+  void Move(const Shift& shift);
 
   // ---- cut-piece records --------------------------------------------------
   // The values of the first record named exactly `itemName`; a new record

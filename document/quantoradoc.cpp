@@ -18,6 +18,7 @@
 #include "platform/archive.h"
 #include "platform/commandids.h"
 #include "platform/files.h"
+#include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
@@ -343,6 +344,9 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
     messages.Add(costranges::ChangedValuesMessage(QDir::toNativeSeparators(path), changedValues));
   }
 
+  // Laid out where they now lie, as every open lays out.
+  const QString moved = MoveSpacesIntoDrawing(path);
+  if (!moved.isEmpty()) messages.Add(moved);
   messages.Append(PrepareLoadedSystems());
   m_globalResults = 1;
   m_recalculate = 1;
@@ -356,10 +360,51 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   ClearRedoList();
   ClearUndoList();
   CheckPoint();
-  // Values brought into range differ from the file: saving keeps them.
-  SetModifiedFlag(!changedValues.isEmpty());
+  // Values brought into range and spaces brought into the drawing differ
+  // from the file: saving keeps them, and closing asks to save.
+  SetModifiedFlag(!changedValues.isEmpty() || !moved.isEmpty());
   SetPathName(path);
   return true;
+}
+
+QString CQuantoraDoc::MoveSpacesIntoDrawing(const QString& path) {
+  std::vector<CProjectSpace::Shift> shifts;
+  for (auto& space : m_spaces) {
+    const std::optional<CProjectSpace::Shift> shift = space->ShiftIntoDrawing();
+    if (!shift || (shift->dx == 0.0 && shift->dy == 0.0)) continue;
+    space->Move(*shift);
+    shifts.push_back(*shift);
+  }
+  if (shifts.empty()) return QString();
+  bool one = true;
+  for (const CProjectSpace::Shift& s : shifts)
+    one = one && s.dx == shifts.front().dx && s.dy == shifts.front().dy;
+  const int unit = CQuantoraApp::Instance().GetUnits();
+  const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
+  auto length = [&](double mm) {
+    return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals);
+  };
+  const QString file = QDir::toNativeSeparators(path);
+  const QString reach = length(CGridLayout::kMaxCoordinate);
+  const QString label = CQuantoraApp::UnitsLabel(unit);
+  if (!one) {
+    return QCoreApplication::translate(
+               "CQuantoraDoc",
+               "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
+               "across or up, where the grid cannot be laid out. Each project space concerned "
+               "has been moved as a whole (rooms, columns, dimension lines and annotations) by "
+               "whole metres of its own, so that it lies within that distance. The file changes "
+               "only when the project is saved.")
+        .arg(file, reach, label);
+  }
+  return QCoreApplication::translate(
+             "CQuantoraDoc",
+             "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
+             "across or up, where the grid cannot be laid out. It has been moved as a whole "
+             "(rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, "
+             "so that it lies within that distance. The file changes only when the project is "
+             "saved.")
+      .arg(file, reach, label, length(shifts.front().dx), length(shifts.front().dy));
 }
 
 CUserMessages CQuantoraDoc::PrepareLoadedSystems() {

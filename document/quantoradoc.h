@@ -313,6 +313,12 @@ class CQuantoraDoc : public CUndo {
   // Readies and lays out every system of every space after an open; returns
   // the messages of the layouts.
   CUserMessages PrepareLoadedSystems();
+  // After an open: each space with a room or column beyond the drawing that
+  // one whole-metre shift brings within it is moved by that shift, as a
+  // whole. What the user is told of it (one text for the file, naming
+  // `path`); empty when no space moved. A space too wide for the drawing
+  // stays where it is, and its layout says why it is not laid out.
+  QString MoveSpacesIntoDrawing(const QString& path);
   // Tells the views that `line` (null: any number of lines) was removed.
   void ForgetDimLine(const CDimLine* line);
   // Tells every view, in the order they subscribed.

@@ -2596,6 +2596,14 @@ North America: +1 800 000 0000</source>
             <translation>无法读取项目“%1”保存的工时和额外费用；已将其设为 0。</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>项目“%1”绘制在水平或垂直方向上距图纸原点超过 %2 %3 的位置，在那里无法排布龙骨。每个相关的项目空间都已按各自的整米数整体（房间、柱子、尺寸线和注释）移动，使其位于该距离之内。只有保存项目时文件才会改变。</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>项目“%1”绘制在水平或垂直方向上距图纸原点超过 %2 %3 的位置，在那里无法排布龙骨。它已整体（房间、柱子、尺寸线和注释）水平移动 %4 %3、垂直移动 %5 %3，使其位于该距离之内。只有保存项目时文件才会改变。</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>项目未保存到“%1”：其中包含无法读回的值 (%2)。文件保持不变。</translation>
         </message>

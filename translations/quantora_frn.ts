@@ -2601,6 +2601,14 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Les heures et frais exceptionnels enregistrés du projet « %1 » sont illisibles ; ils sont mis à 0.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Le projet « %1 » a été dessiné à plus de %2 %3 de l'origine du dessin, horizontalement ou verticalement, là où l'ossature ne peut pas être posée. Chaque espace du projet concerné a été déplacé d'un seul bloc (locaux, poteaux, lignes de cote et annotations) d'un nombre entier de mètres qui lui est propre, de sorte qu'il se trouve en deçà de cette distance. Le fichier ne change que lorsque le projet est enregistré.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Le projet « %1 » a été dessiné à plus de %2 %3 de l'origine du dessin, horizontalement ou verticalement, là où l'ossature ne peut pas être posée. Il a été déplacé d'un seul bloc (locaux, poteaux, lignes de cote et annotations) de %4 %3 horizontalement et de %5 %3 verticalement, de sorte qu'il se trouve en deçà de cette distance. Le fichier ne change que lorsque le projet est enregistré.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Le projet n'a pas été enregistré dans « %1 » : il contient une valeur qui ne pourrait pas être relue (%2). Le fichier reste inchangé.</translation>
         </message>

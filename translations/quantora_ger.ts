@@ -2602,6 +2602,14 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die gespeicherten Stunden und Sonderkosten des Projekts „%1“ konnten nicht gelesen werden; sie werden auf 0 gesetzt.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Das Projekt „%1“ wurde horizontal oder vertikal mehr als %2 %3 vom Ursprung der Zeichnung entfernt gezeichnet, wo das Raster nicht verlegt werden kann. Jeder betroffene Projektbereich wurde als Ganzes (Räume, Stützen, Maßlinien und Anmerkungen) um eigene ganze Meter verschoben, sodass er innerhalb dieser Entfernung liegt. Die Datei ändert sich erst, wenn das Projekt gespeichert wird.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Das Projekt „%1“ wurde horizontal oder vertikal mehr als %2 %3 vom Ursprung der Zeichnung entfernt gezeichnet, wo das Raster nicht verlegt werden kann. Es wurde als Ganzes (Räume, Stützen, Maßlinien und Anmerkungen) um %4 %3 horizontal und %5 %3 vertikal verschoben, sodass es innerhalb dieser Entfernung liegt. Die Datei ändert sich erst, wenn das Projekt gespeichert wird.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Das Projekt wurde nicht unter „%1“ gespeichert: Es enthält einen Wert, der sich nicht wieder lesen ließe (%2). Die Datei bleibt unverändert.</translation>
         </message>

@@ -2601,6 +2601,14 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>De opgeslagen uren en bijzondere kosten van het project "%1" kunnen niet worden gelezen; ze worden op 0 gezet.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Elke betrokken projectruimte is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) over een eigen aantal hele meters verschoven, zodat ze binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Het is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) %4 %3 horizontaal en %5 %3 verticaal verschoven, zodat het binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Het project is niet opgeslagen in "%1": het bevat een waarde die niet kan worden teruggelezen (%2). Het bestand blijft ongewijzigd.</translation>
         </message>

@@ -2601,6 +2601,14 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile leggere le ore e i costi straordinari salvati del progetto «%1»; vengono impostati a 0.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Il progetto «%1» è stato disegnato a più di %2 %3 dall'origine del disegno, in orizzontale o in verticale, dove l'orditura non può essere tracciata. Ogni spazio di progetto interessato è stato spostato in blocco (locali, pilastri, linee di quota e annotazioni) di un numero intero di metri proprio, in modo che si trovi entro tale distanza. Il file cambia solo quando il progetto viene salvato.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Il progetto «%1» è stato disegnato a più di %2 %3 dall'origine del disegno, in orizzontale o in verticale, dove l'orditura non può essere tracciata. È stato spostato in blocco (locali, pilastri, linee di quota e annotazioni) di %4 %3 in orizzontale e di %5 %3 in verticale, in modo che si trovi entro tale distanza. Il file cambia solo quando il progetto viene salvato.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Il progetto non è stato salvato in «%1»: contiene un valore che non potrebbe essere riletto (%2). Il file resta invariato.</translation>
         </message>

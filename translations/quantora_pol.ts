@@ -2606,6 +2606,14 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można odczytać zapisanych godzin i kosztów nadzwyczajnych projektu „%1”; ustawiono je na 0.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1” narysowano w poziomie lub w pionie dalej niż %2 %3 od początku układu rysunku, gdzie nie można rozmieścić rusztu. Każdą taką przestrzeń projektu przesunięto w całości (pomieszczenia, słupy, linie wymiarowe i adnotacje) o własną liczbę pełnych metrów, tak aby leżała w tej odległości. Plik zmieni się dopiero po zapisaniu projektu.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1” narysowano w poziomie lub w pionie dalej niż %2 %3 od początku układu rysunku, gdzie nie można rozmieścić rusztu. Przesunięto go w całości (pomieszczenia, słupy, linie wymiarowe i adnotacje) o %4 %3 w poziomie i %5 %3 w pionie, tak aby leżał w tej odległości. Plik zmieni się dopiero po zapisaniu projektu.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Projekt nie został zapisany w „%1”: zawiera wartość, której nie można by ponownie odczytać (%2). Plik pozostaje bez zmian.</translation>
         </message>

@@ -2606,6 +2606,14 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось прочитать сохранённые часы и дополнительные затраты проекта «%1»; они обнулены.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Проект «%1» начерчен по горизонтали или по вертикали дальше %2 %3 от начала координат чертежа, где каркас невозможно разложить. Каждое затронутое пространство проекта перемещено целиком (помещения, колонны, размерные линии и надписи) на собственное целое число метров, так что теперь находится в пределах этого расстояния. Файл изменится только при сохранении проекта.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Проект «%1» начерчен по горизонтали или по вертикали дальше %2 %3 от начала координат чертежа, где каркас невозможно разложить. Он перемещён целиком (помещения, колонны, размерные линии и надписи) на %4 %3 по горизонтали и %5 %3 по вертикали, так что теперь находится в пределах этого расстояния. Файл изменится только при сохранении проекта.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Проект не сохранён в «%1»: он содержит значение, которое невозможно было бы прочитать обратно (%2). Файл остался без изменений.</translation>
         </message>

@@ -2601,6 +2601,14 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se pudieron leer las horas y los costes extraordinarios guardados del proyecto «%1»; se ponen a 0.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>El proyecto «%1» se dibujó a más de %2 %3 del origen del dibujo, en horizontal o en vertical, donde no se puede replantear la perfilería. Cada espacio del proyecto afectado se ha desplazado en bloque (locales, pilares, líneas de cota y anotaciones) un número entero de metros propio, de modo que quede dentro de esa distancia. El archivo solo cambia cuando se guarda el proyecto.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>El proyecto «%1» se dibujó a más de %2 %3 del origen del dibujo, en horizontal o en vertical, donde no se puede replantear la perfilería. Se ha desplazado en bloque (locales, pilares, líneas de cota y anotaciones) %4 %3 en horizontal y %5 %3 en vertical, de modo que quede dentro de esa distancia. El archivo solo cambia cuando se guarda el proyecto.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>El proyecto no se guardó en «%1»: contiene un valor que no se podría volver a leer (%2). El archivo queda como estaba.</translation>
         </message>

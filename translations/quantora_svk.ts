@@ -2606,6 +2606,14 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Uložené hodiny a mimoriadne náklady projektu „%1“ sa nepodarilo načítať; nastavujú sa na 0.</translation>
         </message>
         <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1“ bol nakreslený vodorovne alebo zvisle ďalej ako %2 %3 od počiatku výkresu, kde rošt nemožno rozmiestniť. Každý dotknutý priestor projektu bol posunutý ako celok (miestnosti, stĺpy, kóty a poznámky) o vlastný počet celých metrov, aby ležal v tejto vzdialenosti. Súbor sa zmení až pri uložení projektu.</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1“ bol nakreslený vodorovne alebo zvisle ďalej ako %2 %3 od počiatku výkresu, kde rošt nemožno rozmiestniť. Bol posunutý ako celok (miestnosti, stĺpy, kóty a poznámky) o %4 %3 vodorovne a %5 %3 zvisle, aby ležal v tejto vzdialenosti. Súbor sa zmení až pri uložení projektu.</translation>
+        </message>
+        <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
             <translation>Projekt sa neuložil do „%1“: obsahuje hodnotu, ktorú by nebolo možné znova načítať (%2). Súbor zostáva nezmenený.</translation>
         </message>

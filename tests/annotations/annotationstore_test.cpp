@@ -6,6 +6,7 @@
 
 #include "annotationfixture.h"
 #include "annotations/painttext.h"
+#include "ceiling/gridsystem.h"
 #include "platform/archive.h"
 #include "platform/usermessages.h"
 #include "settings/extensionblock.h"
@@ -75,6 +76,64 @@ TEST_F(AnnotationFile, EveryKindSurvivesSaveAndOpenInItsSpace) {
   EXPECT_FALSE(opened.GetSpaces().GetHead()->GetPaintManager()->HasSelection());
   EXPECT_FALSE(opened.IsModified());
   EXPECT_EQ(CPaintManager::GetCurrentTool(), 0);  // an opened project arms no tool
+}
+
+// A space whose room lies 5 km out, beyond the drawing, opens moved into
+// it: its shapes of every kind move with it, point for point, while those
+// of a space within the drawing stay.
+TEST_F(AnnotationFile, ShapesMoveWithTheirSpaceIntoTheDrawing) {
+  constexpr float kOut = 5e6f;
+  auto room = std::make_unique<CGridSystem>();
+  for (auto [x, y] : {std::pair{0.0f, 4000.0f}, {6000.0f, 4000.0f}, {6000.0f, 0.0f}, {0.0f, 0.0f}})
+    room->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x + kOut, y, 1));
+  doc->GetActiveSpace()->GetGridSystems().AddTail(std::move(room));
+  CProjectSpace* second = doc->GetSpaces().AddTail(std::make_unique<CProjectSpace>(doc.get()));
+  for (int kind = 1; kind <= 8; ++kind) {
+    auto shape = ShapeOfKind(kind);
+    for (CDPoint& p : shape->Points()) p.x += kOut;
+    shape->RecalcBounds();
+    Manager().AddShape(std::move(shape));
+  }
+  second->GetPaintManager()->AddShape(ShapeOfKind(CPaintBase::kCircle));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("far shapes.quantora");
+  ASSERT_TRUE(doc->OnSaveDocument(path));
+  CQuantoraDoc opened;
+  CUserMessages messages;
+  ASSERT_TRUE(opened.OnOpenDocument(path, &messages));
+  ASSERT_EQ(messages.Size(), 1);
+  ASSERT_EQ(opened.GetSpaces().GetCount(), 2u);
+  // The room's middle to the origin: 5,003 m back across.
+  const float dx = -5003000.0f;
+  EXPECT_EQ(opened.GetActiveSpace()
+                ->GetGridSystems()
+                .GetHead()
+                ->GetRoofShape()
+                .GetPointList()
+                .GetTail()
+                ->x,
+            -3000.0f);
+  const auto& shapes = opened.GetSpaces().GetHead()->GetPaintManager()->GetShapes();
+  ASSERT_EQ(shapes.size(), 8u);
+  auto original = Manager().GetShapes().begin();
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape->GetKind());
+    const CPaintBase& before = **original++;
+    ASSERT_EQ(shape->Points().size(), before.Points().size());
+    for (size_t i = 0; i < shape->Points().size(); ++i) {
+      EXPECT_EQ(shape->Points()[i].x, before.Points()[i].x + dx);
+      EXPECT_EQ(shape->Points()[i].y, before.Points()[i].y);
+    }
+    // The bounds follow (a circle's are worked out from its points again).
+    if (!shape->IsKind(CPaintBase::kText)) {
+      EXPECT_NEAR(shape->MinX(), before.MinX() + dx, 1e-3);
+      EXPECT_NEAR(shape->MaxY(), before.MaxY(), 1e-3);
+    }
+  }
+  const auto& kept = opened.GetSpaces().GetTail()->GetPaintManager()->GetShapes();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.front()->Points(), ShapeOfKind(CPaintBase::kCircle)->Points());
 }
 
 TEST_F(AnnotationFile, TheBytesBeforeTheBlockStayAsTheyWere) {

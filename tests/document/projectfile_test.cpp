@@ -1539,6 +1539,263 @@ std::vector<double> OutlineNumbers(const CGridSystem& system) {
   return out;
 }
 
+// A tiled room of 6 m x 4 m (panels "T1") with a column, its lowest corner
+// at (x, y).
+std::unique_ptr<CGridSystem> TiledRoomAt(double x, double y) {
+  auto system = std::make_unique<CGridSystem>();
+  auto& corners = system->GetRoofShape().GetPointList();
+  for (auto [cx, cy] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
+    corners.AddTail(std::make_unique<CDPoint>(cx + x, cy + y, 1));
+  CColumn* column = system->GetColumns().AddColumn(0);
+  for (auto [cx, cy] :
+       {std::pair{2000.0, 1000.0}, {2700.0, 1000.0}, {2700.0, 1700.0}, {2000.0, 1700.0}})
+    column->InsertAfter(column->GetPointList().end(), CFPoint(cx + x, cy + y));
+  system->GetMainRunner().SetLength(3600.0);
+  system->GetShortCrossTee().SetLength(600.0);
+  system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  CPanels& panels = system->GetPanels();
+  panels.SetItemNumber("T1");
+  panels.SetWidth(600.0);
+  panels.SetLength(600.0);
+  return system;
+}
+
+// The panels "T1" of the project's take-off.
+double TakenOffPanels(CQuantoraDoc& doc) {
+  doc.SetGlobalResults(1);
+  doc.SetRecalculation(1);
+  CDocumentResults::UpdateResults(doc);
+  double panels = 0.0;
+  for (const auto& r : doc.GetResults().GetPanelList())
+    if (r->itemNumber == "T1") panels += r->quantity;
+  return panels;
+}
+
+// OutlineNumbers with every corner moved by (dx, dy).
+std::vector<double> MovedBy(std::vector<double> numbers, size_t corners, double dx, double dy) {
+  for (size_t i = 0; i < corners; ++i) {
+    numbers[2 * i] += dx;
+    numbers[2 * i + 1] += dy;
+  }
+  return numbers;
+}
+
+// A project (of an earlier build, which drew as far as 16.8 km) whose room
+// and column lie kilometres out, beyond the drawing. Its space opens moved
+// as a whole by one whole-metre shift into the drawing (the room's middle
+// to the whole metre nearest the origin, along each axis it lay beyond),
+// with its dimension line, legend, acoustic room and view, and is laid out
+// there just as the same room drawn there. It says so once, in the user's
+// language and number format, and the project is modified: saved and opened
+// again it stays where it was moved.
+TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensMovedIntoItAndLaidOut) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(QUANTORA_BUILD_DIR "/share/quantora/lang/lang_ger.qm")));
+  const struct {
+    const char* name;
+    double x, y;        // the room's lowest corner
+    double dx, dy;      // the shift expected
+    const char* shown;  // what the message says, '|' between the parts
+    bool inGerman;
+  } rows[] = {
+      {"5 km out across", 5e6, 0.0, -5003000.0, 0.0,
+       "more than 2097152 mm|by -5003000 mm across and 0 mm up", false},
+      {"5 km out across, in German", 5e6, 0.0, -5003000.0, 0.0,
+       "2.097.152 mm|-5.003.000 mm|verschoben", true},
+      {"10 km across and 6 km up", 1e7, 6e6, -10003000.0, -6002000.0,
+       "more than 2097152 mm|by -10003000 mm across and -6002000 mm up", false},
+      {"as far as the earlier build drew", 1.6e7, 1.6e7, -16003000.0, -16002000.0,
+       "more than 2097152 mm|by -16003000 mm across and -16002000 mm up", false},
+      {"4 km across and 2.4 km down", 4e6, -2.4e6, -4003000.0, 2398000.0,
+       "more than 2097152 mm|by -4003000 mm across and 2398000 mm up", false},
+      {"a millimetre beyond", 2091153.0, 0.0, -2094000.0, 0.0,
+       "more than 2097152 mm|by -2094000 mm across and 0 mm up", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QLocale savedLocale;
+    if (row.inGerman) {
+      QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+      QCoreApplication::installTranslator(&german);
+    }
+    CFPoint first, second, legend, offset;
+    std::vector<double> acoustic;
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      CProjectSpace& space = *doc.GetActiveSpace();
+      space.GetGridSystems().AddTail(TiledRoomAt(row.x, row.y));
+      // A dimension line under the room's lower wall.
+      const CDPoint a(row.x, row.y), b(row.x + 6000, row.y);
+      space.GetDimLines().AddTail(std::make_unique<CDimLine>(a, b, a, b, 5000, CDimLine::Aligned));
+      space.GetDimLines().GetHead()->GetEndPoints(first, second);
+      space.GetLegend().SetCorners(CFPoint(row.x + 7000, row.y + 4000),
+                                   CFPoint(row.x + 7000, row.y + 4000), false);
+      legend = space.GetLegend().GetFirstCorner();
+      // The view showing the room.
+      space.GetTransfer().SetOffset(CDPoint(-row.x, -row.y));
+      offset = space.GetTransfer().GetOffset();
+      CAcousticRoom room;
+      for (const auto& c : space.GetGridSystems().GetHead()->GetRoofShape().GetPointList())
+        room.outline.emplace_back(c->x, c->y);
+      room.lowerCorner = CAcousticPoint(row.x - 1, row.y - 1);
+      room.upperCorner = CAcousticPoint(row.x + 6001, row.y + 4001);
+      space.GetAcoustic().data.rooms.push_back(std::move(room));
+      space.GetAcoustic().state = CAcoustic::Current;
+      bytes = doc.SaveToBytes();
+    }
+    // The same room drawn where the move puts it.
+    QByteArray there;
+    {
+      CQuantoraDoc doc;
+      doc.GetActiveSpace()->GetGridSystems().AddTail(TiledRoomAt(row.x + row.dx, row.y + row.dy));
+      there = doc.SaveToBytes();
+    }
+    CQuantoraDoc drawnThere;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(drawnThere, Write("there.quantora", there)));
+    EXPECT_TRUE(m_ui.messages.empty());
+    const std::vector<double> laidOut =
+        OutlineNumbers(*drawnThere.GetActiveSpace()->GetGridSystems().GetHead());
+    const double panels = TakenOffPanels(drawnThere);
+    ASSERT_GT(panels, 0.0);
+
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    const QString path = Write("far.quantora", bytes);
+    ASSERT_TRUE(Open(opened, path));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    const QString told = m_ui.messages[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+    for (const QString& number : QString::fromUtf8(row.shown).split(u'|'))
+      EXPECT_TRUE(told.contains(number)) << told.toStdString() << " lacks " << number.toStdString();
+
+    CProjectSpace& space = *opened.GetActiveSpace();
+    ASSERT_EQ(space.GetGridSystems().GetCount(), 1u);
+    const CGridSystem& system = *space.GetGridSystems().GetHead();
+    EXPECT_TRUE(system.GetLayoutRefusal().isEmpty()) << system.GetLayoutRefusal().toStdString();
+    EXPECT_EQ(OutlineNumbers(system), laidOut);
+    EXPECT_EQ(TakenOffPanels(opened), panels);
+    CFPoint movedFirst, movedSecond;
+    space.GetDimLines().GetHead()->GetEndPoints(movedFirst, movedSecond);
+    EXPECT_EQ(movedFirst, CFPoint(first.x + row.dx, first.y + row.dy));
+    EXPECT_EQ(movedSecond, CFPoint(second.x + row.dx, second.y + row.dy));
+    EXPECT_EQ(space.GetLegend().GetFirstCorner(), CFPoint(legend.x + row.dx, legend.y + row.dy));
+    EXPECT_EQ(static_cast<CFPoint>(space.GetTransfer().GetOffset()),
+              CFPoint(offset.x - row.dx, offset.y - row.dy));
+    const CAcousticRoom& room = space.GetAcoustic().data.rooms.at(0);
+    EXPECT_EQ(room.outline.at(0), CAcousticPoint(row.x + row.dx, row.y + 4000 + row.dy));
+    EXPECT_EQ(room.lowerCorner, CAcousticPoint(row.x - 1 + row.dx, row.y - 1 + row.dy));
+    // Changed since the file: closing asks to save.
+    EXPECT_TRUE(opened.IsModified());
+    EXPECT_TRUE(opened.NeedsSavePrompt());
+
+    ASSERT_TRUE(opened.OnSaveDocument(Path("moved.quantora")));
+    const QByteArray once = opened.SaveToBytes();
+    CQuantoraDoc again;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(again, Path("moved.quantora")));
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_FALSE(again.IsModified());
+    EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), laidOut);
+    EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
+    if (row.inGerman) {
+      QCoreApplication::removeTranslator(&german);
+      QLocale::setDefault(savedLocale);
+    }
+  }
+}
+
+// A space no whole-metre shift brings into the drawing (what it holds lies
+// further apart than the drawing is wide) keeps its place: it opens as the
+// file holds it, unmodified, the rooms within the drawing laid out and the
+// one beyond it not, with the layout's reason once.
+TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
+  const double limit = CGridLayout::kMaxCoordinate;
+  const struct {
+    const char* name;
+    std::function<void(CProjectSpace&)> fill;
+  } rows[] = {
+      {"a room within the drawing, another beyond it on the other side",
+       [&](CProjectSpace& space) {
+         space.GetGridSystems().AddTail(TiledRoomAt(-limit + 7000, 0.0));
+         space.GetGridSystems().AddTail(TiledRoomAt(limit + 3000, 0.0));
+       }},
+      {"a room taller than the drawing, with a column",
+       [&](CProjectSpace& space) {
+         auto system = TiledRoomAt(0.0, 0.0);
+         auto& corners = system->GetRoofShape().GetPointList();
+         corners.GetHead()->y = static_cast<float>(limit + 1000);
+         corners.GetTail()->y = static_cast<float>(-limit);
+         std::next(corners.begin(), 1)->get()->y = static_cast<float>(limit + 1000);
+         std::next(corners.begin(), 2)->get()->y = static_cast<float>(-limit);
+         space.GetGridSystems().AddTail(std::move(system));
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      row.fill(*doc.GetActiveSpace());
+      bytes = doc.SaveToBytes();
+    }
+    CQuantoraDoc stored;
+    ASSERT_TRUE(LoadRecord(stored, bytes));
+    std::vector<std::vector<double>> corners;
+    for (const auto& system : stored.GetActiveSpace()->GetGridSystems())
+      corners.push_back(OutlineNumbers(*system));
+
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(opened, Write("wide.quantora", bytes)));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0].text, CGridLayout::BeyondReachText(0));
+    EXPECT_FALSE(opened.IsModified());
+    size_t i = 0;
+    for (const auto& system : opened.GetActiveSpace()->GetGridSystems()) {
+      const std::vector<double> numbers = OutlineNumbers(*system);
+      // The corners as stored (the counts of the stored record are none).
+      const size_t count = corners[i].size() - 4;
+      EXPECT_EQ(std::vector<double>(numbers.begin(), numbers.begin() + count),
+                std::vector<double>(corners[i].begin(), corners[i].begin() + count));
+      EXPECT_EQ(system->GetLayoutRefusal().isEmpty(), CGridLayout::WithinReach(*system));
+      EXPECT_EQ(system->GetCells().GetCells().IsEmpty(), !CGridLayout::WithinReach(*system));
+      ++i;
+    }
+  }
+}
+
+// A space with a room within the drawing, laid out wherever it is opened,
+// and one beyond it: the move brings both in, and the take-off of the first
+// is what it was where the file has it.
+TEST_F(ProjectFileTest, ARoomLaidOutWhereTheFileHasItIsTakenOffTheSameWhenItsSpaceIsMoved) {
+  auto file = [](std::initializer_list<double> xs) {
+    CQuantoraDoc doc;
+    for (double x : xs) doc.GetActiveSpace()->GetGridSystems().AddTail(TiledRoomAt(x, 300000.0));
+    return doc.SaveToBytes();
+  };
+  CQuantoraDoc near;
+  ASSERT_TRUE(Open(near, Write("near.quantora", file({1e6}))));
+  ASSERT_TRUE(m_ui.messages.empty());
+  const std::vector<double> laidOut =
+      OutlineNumbers(*near.GetActiveSpace()->GetGridSystems().GetHead());
+  const double panels = TakenOffPanels(near);
+  ASSERT_GT(panels, 0.0);
+
+  CQuantoraDoc both;
+  ASSERT_TRUE(Open(both, Write("both.quantora", file({1e6, 2.5e6}))));
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  // The middle of both rooms (1,753 m across) to the origin; up they lie
+  // within the drawing.
+  const auto& systems = both.GetActiveSpace()->GetGridSystems();
+  ASSERT_EQ(systems.GetCount(), 2u);
+  EXPECT_EQ(OutlineNumbers(*systems.GetHead()), MovedBy(laidOut, 8, -1753000.0, 0.0));
+  EXPECT_TRUE(systems.GetTail()->GetLayoutRefusal().isEmpty());
+  // Two of the same room.
+  EXPECT_EQ(TakenOffPanels(both), 2 * panels);
+}
+
 // A project (of an earlier build, which drew as far as 16.8 km, or of another
 // program) whose room and column lie kilometres out, beyond the drawing, up
 // to 1e30 mm, where the walls' own numbers no longer tell whether they

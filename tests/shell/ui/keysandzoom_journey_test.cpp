@@ -23,6 +23,8 @@
 #include <memory>
 
 #include "../../view/viewscene.h"
+#include "ceiling/column.h"
+#include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
 #include "keywalk.h"
 #include "mainframejourney.h"
@@ -275,6 +277,64 @@ TEST_F(KeysAndZoomJourney, AProjectHandedOverDuringADialogOpensAfterIt) {
   QTRY_VERIFY(frame->ActiveProjectWindow() && frame->ActiveProjectWindow() != empty);
   EXPECT_EQ(QFileInfo(ActiveView(frame)->GetDocument().GetPathName()).fileName(),
             "handed over.quantora");
+  program->ShutDown();
+}
+
+// A project of an earlier build whose room and column lie 5 km out, beyond
+// the drawing, opened with Ctrl+O: it says once that it moved the project
+// into the drawing, shows the room there laid out with its take-off, and
+// Ctrl+W asks to save the change.
+TEST_F(KeysAndZoomJourney, AProjectBeyondTheDrawingOpensMovedAndAsksToSaveOnClose) {
+  const QString path = dir.filePath("far.quantora");
+  {
+    CQuantoraDoc doc;
+    auto system = std::make_unique<CGridSystem>();
+    for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
+      system->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x + 5e6, y, 1));
+    CColumn* column = system->GetColumns().AddColumn(0);
+    for (auto [x, y] : {std::pair{2000.0, 1000.0}, {2700.0, 1000.0}, {2700.0, 1700.0}})
+      column->InsertAfter(column->GetPointList().end(), CFPoint(x + 5e6, y));
+    system->GetMainRunner().SetLength(3600.0);
+    system->GetShortCrossTee().SetLength(600.0);
+    system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+    system->GetPanels().SetItemNumber("T1");
+    system->GetPanels().SetWidth(600.0);
+    system->GetPanels().SetLength(600.0);
+    doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+  auto program = Start();
+  ASSERT_TRUE(program);
+  CMainFrame* frame = program->MainFrame();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  ui.messages.clear();
+  ui.fileChoices.push_back(path);
+  QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+  QTRY_VERIFY(ActiveView(frame) && ActiveView(frame)->GetDocument().GetPathName() == path);
+  QTest::qWait(50);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.contains("by -5003000 mm across and 0 mm up"))
+      << ui.messages[0].text.toStdString();
+  CQuantoraDoc& doc = ActiveView(frame)->GetDocument();
+  const CGridSystem& system = *doc.GetActiveSpace()->GetGridSystems().GetHead();
+  EXPECT_EQ(system.GetRoofShape().GetPointList().GetHead()->x, -3000.0f);
+  EXPECT_TRUE(system.GetLayoutRefusal().isEmpty());
+  EXPECT_GT(system.GetCells().GetCells().GetCount(), 0u);
+  double panels = 0.0;
+  for (const auto& r : doc.GetResults().GetPanelList())
+    if (r->itemNumber == "T1") panels += r->quantity;
+  EXPECT_GT(panels, 0.0);
+
+  // Closing asks to save the moved project; No closes it as the file was.
+  ui.messages.clear();
+  ui.answers.push_back(IUserInterface::IdNo);
+  QTest::keyClick(frame, Qt::Key_W, Qt::ControlModifier);
+  QTRY_VERIFY(frame->ProjectWindows().isEmpty() ||
+              frame->ActiveProjectWindow()->Document().GetPathName() != path);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].buttons, IUserInterface::YesNoCancel);
+  EXPECT_TRUE(ui.messages[0].text.contains("far.quantora")) << ui.messages[0].text.toStdString();
   program->ShutDown();
 }
 
