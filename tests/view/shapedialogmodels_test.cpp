@@ -204,13 +204,15 @@ TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
     const QString corner = drawinglimit::CornerTooFarText(c.unit);
     EXPECT_TRUE(corner.contains("at most " + c.limit + " from")) << corner.toStdString();
     const QString rectangle = CDlgRectShapeModel(c.unit).TooLargeText();
-    EXPECT_EQ(rectangle, "The room is too large: width and depth can be at most " + c.limit + ".");
+    EXPECT_EQ(
+        rectangle.toStdString(),
+        ("The room is too large: width and depth can be at most " + c.limit + ".").toStdString());
   }
   // In German, as the German user reads it.
   testsupport::LocaleScope locale(german);
   testsupport::PackScope pack("ger");
   ASSERT_TRUE(pack.Loaded());
-  EXPECT_EQ(CDlgRectShapeModel(0).TooLargeText(),
+  EXPECT_EQ(CDlgRectShapeModel(0).TooLargeText().toStdString(),
             "Der Raum ist zu groß: Breite und Tiefe dürfen höchstens 2.097.152 mm betragen.");
 }
 

@@ -190,8 +190,8 @@ TEST(RectangleDialog, ARefusedSizeIsCorrectedByTypingAtOnce) {
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), field);
     QTest::keyClicks(QApplication::focusWidget(), "6000");
-    EXPECT_EQ(field->text(), "6000");
-    EXPECT_EQ(other->text(), c.depth ? "5000" : "4000");
+    EXPECT_EQ(field->text().toStdString(), "6000");
+    EXPECT_EQ(other->text().toStdString(), c.depth ? "5000" : "4000");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
