@@ -1,6 +1,7 @@
 #include "core/costranges.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include "core/logfile.h"
 #include "platform/archive.h"
@@ -56,7 +57,10 @@ double FromProfile(const CCostRange& range, double value, double fallback, const
   const double kept = std::isnan(value) || belowOpen ? fallback : range.Clamp(value);
   WriteLog(QStringLiteral("Profile value %1 = %2 is out of range; %3 is used.")
                .arg(key, numbers::FormatShortest(value), numbers::FormatShortest(kept)));
-  if (changed) changed->outsideRange.append(ChangedLine(key, name, kept));
+  if (changed) {
+    changed->outsideRange.append(ChangedLine(key, name, kept));
+    changed->outsideRangeValues.append(ProfileValueId(key, numbers::FormatShortest(value)));
+  }
   return kept;
 }
 
@@ -65,10 +69,22 @@ double FromProfileText(const CCostRange& range, const QString& text, double fall
   if (text.trimmed().isEmpty()) return fallback;
   int used = 0;
   const double value = numbers::ParseLeadingDouble(text, &used);
-  if (used > 0) return FromProfile(range, value, fallback, key, name, changed);
+  if (used > 0) {
+    CProfileChanges noted;
+    const double kept = FromProfile(range, value, fallback, key, name, changed ? &noted : nullptr);
+    if (changed && !noted.IsEmpty()) {
+      // Named by the text as the profile holds it.
+      changed->outsideRange.append(noted.outsideRange);
+      changed->outsideRangeValues.append(ProfileValueId(key, text));
+    }
+    return kept;
+  }
   WriteLog(QStringLiteral("Profile value %1 = \"%2\" is no number; its default %3 is used.")
                .arg(key, text, numbers::FormatShortest(fallback)));
-  if (changed) changed->noNumber.append(ChangedLine(key, name, fallback));
+  if (changed) {
+    changed->noNumber.append(ChangedLine(key, name, fallback));
+    changed->noNumberValues.append(ProfileValueId(key, text));
+  }
   return fallback;
 }
 
@@ -90,9 +106,49 @@ QString ProfileChangedValuesMessage(const CProfileChanges& changed) {
   return parts.join(QStringLiteral("\n\n"));
 }
 
-void ReportProfileChanges(const CProfileChanges& changed) {
-  if (!changed.IsEmpty())
-    ReportUserMessage(ProfileChangedValuesMessage(changed), IUserInterface::Exclamation);
+namespace {
+
+// The changed values of the profile told since the program started
+// (ProfileValueId).
+QSet<QString>& ToldValues() {
+  static QSet<QString> told;
+  return told;
 }
+
+// The lines of `lines` not told before; those named in `values` are
+// remembered.
+QStringList NotTold(const QStringList& lines, const QStringList& values) {
+  QStringList left;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i < values.size()) {
+      if (ToldValues().contains(values[i])) continue;
+      ToldValues().insert(values[i]);
+    }
+    left.append(lines[i]);
+  }
+  return left;
+}
+
+}  // namespace
+
+void ReportProfileChanges(const CProfileChanges& changed) {
+  CProfileChanges untold;
+  untold.outsideRange = NotTold(changed.outsideRange, changed.outsideRangeValues);
+  untold.noNumber = NotTold(changed.noNumber, changed.noNumberValues);
+  if (!untold.IsEmpty())
+    ReportUserMessage(ProfileChangedValuesMessage(untold), IUserInterface::Exclamation);
+}
+
+QString ProfileValueId(const QString& key, const QString& text) {
+  // Keys ignore case; a key holds no line break.
+  return key.toCaseFolded() + u'\n' + text;
+}
+
+void ForgetToldProfileValue(const QString& key) {
+  const QString prefix = ProfileValueId(key, QString());
+  ToldValues().removeIf([&prefix](const QString& id) { return id.startsWith(prefix); });
+}
+
+void ForgetToldProfileValues() { ToldValues().clear(); }
 
 }  // namespace costranges

@@ -97,6 +97,10 @@ struct CProfileChanges {
   // Texts that are no number at all ("nan", "inf", "1e400"): the setting's
   // default takes their place.
   QStringList noNumber;
+  // The profile value behind each line of the lists above, in their order
+  // (ProfileValueId). A line without one is told every time it is reported.
+  QStringList outsideRangeValues;
+  QStringList noNumberValues;
 
   bool IsEmpty() const { return outsideRange.isEmpty() && noNumber.isEmpty(); }
 };
@@ -118,11 +122,21 @@ double FromProfileText(const CCostRange& range, const QString& text, double fall
                        const QString& key, const QString& name = QString(),
                        CProfileChanges* changed = nullptr);
 
+// What names a changed value of the profile: its key and the text it held.
+QString ProfileValueId(const QString& key, const QString& text);
+
 // The one message after reading the profile values `changed` lists (as
 // FromProfile noted them): each with the value it now has.
 QString ProfileChangedValuesMessage(const CProfileChanges& changed);
 // Reports that message to the user (ReportUserMessages), when `changed`
-// lists any value.
+// lists any value not told before: each changed value of the profile is told
+// once while the program runs, however often it is read again (every new or
+// opened project, every option sheet).
 void ReportProfileChanges(const CProfileChanges& changed);
+// The program wrote the profile value `key` (any case): a change of what it
+// now holds is told again.
+void ForgetToldProfileValue(const QString& key);
+// The profile is read anew (another profile file): every value is told again.
+void ForgetToldProfileValues();
 
 }  // namespace costranges

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QtDebug>
 
+#include "core/costranges.h"
 #include "core/logfile.h"
 #include "core/profilekeys.h"
 #include "platform/archive.h"
@@ -104,6 +105,7 @@ void CQuantoraApp::ResetProfiles() {
   delete m_setup;
   m_setup = nullptr;
   m_reportedNumbers.clear();
+  costranges::ForgetToldProfileValues();
 }
 
 void CQuantoraApp::ResetForTest() {
@@ -155,6 +157,7 @@ int CQuantoraApp::GetProfileInt(const QString& section, const QString& key, int 
 
 bool CQuantoraApp::WriteProfileString(const QString& section, const QString& key,
                                       const QString& value) {
+  costranges::ForgetToldProfileValue(key);
   return Profile().WriteString(section, key, value);
 }
 

@@ -67,16 +67,62 @@ QDate ReadInLocale(const QString& text, const QLocale& locale) {
   return QDate();
 }
 
+bool SameText(const QString& a, const QString& b) {
+  return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool UsesCurrency(const QLocale& locale, const QString& currency) {
+  return SameText(currency, locale.currencySymbol(QLocale::CurrencyIsoCode)) ||
+         SameText(currency, locale.currencySymbol(QLocale::CurrencySymbol));
+}
+
+bool LiesIn(const QLocale& locale, const QString& country) {
+  const QString code = locale.name().section(u'_', 1, 1);
+  return SameText(country, QLocale::territoryToString(locale.territory())) ||
+         SameText(country, locale.nativeTerritoryName()) || SameText(country, code);
+}
+
+struct Reading {
+  QLocale locale;
+  QDate date;
+};
+
+// The one day the readings of the locales `takes` accepts agree on; not
+// valid when none of them read the text or they disagree.
+template <class Takes>
+QDate OneDay(const std::vector<Reading>& readings, Takes takes) {
+  QDate day;
+  for (const Reading& r : readings) {
+    if (!takes(r.locale)) continue;
+    if (day.isValid() && day != r.date) return QDate();
+    day = r.date;
+  }
+  return day;
+}
+
 }  // namespace
 
-QDate Read(const QString& text, const QLocale& reader) {
+QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints) {
   const QString plain = text.trimmed();
   if (plain.isEmpty()) return QDate();
   if (const QDate date = ReadInLocale(plain, reader); date.isValid()) return date;
+  std::vector<Reading> readings;
   for (const QLocale& locale : CLanguageLibrary::LanguageLocales()) {
-    if (const QDate date = ReadInLocale(plain, locale); date.isValid()) return date;
+    if (const QDate date = ReadInLocale(plain, locale); date.isValid())
+      readings.push_back({locale, date});
   }
-  return QDate::fromString(plain, Qt::ISODate);
+  if (readings.empty()) return QDate::fromString(plain, Qt::ISODate);
+  if (const QDate day = OneDay(readings, [](const QLocale&) { return true; }); day.isValid())
+    return day;
+  // The languages disagree: a guess could show another day than the
+  // writer's, so only what the file tells of its writer decides.
+  const QString currency = hints.currency.trimmed();
+  const QString country = hints.country.trimmed();
+  if (const QDate day =
+          OneDay(readings, [&](const QLocale& l) { return UsesCurrency(l, currency); });
+      day.isValid())
+    return day;
+  return OneDay(readings, [&](const QLocale& l) { return LiesIn(l, country); });
 }
 
 }  // namespace projectdate

@@ -8,11 +8,23 @@
 
 namespace projectdate {
 
+// What a project file tells of where it was written: the currency of its
+// costs and the country of its customer's address, both taken from the
+// writer's settings when the project was made.
+struct WriterHints {
+  QString currency;  // a currency code or symbol ("EUR", "$")
+  QString country;   // a country's name in English or its own language, or its code
+};
+
 // The date a stored text names: read in the reader's short and long date
 // formats, then in those of the program's languages, then as ISO 8601
 // ("2026-12-14"); blanks around it are ignored. A two-digit year is read as
-// 2000 to 2029 for 00 to 29, and as 1930 to 1999 for the others. Not valid
-// when no format reads the text.
-QDate Read(const QString& text, const QLocale& reader);
+// 2000 to 2029 for 00 to 29, and as 1930 to 1999 for the others.
+// When the reader's formats do not read the text and those of the
+// program's languages read it as different days ("2/1/26" is 2 January in
+// Spain and 1 February in the US), the hints decide: the currency, then the
+// country, each when the languages it belongs to read the text as one day.
+// Not valid when no format reads the text, nor when the day stays open.
+QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints = {});
 
 }  // namespace projectdate

@@ -5,7 +5,9 @@
 #include "document/projectdate.h"
 #include "document/projectdetails.h"
 
-CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details) : m_details(details) {
+CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details,
+                                               projectdate::WriterHints hints)
+    : m_details(details), m_hints(std::move(hints)) {
   if (details) {
     m_strName = details->projectName;
     m_strDate = details->date;
@@ -13,12 +15,12 @@ CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details) : m_det
 }
 
 QDate CProjectDetailsPPModel::DateToShow(const QLocale& reader, QDate today) const {
-  const QDate date = projectdate::Read(m_strDate, reader);
+  const QDate date = projectdate::Read(m_strDate, reader, m_hints);
   return date.isValid() ? date : today;
 }
 
 QString CProjectDetailsPPModel::DateNote(const QLocale& reader) const {
-  if (m_strDate.trimmed().isEmpty() || projectdate::Read(m_strDate, reader).isValid())
+  if (m_strDate.trimmed().isEmpty() || projectdate::Read(m_strDate, reader, m_hints).isValid())
     return QString();
   return QCoreApplication::translate("CProjectDetailsPPModel",
                                      "The project's date \"%1\" cannot be read as a date. It is "

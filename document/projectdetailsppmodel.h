@@ -6,21 +6,26 @@
 #include <QLocale>
 #include <QString>
 
+#include "document/projectdate.h"
+
 class CProjectDetails;
 
 class CProjectDetailsPPModel {
  public:
-  explicit CProjectDetailsPPModel(CProjectDetails* details = nullptr);
+  // `hints`: what the project tells of the market it was written in, for a
+  // date text that the program's languages read as different days.
+  explicit CProjectDetailsPPModel(CProjectDetails* details = nullptr,
+                                  projectdate::WriterHints hints = {});
 
   QString m_strName;
   QString m_strDate;
 
   // The date the date control shows: the stored text as the user of
   // `reader` reads it (document/projectdate.h), or today when there is none
-  // or no format reads it.
+  // or no format reads it as one day.
   QDate DateToShow(const QLocale& reader, QDate today = QDate::currentDate()) const;
   // What the page says under the date when the stored text is no date it
-  // can read; empty otherwise.
+  // can read (or could be more than one); empty otherwise.
   QString DateNote(const QLocale& reader) const;
   // The control's date, as text in `format`. A date the user did not change
   // leaves a stored text as it is, also one that no format reads; a project
@@ -31,4 +36,5 @@ class CProjectDetailsPPModel {
 
  private:
   CProjectDetails* m_details;
+  projectdate::WriterHints m_hints;
 };

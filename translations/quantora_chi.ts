@@ -1624,6 +1624,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>房间太大：宽度和进深最多为 %1 %2。</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>矩形</translation>
         </message>
@@ -1650,10 +1654,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>宽度和进深必须是大于 0 的数字。</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>房间太大：宽度和进深最多为 %1 %2。</translation>
         </message>
     </context>
     <context>

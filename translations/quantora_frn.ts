@@ -1624,6 +1624,10 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>La pièce est trop grande : la largeur et la profondeur ne peuvent dépasser %1 %2.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Forme rectangulaire</translation>
         </message>
@@ -1650,10 +1654,6 @@ Amérique du Nord : +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>La largeur et la profondeur doivent être des nombres supérieurs à 0.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>La pièce est trop grande : la largeur et la profondeur ne peuvent dépasser %1 %2.</translation>
         </message>
     </context>
     <context>

@@ -1625,6 +1625,10 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>Der Raum ist zu groß: Breite und Tiefe dürfen höchstens %1 %2 betragen.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Rechteckige Form</translation>
         </message>
@@ -1651,10 +1655,6 @@ Nordamerika: +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Breite und Tiefe müssen Zahlen größer als 0 sein.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>Der Raum ist zu groß: Breite und Tiefe dürfen höchstens %1 %2 betragen.</translation>
         </message>
     </context>
     <context>

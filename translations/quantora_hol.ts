@@ -1624,6 +1624,10 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>De ruimte is te groot: breedte en diepte mogen hoogstens %1 %2 zijn.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Rechthoekige vorm</translation>
         </message>
@@ -1650,10 +1654,6 @@ Noord-Amerika: +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Breedte en diepte moeten getallen groter dan 0 zijn.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>De ruimte is te groot: breedte en diepte mogen hoogstens %1 %2 zijn.</translation>
         </message>
     </context>
     <context>

@@ -1624,6 +1624,10 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>Il locale è troppo grande: larghezza e profondità possono essere al massimo %1 %2.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Forma rettangolare</translation>
         </message>
@@ -1650,10 +1654,6 @@ Nord America: +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Larghezza e profondità devono essere numeri maggiori di 0.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>Il locale è troppo grande: larghezza e profondità possono essere al massimo %1 %2.</translation>
         </message>
     </context>
     <context>

@@ -1624,6 +1624,10 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>Pomieszczenie jest za duże: szerokość i głębokość mogą wynosić najwyżej %1 %2.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Kształt prostokątny</translation>
         </message>
@@ -1650,10 +1654,6 @@ Ameryka Północna: +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Szerokość i głębokość muszą być liczbami większymi od 0.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>Pomieszczenie jest za duże: szerokość i głębokość mogą wynosić najwyżej %1 %2.</translation>
         </message>
     </context>
     <context>

@@ -1624,6 +1624,10 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>Помещение слишком большое: ширина и глубина не могут превышать %1 %2.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Прямоугольная форма</translation>
         </message>
@@ -1650,10 +1654,6 @@ North America: +1 800 000 0000</source>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>Ширина и глубина должны быть числами больше 0.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>Помещение слишком большое: ширина и глубина не могут превышать %1 %2.</translation>
         </message>
     </context>
     <context>

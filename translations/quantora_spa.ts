@@ -1624,6 +1624,10 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CDlgRectShape</name>
         <message>
+            <source>The room is too large: width and depth can be at most %1 %2.</source>
+            <translation>La sala es demasiado grande: el ancho y el fondo pueden ser como máximo de %1 %2.</translation>
+        </message>
+        <message>
             <source>Rectangular Shape</source>
             <translation>Forma rectangular</translation>
         </message>
@@ -1650,10 +1654,6 @@ Norteamérica: +1 800 000 0000</translation>
         <message>
             <source>Width and depth must be numbers greater than 0.</source>
             <translation>La anchura y la profundidad deben ser números mayores que 0.</translation>
-        </message>
-        <message>
-            <source>The room is too large: width and depth can be at most %1 %2.</source>
-            <translation>La sala es demasiado grande: el ancho y el fondo pueden ser como máximo de %1 %2.</translation>
         </message>
     </context>
     <context>

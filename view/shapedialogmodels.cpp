@@ -1,7 +1,9 @@
 #include "view/shapedialogmodels.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
+#include "core/quantoraapp.h"
 #include "geometry/polyshape.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
@@ -49,6 +51,13 @@ CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
     m_width = 5000.0;
     m_depth = 4000.0;
   }
+}
+
+QString CDlgRectShapeModel::TooLargeText() const {
+  return QCoreApplication::translate("CDlgRectShape",
+                                     "The room is too large: width and depth can be at most %1 %2.")
+      .arg(localnumbers::FormatInText(LengthFromMm(kMaxSide, m_unit), ShownDecimals(m_unit)),
+           CQuantoraApp::UnitsLabel(m_unit));
 }
 
 bool CDlgNewShapeModel::SetOffsetText(const QString& x, const QString& y) {

@@ -36,6 +36,9 @@ class CDlgRectShapeModel {
   bool IsValid() const { return m_width > 0 && m_depth > 0; }
   // A side longer than kMaxSide (a slip such as "50006000").
   bool IsTooLarge() const { return m_width > kMaxSide || m_depth > kMaxSide; }
+  // What the user is told of a side longer than kMaxSide: the limit in the
+  // display unit, written as the user's regional format writes numbers.
+  QString TooLargeText() const;
 
  private:
   int m_unit;

@@ -13,8 +13,9 @@
 
 QUANTORA_STRINGS(projectdetailspp, {{18467, "Project Details"}, {17708, "Customer Info"}})
 
-CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, QWidget* parent)
-    : CPropertyPage(tr("Basic Info"), parent), m_model(details) {
+CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, projectdate::WriterHints hints,
+                                     QWidget* parent)
+    : CPropertyPage(tr("Basic Info"), parent), m_model(details, std::move(hints)) {
   setObjectName(QStringLiteral("projectDetailsPage"));
 }
 
@@ -59,7 +60,10 @@ bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent) {
   sheet.setObjectName(QStringLiteral("projectDetailsSheet"));
   sheet.SetApplyButtonShown(false);
   sheet.SetHelpButtonShown(false);
-  sheet.AddPage(new CProjectDetailsPP(&document.GetProjectDetails()));
+  // The file's currency and customer country tell where its date was written.
+  sheet.AddPage(new CProjectDetailsPP(
+      &document.GetProjectDetails(),
+      {document.GetSettings().GetCurrency(), document.GetCustomerAdress().GetCountry()}));
   sheet.AddPage(new CAdressPP(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
   return sheet.exec() == QDialog::Accepted;
 }

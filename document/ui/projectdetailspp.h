@@ -12,7 +12,8 @@ class QLineEdit;
 class CProjectDetailsPP : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CProjectDetailsPP(CProjectDetails* details, QWidget* parent = nullptr);
+  explicit CProjectDetailsPP(CProjectDetails* details, projectdate::WriterHints hints = {},
+                             QWidget* parent = nullptr);
   CProjectDetailsPPModel& Model() { return m_model; }
   // The text format of the date: the user's short date format.
   static QString DateFormat();

@@ -282,7 +282,7 @@ TEST(CostRanges, ChangedProfileValuesAreReportedInOneMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
     CScopedUserMessageRecorder reports;
-    costranges::ReportProfileChanges({c.outsideRange, c.noNumber});
+    costranges::ReportProfileChanges({c.outsideRange, c.noNumber, {}, {}});
     ASSERT_EQ(reports.reported.Size(), 1u);
     EXPECT_EQ(reports.reported[0].Text(), c.message);
     EXPECT_EQ(reports.reported[0].icon, IUserInterface::Exclamation);

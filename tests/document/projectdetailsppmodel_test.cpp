@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/projectdate.h"
 #include "document/projectdetails.h"
+#include "settings/languagelibrary.h"
 
 namespace {
 
@@ -146,6 +149,114 @@ TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
     EXPECT_EQ(details.date, QDate(2027, 1, 20).toString(format));
     EXPECT_EQ(projectdate::Read(details.date, c.reader), QDate(2027, 1, 20));
   }
+}
+
+// Every day of a year written in the short format of each of the program's
+// languages, read under each of them. In Spain, Italy and the US the days 1
+// to 12 of a month can be read with day and month either way round: the
+// reader's own format decides first; otherwise what the file tells of its
+// writer does, and without it the text is kept, with the note, rather than
+// shown as a day it may not be.
+TEST(ProjectDate, EveryDayOfAYearIsTheWritersDayOrToldAsUnread) {
+  const std::vector<QLocale> locales = CLanguageLibrary::LanguageLocales();
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+  const QLocale italian(QLocale::Italian, QLocale::Italy);
+  const auto is = [](const QLocale& a, const QLocale& b) { return a.name() == b.name(); };
+  // The writer's text of such a day as the reader's own short format reads
+  // it: the same day, the day and month swapped, or not at all. Italian
+  // reads two digits for the day and for the month only.
+  enum ReaderReads { Not, Same, Swapped };
+  const auto readerReads = [&](const QLocale& writer, const QLocale& reader, QDate day) {
+    if (is(writer, reader)) return Same;
+    if (is(reader, italian) && (day.day() < 10 || day.month() < 10)) return Not;
+    if (is(writer, american)) return is(reader, spanish) || is(reader, italian) ? Swapped : Not;
+    if (is(reader, american)) return Swapped;
+    return is(reader, spanish) || is(reader, italian) ? Same : Not;
+  };
+  const QDate today(2030, 7, 7);
+  for (const QLocale& writer : locales) {
+    const QString format = writer.dateFormat(QLocale::ShortFormat);
+    const projectdate::WriterHints hints{writer.currencySymbol(QLocale::CurrencyIsoCode),
+                                         QLocale::territoryToString(writer.territory())};
+    const bool twoWays = is(writer, american) || is(writer, spanish) || is(writer, italian);
+    for (const QLocale& reader : locales) {
+      int failures = 0;
+      for (QDate day(2026, 1, 1); day.year() == 2026 && failures < 5; day = day.addDays(1)) {
+        const QString text = day.toString(format);
+        const bool open = twoWays && day.day() <= 12 && day.day() != day.month();
+        QDate withHints = day;
+        QDate withoutHints = day;  // not valid: kept and told
+        if (open) {
+          switch (readerReads(writer, reader, day)) {
+            case Same:
+              break;
+            case Swapped:
+              withHints = withoutHints = QDate(day.year(), day.day(), day.month());
+              break;
+            case Not:
+              withoutHints = QDate();
+              break;
+          }
+        }
+        CProjectDetails details;
+        details.date = text;
+        const CProjectDetailsPPModel hinted(&details, hints);
+        const CProjectDetailsPPModel bare(&details);
+        const QDate shownWithHints = hinted.DateToShow(reader, today);
+        const QDate shownWithout = bare.DateToShow(reader, today);
+        const bool noted = !bare.DateNote(reader).isEmpty();
+        const bool ok = shownWithHints == withHints && hinted.DateNote(reader).isEmpty() &&
+                        shownWithout == (withoutHints.isValid() ? withoutHints : today) &&
+                        noted == !withoutHints.isValid();
+        if (!ok) ++failures;
+        EXPECT_TRUE(ok) << text.toStdString() << " written in " << writer.name().toStdString()
+                        << ", read in " << reader.name().toStdString() << ": with hints "
+                        << shownWithHints.toString(Qt::ISODate).toStdString() << ", without "
+                        << shownWithout.toString(Qt::ISODate).toStdString()
+                        << (noted ? " (noted)" : "");
+      }
+    }
+  }
+}
+
+// What a file tells of its writer settles a text the languages read as
+// different days: its currency first, then its customer's country.
+TEST(ProjectDate, TheFilesCurrencyThenItsCountrySettleADayReadTwoWays) {
+  const QDate january(2026, 1, 2);
+  const QDate february(2026, 2, 1);
+  const struct {
+    const char* currency;
+    const char* country;
+    QDate date;  // not valid: left open
+  } cases[] = {
+      {"EUR", "", january},
+      {"eur", "", january},
+      {"€", "", january},
+      {"USD", "", february},
+      {"$", "", february},
+      {"", "United States", february},
+      {"", "Spain", january},
+      {"", "España", january},
+      {"", "es", january},
+      {"", "  ESPAÑA ", january},
+      {"", "Italia", QDate()},  // Italian writes "02/01/26"
+      {"EUR", "United States", january},
+      {"GBP", "United States", february},  // no language of pounds reads it
+      {"CHF", "Switzerland", QDate()},
+      {"", "Deutschland", QDate()},
+      {"", "", QDate()},
+  };
+  for (const auto& c : cases) {
+    const projectdate::WriterHints hints{QString::fromUtf8(c.currency),
+                                         QString::fromUtf8(c.country)};
+    EXPECT_EQ(projectdate::Read(QStringLiteral("2/1/26"), kGerman, hints), c.date)
+        << c.currency << " / " << c.country;
+  }
+  // The reader's own format comes first, and a text one day for every
+  // language needs no hint.
+  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"EUR", "Spain"}), february);
+  EXPECT_EQ(projectdate::Read("14/1/26", kGerman, {"USD", ""}), QDate(2026, 1, 14));
 }
 
 }  // namespace

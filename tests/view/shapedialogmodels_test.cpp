@@ -179,8 +179,9 @@ TEST(ShapeDialogModels, TypedCornersStayWithinTheDrawing) {
 // L-shaped room of 8 m by 6 m with a 3 m by 2 m notch: its table of offsets
 // (corner, x, y, distance, angle in mm), typed into the dialog's model in
 // both ways, gives the room's corners.
-// The message of a corner beyond the drawing writes its limit as the
-// user's regional format writes numbers, grouped.
+// The messages of a corner beyond the drawing and of a rectangle too large
+// for it write the limit as the user's regional format writes numbers,
+// grouped.
 TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
   // The limit as the locale writes a whole number, grouped, and in metres.
   const double limit = drawinglimit::kMaxCoordinate;
@@ -191,18 +192,28 @@ TEST(ShapeDialogModels, TheDrawingsLimitIsWrittenInTheUsersFormat) {
     int unit;
     QString limit;
   } cases[] = {
-      {german, 0, "at most " + german.toString(qlonglong(limit)) + " mm from"},
-      {english, 0, "at most " + english.toString(qlonglong(limit)) + " mm from"},
-      {german, 1, "at most " + german.toString(limit / 1000, 'f', 3) + " m from"},
+      {german, 0, german.toString(qlonglong(limit)) + " mm"},
+      {english, 0, english.toString(qlonglong(limit)) + " mm"},
+      {german, 1, german.toString(limit / 1000, 'f', 3) + " m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.limit.toStdString());
     // Grouped: "2.097.152" in German, "2,097,152" in English.
     ASSERT_TRUE(c.limit.contains(c.locale.groupSeparator()));
     testsupport::LocaleScope locale(c.locale);
-    const QString text = drawinglimit::CornerTooFarText(c.unit);
-    EXPECT_TRUE(text.contains(c.limit)) << text.toStdString();
+    const QString corner = drawinglimit::CornerTooFarText(c.unit);
+    EXPECT_TRUE(corner.contains("at most " + c.limit + " from")) << corner.toStdString();
+    const QString rectangle = CDlgRectShapeModel(c.unit).TooLargeText();
+    EXPECT_EQ(
+        rectangle.toStdString(),
+        ("The room is too large: width and depth can be at most " + c.limit + ".").toStdString());
   }
+  // In German, as the German user reads it.
+  testsupport::LocaleScope locale(german);
+  testsupport::PackScope pack("ger");
+  ASSERT_TRUE(pack.Loaded());
+  EXPECT_EQ(CDlgRectShapeModel(0).TooLargeText().toStdString(),
+            "Der Raum ist zu groß: Breite und Tiefe dürfen höchstens 2.097.152 mm betragen.");
 }
 
 TEST(ShapeDialogModels, TheManualsLShapedRoomTypedFromCornerToCorner) {

@@ -74,22 +74,29 @@ CDlgRectShape::CDlgRectShape(int unit, QWidget* parent) : QDialog(parent), m_for
 }
 
 void CDlgRectShape::accept() {
-  const bool numbers =
-      (m_width->text() == m_form.WidthText() || m_form.SetWidthText(m_width->text())) &&
-      (m_depth->text() == m_form.DepthText() || m_form.SetDepthText(m_depth->text()));
-  if (!numbers || !m_form.IsValid()) {
+  // A field the user left as shown keeps its exact millimetres.
+  const bool widthRead =
+      m_width->text() == m_form.WidthText() || m_form.SetWidthText(m_width->text());
+  const bool depthRead =
+      m_depth->text() == m_form.DepthText() || m_form.SetDepthText(m_depth->text());
+  if (!widthRead || !depthRead || !m_form.IsValid()) {
     ShowMessage(tr("Width and depth must be numbers greater than 0."), IUserInterface::Ok,
                 IUserInterface::Exclamation);
+    Refused(widthRead && m_form.Width() > 0 ? m_depth : m_width);
     return;
   }
   if (m_form.IsTooLarge()) {
-    ShowMessage(
-        tr("The room is too large: width and depth can be at most %1 %2.")
-            .arg(LengthText(CDlgRectShapeModel::kMaxSide, m_form.Unit()), UnitLabel(m_form.Unit())),
-        IUserInterface::Ok, IUserInterface::Exclamation);
+    ShowMessage(m_form.TooLargeText(), IUserInterface::Ok, IUserInterface::Exclamation);
+    Refused(m_form.Width() > CDlgRectShapeModel::kMaxSide ? m_width : m_depth);
     return;
   }
   QDialog::accept();
+}
+
+void CDlgRectShape::Refused(QLineEdit* field) {
+  // The user corrects the refused field by typing over it at once.
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
 }
 
 // ---- new shape ---------------------------------------------------------------------

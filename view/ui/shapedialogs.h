@@ -27,6 +27,8 @@ class CDlgRectShape : public QDialog {
   void accept() override;
 
  private:
+  // Gives the focus back to the field a refusal points at, its text selected.
+  void Refused(QLineEdit* field);
   CDlgRectShapeModel m_form;
   QLineEdit* m_width;
   QLineEdit* m_depth;

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/quantoraapp.h"
@@ -25,6 +26,7 @@
 #include "platform/commandregistry.h"
 #include "platform/database.h"
 #include "platform/ui/projectpanes.h"
+#include "platform/ui/propertysheet.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
 #include "settings/setupvalues.h"
@@ -121,6 +123,72 @@ TEST_F(MainFrameJourney, NewSaveCloseOpenQuit) {
   EXPECT_FALSE(frame->NewDocument());
   program.ShutDown();
   EXPECT_FALSE(CQuantoraApp::Instance().GetProfileString(profilekeys::kWindowPos).isEmpty());
+}
+
+// Damaged cost values of the profile are told once while the program runs:
+// at the start, and not again at File > New, at opening a project nor on the
+// option sheet's pages, however often they are read.
+TEST_F(MainFrameJourney, DamagedProfileValuesAreToldOncePerStart) {
+  CQuantoraApp& app = CQuantoraApp::Instance();
+  ASSERT_TRUE(app.WriteProfileString("GENERAL_OPTIONS", "WASTE", "nan"));
+  ASSERT_TRUE(app.WriteProfileString("GENERAL_OPTIONS", "PROFIT", "2000000"));
+  ASSERT_TRUE(app.WriteProfileString("GENERAL_OPTIONS", "DISCOUNT", "inf"));
+  const auto told = [this](const char* value) {
+    int count = 0;
+    for (const auto& m : ui.messages) count += m.text.contains(QString::fromUtf8(value));
+    return count;
+  };
+  const auto toldOnce = [&] {
+    // A project takes a discount that is no number as 1, the option page as 0.
+    return told("Waste added to the material, in percent: 5") == 1 &&
+           told("Profit, in percent: 1") == 1 &&
+           told("Discount on components other than panels, in percent: ") == 1;
+  };
+  const auto messagesTold = [this] {
+    QStringList texts;
+    for (const auto& m : ui.messages) texts << m.text;
+    return texts.join("\n--\n").toStdString();
+  };
+  CShellProgram program(TestProgramOptions());
+  ASSERT_EQ(program.Start({}), CShellProgram::Result::Started);
+  CMainFrame* frame = program.MainFrame();
+  ASSERT_TRUE(frame);
+  ASSERT_TRUE(WaitForMenus(frame));
+  EXPECT_TRUE(toldOnce()) << messagesTold();
+  // New projects take the defaults all the same.
+  ASSERT_TRUE(Run(57600));
+  ASSERT_EQ(frame->ProjectWindows().size(), 2);
+  EXPECT_EQ(frame->ActiveProjectWindow()->Document().GetSettings().GetCosts().waste, 5);
+  const QString path = dir.filePath("told.quantora");
+  ui.fileChoices.push_back(path);
+  ASSERT_TRUE(Run(57604));
+  ASSERT_TRUE(Run(57602));
+  ui.fileChoices.push_back(path);
+  ASSERT_TRUE(Run(57601));
+  EXPECT_EQ(frame->ActiveProjectWindow()->Document().GetPathName(), path);
+  // The option sheet, every page shown, twice.
+  for (int round = 0; round < 2; ++round) {
+    int pages = 0;
+    QTimer::singleShot(0, [&pages] {
+      auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
+      ASSERT_NE(sheet, nullptr);
+      pages = sheet->GetPageCount();
+      for (int i = 0; i < pages; ++i) EXPECT_TRUE(sheet->SetActivePage(i));
+      sheet->PressCancel();
+    });
+    ASSERT_TRUE(Run(32802));
+    EXPECT_GT(pages, 3);
+  }
+  EXPECT_TRUE(toldOnce()) << messagesTold();
+  program.ShutDown();
+
+  // The next start tells them again.
+  ui.messages.clear();
+  app.ResetProfiles();
+  CShellProgram again(TestProgramOptions());
+  ASSERT_EQ(again.Start({}), CShellProgram::Result::Started);
+  EXPECT_TRUE(toldOnce()) << messagesTold();
+  again.ShutDown();
 }
 
 TEST_F(MainFrameJourney, ClosingTheLastProjectOpensAnEmptyOne) {

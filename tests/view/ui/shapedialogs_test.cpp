@@ -22,6 +22,7 @@
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
+#include "testsupport.h"
 #include "view/ui/dimlinepropdlg.h"
 #include "view/ui/legendprop.h"
 #include "view/ui/quantoraview.h"
@@ -150,6 +151,53 @@ TEST_F(ShapeDialogLife, EveryDrawingDialogOpensReadyForTheKeyboard) {
   EXPECT_TRUE(keywalk::OpensReadyForTheKeyboard(&dimension, "'Text above dimension line'"));
   EXPECT_TRUE(keywalk::ModalReadyForTheKeyboard([] { RunLegendProperties(nullptr); },
                                                 {"'Change Font ...'"}));
+}
+
+// A size refused by the rectangle dialog, typed and entered as a user
+// does: the message writes the limit in the user's format, and the
+// refused field has the focus with its text selected, so that the
+// correction typed at once replaces it.
+TEST(RectangleDialog, ARefusedSizeIsCorrectedByTypingAtOnce) {
+  testsupport::LocaleScope locale(QLocale(QLocale::German, QLocale::Germany));
+  const struct {
+    bool depth;  // the field typed into: the depth, else the width
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {false, "3000000", "at most 2.097.152 mm."},
+      {true, "2097153", "at most 2.097.152 mm."},
+      {false, "abc", "must be numbers greater than 0."},
+      {true, "0", "must be numbers greater than 0."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.depth ? "depth " : "width ") + c.typed);
+    CScopedRecordingUserInterface ui;
+    CDlgRectShape dialog(0);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* field = c.depth ? dialog.DepthEdit() : dialog.WidthEdit();
+    QLineEdit* other = c.depth ? dialog.WidthEdit() : dialog.DepthEdit();
+    ASSERT_EQ(QApplication::focusWidget(), dialog.WidthEdit());
+    if (c.depth) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, c.typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.endsWith(c.message)) << ui.messages[0].text.toStdString();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClicks(QApplication::focusWidget(), "6000");
+    EXPECT_EQ(field->text().toStdString(), "6000");
+    EXPECT_EQ(other->text().toStdString(), c.depth ? "5000" : "4000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Form().Width(), c.depth ? 5000.0 : 6000.0);
+    EXPECT_EQ(dialog.Form().Depth(), c.depth ? 6000.0 : 4000.0);
+  }
 }
 
 }  // namespace
