@@ -29,7 +29,8 @@ format-check:
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
 
-# Everything under AddressSanitizer and UndefinedBehaviorSanitizer, in its own tree.
+# Everything under AddressSanitizer and UndefinedBehaviorSanitizer (float-to-integer
+# overflow included), in its own tree.
 sanitize:
 	@$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DQUANTORA_SANITIZE=ON -DQUANTORA_BUILD_BENCH=OFF"
 

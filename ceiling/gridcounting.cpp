@@ -19,9 +19,8 @@ constexpr double kMinStockLength = 1.0;
 // Stock lengths one piece of `length` takes: the whole ones in it, and one
 // more for its rest unless an offcut has room for the rest. Rests of new
 // stock lengths go to the head of `offcuts`, rests of offcuts to `usedRests`.
-// Either end of a piece may stand the tolerance off its place, so a length
-// may stand `slack` off that of the room whose walls stand on their places:
-// a rest a hair short of a stock length takes it whole, and one a hair
+// A length within `slack`, the bound allowance, of a bound is taken as on
+// it: a rest a hair short of a stock length takes it whole, and one a hair
 // above the negligible rest is negligible. An offcut is what is left of
 // another piece, as far off as that one: a rest up to twice `slack` longer
 // than an offcut is cut from it.
@@ -82,7 +81,7 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
   for (const CGridSettings::LineList* list :
        {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()})
     reach = ReachOfLines(*list, reach);
-  const double slack = 2.0 * CornerToleranceAt(reach);
+  const double slack = BoundAllowanceAt(reach);
   for (const CGridSettings::LineList* list :
        {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
     for (const auto& seg : *list) {

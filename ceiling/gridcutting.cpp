@@ -138,7 +138,7 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
   // A piece whose ends may each stand a corner's tolerance off their
   // places, and that far within the bound of the kinds, is taken as on it.
-  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(b, ReachOfLines(a)));
+  const double slack = BoundAllowanceAt(ReachOfLines(b, ReachOfLines(a)));
   auto kindOf = [&](const CFPoint& from, const CFPoint& to) -> uint8_t {
     return (Distance(from, to) - (shortLength + kShortTeeSlack) > slack || planks)
                ? CCeils::KindLongCrossTee
@@ -220,7 +220,7 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
 
   const bool band = settings.IsBandGrid() != 0;
   const double bandLength = settings.GetBandLength();
-  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(list));
+  const double slack = BoundAllowanceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {
@@ -266,7 +266,7 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
     return false;
 
   const double m = ModuleLength(settings);
-  const double slack = 2.0 * CornerToleranceAt(ReachOfLines(list));
+  const double slack = BoundAllowanceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {

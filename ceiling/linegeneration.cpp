@@ -383,6 +383,8 @@ class LineWalk {
         m_tolerance(GeometryToleranceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))),
         m_cornerTolerance(CornerToleranceAt(std::max(
+            {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))),
+        m_boundAllowance(BoundAllowanceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();
     const int closeRunners = m_settings.GetCloseMainRunners();
@@ -435,6 +437,8 @@ class LineWalk {
   // corner may stand off a wall there and still touch it.
   const double m_tolerance;
   const double m_cornerTolerance;
+  // How far a size may come off a bound and be taken as on it.
+  const double m_boundAllowance;
   // Most trials of a line through a corner.
   long long m_maxTrials = 0;
   // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
@@ -465,11 +469,10 @@ double LineWalk::Border() const {
   const double extent = m_horizontal ? static_cast<double>(m_ymax) - m_ymin - 2.0
                                      : static_cast<double>(m_xmax) - m_xmin - 2.0;
   double n = extent / period;
-  // A room within the tolerance of a whole number of periods, or of a
-  // border, has the lines of the room that is exactly that size: its corners
-  // may stand the tolerance off their places, and its extent, from wall to
-  // wall, twice that.
-  const double tolerance = 2.0 * m_tolerance;
+  // A room within the allowance of a whole number of periods, or of a
+  // border, has the lines of the room that is exactly that size: the same
+  // allowance the take-off gives the pieces this leaves at those bounds.
+  const double tolerance = m_boundAllowance;
   const double whole = std::nearbyint(n);
   const bool wholePeriods = std::fabs(extent - whole * period) <= tolerance;
   if (wholePeriods) n = whole;
@@ -626,7 +629,7 @@ bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
   // taken as on it, as in the room whose walls stand on their places: the
   // line and the wall may each stand the tolerance off.
   const float channelMaxBorder = m_settings.GetChannelMaxBorder();
-  const double tolerance = 2.0 * m_tolerance;
+  const double tolerance = m_boundAllowance;
   if (m_horizontal) {
     const double next = m_y + m_s.stepY;
     if (300.0 - (m_ymax - next) > tolerance &&

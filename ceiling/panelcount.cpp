@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/services.h"
@@ -139,10 +140,10 @@ bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, i
   return true;
 }
 
-bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
-                    double slack) {
-  if (!piece) return false;
-  const CFPoint size = PieceSize(*piece);
+namespace {
+
+bool FitSizeIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CFPoint& size,
+                        bool small, double slack) {
   if (small) {
     const int slot = second.FindFirstFit(size.x, size.y, slack);
     if (slot >= 0) {
@@ -156,35 +157,54 @@ bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* pi
   return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second, slack);
 }
 
+}  // namespace
+
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
+                    double slack) {
+  if (!piece) return false;
+  return FitSizeIntoOffcuts(first, second, PieceSize(*piece), small, slack);
+}
+
 // ---- counts ----------------------------------------------------------------
 
 namespace {
 
-// How far a cell may stand off a bound and still be taken as on it. Its
-// walls and the grid lines around it may each stand the geometry tolerance
-// off their places (and their stored corners a float step more), so a side
-// of the cell may be up to twice that off its length, and its area off by
-// the area its walls sweep.
+// How far a cell may stand off a bound and still be taken as on it: a side
+// the bound allowance (its walls and the lines around it may stand a
+// corner's tolerance off their places), and its area the area that the
+// allowance sweeps along its longest side. The allowance is taken at the
+// reach of all the cells counted together, so that every piece of one size
+// gets the same rule.
 struct CellSlack {
   double side = 0.0;
   double area = 0.0;
 };
 
-CellSlack SlackOf(const CCell& cell) {
+// The largest |x| or |y| of the corners of `cells`.
+template <class Cells>
+double ReachOfCells(const Cells& cells) {
+  double reach = 0.0;
+  for (const auto& cell : cells) {
+    for (const CCellCorner& c : cell->GetCorners()) {
+      reach = std::max(
+          {reach, std::fabs(static_cast<double>(c.x)), std::fabs(static_cast<double>(c.y))});
+    }
+  }
+  return reach;
+}
+
+CellSlack SlackOf(const CCell& cell, double allowance) {
   const auto corners = cell.GetCorners();
   if (corners.empty()) return {};
-  double perimeter = 0.0;
-  double reach = 0.0;
+  double longest = 0.0;
   const CCellCorner* prev = &corners.back();
   for (const CCellCorner& cur : corners) {
     const double dx = static_cast<double>(cur.x) - prev->x;
     const double dy = static_cast<double>(cur.y) - prev->y;
-    perimeter += std::sqrt(dx * dx + dy * dy);
-    reach = std::max(
-        {reach, std::fabs(static_cast<double>(cur.x)), std::fabs(static_cast<double>(cur.y))});
+    longest = std::max(longest, std::sqrt(dx * dx + dy * dy));
     prev = &cur;
   }
-  return {2.0 * CornerToleranceAt(reach), GeometryToleranceAt(reach) * perimeter};
+  return {allowance, allowance * longest};
 }
 
 }  // namespace
@@ -202,6 +222,13 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
   IUserInterface& ui = UserInterface();
   ui.BeginProgress(CStringTable::Load(18500), cellCount);
 
+  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
+  // The cut pieces in list order: their sizes turned into the grid's axes.
+  struct Piece {
+    CFPoint size;
+    bool small;
+  };
+  std::vector<Piece> pieces;
   int i = 0;
   for (const auto& cell : cells.GetCells()) {
     // About ten steps per count; none with fewer than ten cells.
@@ -225,16 +252,34 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
     if (a <= 0.0) continue;
     CCell piece(*cell);
     Rotate(piece, angle);
-    // A piece within the tolerance of a fifth of the panel, or of an offcut
-    // it fits with the packing slack, is taken as that.
-    const CellSlack slack = SlackOf(*cell);
-    const bool small = a + slack.area < panelArea / 5;
-    if (FitIntoOffcuts(first, second, &piece, small, slack.side)) continue;
-    // A new panel; a piece larger than a panel both ways leaves no offcut.
-    ++n;
-    FitPieceIntoOffcut(CFPoint(width, length), PieceSize(piece), nullptr, -1, &first, slack.side);
+    // A piece within the allowance of a fifth of the panel is taken as that.
+    pieces.push_back({PieceSize(piece), a + SlackOf(*cell, allowance).area < panelArea / 5});
   }
   if (own) own->SetMarked(1);
+
+  // Pieces of one size cut where the numbers lie differently come out a
+  // float step or two apart: they are given one size, so that each is cut
+  // as the others are.
+  std::vector<float> sides;
+  sides.reserve(2 * pieces.size());
+  for (const Piece& p : pieces) sides.insert(sides.end(), {p.size.x, p.size.y});
+  std::sort(sides.begin(), sides.end());
+  const double noise = 2.0 * FloatStepAt(ReachOfCells(cells.GetCells()));
+  std::vector<float> runs;
+  for (const float side : sides)
+    if (runs.empty() || side - static_cast<double>(runs.back()) > noise) runs.push_back(side);
+  const auto unified = [&runs](float side) {
+    return *(std::upper_bound(runs.begin(), runs.end(), side) - 1);
+  };
+  for (Piece& p : pieces) {
+    const CFPoint size(unified(p.size.x), unified(p.size.y));
+    // A piece within the allowance of an offcut it fits with the packing
+    // slack is cut from it.
+    if (FitSizeIntoOffcuts(first, second, size, p.small, allowance)) continue;
+    // A new panel; a piece larger than a panel both ways leaves no offcut.
+    ++n;
+    FitPieceIntoOffcut(CFPoint(width, length), size, nullptr, -1, &first, allowance);
+  }
 
   double sum = 0.0;
   int k = 0;
@@ -265,9 +310,10 @@ int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, 
                           double* areaSum) {
   if (areaSum) *areaSum = 0.0;
   int counted = 0;
+  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    if (InRange(a, SlackOf(*cell).area, lowPercent, highPercent, panelArea)) {
+    if (InRange(a, SlackOf(*cell, allowance).area, lowPercent, highPercent, panelArea)) {
       ++counted;
       if (areaSum) *areaSum += a;
     }
@@ -282,9 +328,10 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
     counted[i] = 0;
     areaSum[i] = 0.0;
   }
+  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    const double slack = SlackOf(*cell).area;
+    const double slack = SlackOf(*cell, allowance).area;
     for (int i = 0; i < count; ++i) {
       if (InRange(a, slack, lowPercent[i], highPercent[i], panelArea)) {
         ++counted[i];
@@ -295,8 +342,10 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
 }
 
 bool AreSelectedCellsFull(const CCells& cells, double panelArea) {
-  // A cell within the tolerance of 95 % of the panel is taken as that.
+  // A cell within the allowance of 95 % of the panel is taken as that.
+  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const CCell* cell : cells.GetSelection())
-    if (GetArea(*cell) + SlackOf(*cell).area < panelArea - 0.05 * panelArea) return false;
+    if (GetArea(*cell) + SlackOf(*cell, allowance).area < panelArea - 0.05 * panelArea)
+      return false;
   return true;
 }

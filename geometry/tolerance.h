@@ -66,6 +66,24 @@ inline double CornerToleranceAt(double reach) {
   return GeometryToleranceAt(reach) + spacing * std::numbers::sqrt2 / 2;
 }
 
+// The spacing of floats at `reach` mm from the origin (0 past the floats).
+inline double FloatStepAt(double reach) {
+  const double r = std::fabs(reach);
+  if (!(r <= std::numeric_limits<float>::max())) return 0.0;
+  const float f = static_cast<float>(r);
+  return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+}
+
+// How far a size the layout measures (a room from wall to wall, a border,
+// a piece between two lines, what a piece leaves of a panel or a stock
+// length) may come off a bound and still be taken as on it: its two ends
+// may each stand the tolerance off their places, as a line within the
+// tolerance of a wall stands on it. Every comparison of a size with a bound
+// allows this much, taken at the reach of the whole layout rather than of
+// one piece of it, so that every size gets one rule or the other, never
+// some pieces one and some the other.
+inline double BoundAllowanceAt(double reach) { return 2.0 * CornerToleranceAt(reach); }
+
 // The largest |x| or |y| of `corners` (a list of pointers to points), and
 // of `reach` given.
 template <class Corners>

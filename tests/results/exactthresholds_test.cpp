@@ -220,6 +220,70 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
   }
 }
 
+// Sizes stepping across a bound in steps far finer than the tolerance, at
+// the origin: border pieces that share a panel only with the whole packing
+// slack (a module and 1 mm, on tiles and on planks, the rows of pieces at
+// every height of the room), and a leftover of twice the minimum border. Every comparison with the
+// one bound allows the same amount, so each size gets the take-off of the size on the bound or that
+// of a size past it, and once past it stays past: never a mix of the two rules.
+TEST_F(ExactThresholdsTest, SizesSteppingAcrossABoundTakeOneRuleOrTheOther) {
+  const Module planks{"300 x 1200", 300, 1200};
+  const struct {
+    Module module;
+    uint16_t type;
+    double w;
+    double h;
+    bool inY;
+    // The way past the bound: +1 wider, -1 narrower.
+    double past;
+    // The steps across it; on the 1200 grid the second border piece goes in
+    // turned and its two sides share the excess, so the steps are wider.
+    double step;
+  } bounds[] = {
+      {k600, 4, 2401, 4000, false, 1, 0.0002},   {k600, 4, 1201, 4000, false, 1, 0.0002},
+      {k600, 4, 3601, 4000, false, 1, 0.0002},   {k600, 4, 4801, 3000, false, 1, 0.0002},
+      {k600, 4, 4000, 2401, true, 1, 0.0002},    {k600, 4, 3000, 4801, true, 1, 0.0002},
+      {k625, 4, 1251, 4000, false, 1, 0.0002},   {k625, 4, 2501, 3000, false, 1, 0.0002},
+      {k1200, 4, 2402, 4000, false, 1, 0.0004},  {planks, 5, 2401, 3600, false, 1, 0.0002},
+      {planks, 5, 3601, 2400, false, 1, 0.0002}, {k1200, 4, 3000, 4000, false, -1, 0.0002},
+  };
+  const int kSteps = 16;
+  for (const auto& bound : bounds) {
+    SetLayout(bound.type, bound.module.text, "Recessa");
+    system.GetSettings().SetModuleClassText("M");
+    system.GetPanels().SetWidth(bound.module.panelWidth);
+    system.GetPanels().SetLength(bound.module.panelLength);
+    const auto room = [&bound](double off) {
+      return bound.inY ? Rectangle(0, 0, bound.w, bound.h + off)
+                       : Rectangle(0, 0, bound.w + off, bound.h);
+    };
+    const std::string name = std::string(bound.module.text) + ", " + std::to_string(bound.w) +
+                             " x " + std::to_string(bound.h) + (bound.inY ? " in y" : " in x");
+    const Takeoff on = LayOut(room(0));
+    const Takeoff past = LayOut(room(bound.past * 0.01));
+    ExpectLaidOut(on);
+    ExpectLaidOut(past);
+    ASSERT_TRUE(on.cells != past.cells || on.quantities != past.quantities) << name;
+    bool passed = false;
+    for (int i = 0; i < kSteps; ++i) {
+      const double off = bound.past * bound.step * i;
+      SCOPED_TRACE(name + ", off the bound by " + std::to_string(off));
+      const Takeoff t = LayOut(room(off));
+      ExpectLaidOut(t);
+      const bool asOn = t.cells == on.cells && t.quantities == on.quantities;
+      const bool asPast = t.cells == past.cells && t.quantities == past.quantities;
+      EXPECT_TRUE(asOn || asPast) << "panels " << Panels(t) << " against " << Panels(on)
+                                  << " on the bound and " << Panels(past) << " past it";
+      if (passed) {
+        EXPECT_TRUE(asPast) << "back to the bound's rule";
+      }
+      passed = passed || asPast;
+    }
+    // Past the tolerance the bound is passed.
+    EXPECT_TRUE(passed) << name;
+  }
+}
+
 // A room 2940 mm wide has border cells of 570 x 600 mm, exactly 95 % of
 // the panel: the least a cell may be to take a light that needs a whole
 // panel. Its copies within the tolerance have them too; a room 0.1 mm
