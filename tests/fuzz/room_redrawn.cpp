@@ -8,6 +8,9 @@
 // takes its corners to whole millimetres, the room it takes them to): the
 // frame is not seen in a layout, so the two give the same lines, cells and
 // take-off. The input is read as redrawnroom.h describes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,11 +40,19 @@ constexpr double kMinFeature = 20.0;
 // How far the column stands from every wall (mm).
 constexpr double kColumnMargin = 100.0;
 // Rooms whose corners all lie within this of the origin (mm) are laid out
-// in the drawing too: here the floats are finer than the tolerance, and the
-// ends of the pieces laid out in the frame and in the drawing agree to
-// within kPieceNoise.
+// in the drawing too: here the floats are finer than the tolerance.
 constexpr double kNear = 16384.0;
-constexpr double kPieceNoise = 0.001;
+// How far the ends of a piece laid out in the frame and in the drawing may
+// differ (mm): a micrometre, or eight float steps where the room reaches.
+// The lines and their crossings with slanted walls are worked out in floats
+// in the one and in the other; ten metres out they differ by a few
+// thousandths with the same cells and take-off.
+double PieceNoise(double reach) {
+  const float f = static_cast<float>(reach);
+  const double step =
+      static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+  return std::max(0.001, 8 * step);
+}
 // The lattice of rooms that reach the limit of the drawing: their lower left
 // corner this far below and left of the origin, their sides ending in twice
 // it, so that whole metres take their walls onto the limit either way.
@@ -470,8 +481,9 @@ std::string PieceText(const RoomTakeoff::Piece& p) {
 
 // The first thing two take-offs differ in, or nothing: result, cells,
 // quantities and money, and with `lines` the trace and the pieces too (their
-// ends within kPieceNoise).
-std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines) {
+// ends within `noise`).
+std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
+                            double noise = 0.0) {
   char buffer[320];
   if (a.result != b.result)
     return std::string("result ") + ResultText(a.result) + " / " + ResultText(b.result);
@@ -514,9 +526,9 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
   for (size_t i = 0; i < a.pieces.size(); ++i) {
     const RoomTakeoff::Piece& p = a.pieces[i];
     const RoomTakeoff::Piece& q = b.pieces[i];
-    if (p.kind != q.kind || p.row != q.row || !(std::fabs(p.x0 - q.x0) <= kPieceNoise) ||
-        !(std::fabs(p.y0 - q.y0) <= kPieceNoise) || !(std::fabs(p.x1 - q.x1) <= kPieceNoise) ||
-        !(std::fabs(p.y1 - q.y1) <= kPieceNoise))
+    if (p.kind != q.kind || p.row != q.row || !(std::fabs(p.x0 - q.x0) <= noise) ||
+        !(std::fabs(p.y0 - q.y0) <= noise) || !(std::fabs(p.x1 - q.x1) <= noise) ||
+        !(std::fabs(p.y1 - q.y1) <= noise))
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
   }
   return {};
@@ -531,14 +543,43 @@ struct Case {
   double tolerance;
   double columnTolerance = 0.0;
   Counts counts;
+  // The input, for the report.
+  const uint8_t* data = nullptr;
+  size_t size = 0;
 };
 
 // With ROOM_REDRAWN_KEEP_GOING set in the environment a difference is told
-// on one line and the run goes on: while differences abound, a long run
-// still reaches the layouts that never end or trip a sanitizer.
+// on one line, ending in the input in hexadecimal, and the run goes on:
+// while differences abound, a long run still reaches the layouts that never
+// end or trip a sanitizer. With ROOM_REDRAWN_REPORT naming a file the line
+// is appended to it too: run with -fork, the fuzzer keeps the output of its
+// workers only while they run.
 bool KeepGoing() {
   static const bool keepGoing = std::getenv("ROOM_REDRAWN_KEEP_GOING") != nullptr;
   return keepGoing;
+}
+
+void Report(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  static const char* const path = std::getenv("ROOM_REDRAWN_REPORT");
+  if (!path) return;
+  // One write to a file opened for appending: the lines of workers running
+  // at once do not mix.
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) return;
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;
+  ::close(fd);
+}
+
+std::string Hex(const uint8_t* data, size_t size) {
+  static const char digits[] = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < size; ++i) {
+    s += digits[data[i] >> 4];
+    s += digits[data[i] & 15];
+  }
+  return s;
 }
 
 // Two layouts compared: which, and how they were laid out.
@@ -554,16 +595,18 @@ struct Pair {
 
 void Fail(const char* what, const std::string& difference, const Case& c, const Pair& p) {
   if (KeepGoing()) {
-    std::fprintf(stderr,
-                 "room_redrawn: %s: %s | %s, %d degrees, moved (%lld m, %lld m) | drifted %d, "
-                 "moved %d, twice %d, near %d, inserted %d | %s %s, %zu cells / %s %s, %zu "
-                 "cells, trace %d | %s | %s | column %s | %s\n",
-                 what, difference.c_str(), c.module, c.angle, c.metresX, c.metresY,
-                 c.counts.drifted, c.counts.moved, c.counts.repeated, c.counts.near,
-                 c.counts.inserted, p.aName, ResultText(p.a.result), p.a.cells, p.bName,
-                 ResultText(p.b.result), p.b.cells, static_cast<int>(p.b.status),
-                 Text(p.aRoom.walls).c_str(), Text(p.bRoom.walls).c_str(),
-                 Text(p.aRoom.column).c_str(), Text(p.bRoom.column).c_str());
+    char head[640];
+    std::snprintf(head, sizeof head,
+                  "room_redrawn: %s: %s | %s, %d degrees, moved (%lld m, %lld m) | drifted %d, "
+                  "moved %d, twice %d, near %d, inserted %d | %s %s, %zu cells / %s %s, %zu "
+                  "cells, trace %d | ",
+                  what, difference.c_str(), c.module, c.angle, c.metresX, c.metresY,
+                  c.counts.drifted, c.counts.moved, c.counts.repeated, c.counts.near,
+                  c.counts.inserted, p.aName, ResultText(p.a.result), p.a.cells, p.bName,
+                  ResultText(p.b.result), p.b.cells, static_cast<int>(p.b.status));
+    Report(head + Text(p.aRoom.walls) + " | " + Text(p.bRoom.walls) + " | column " +
+           Text(p.aRoom.column) + " | " + Text(p.bRoom.column) + " | input " + Hex(c.data, c.size) +
+           "\n");
     return;
   }
   std::fprintf(stderr, "\nroom_redrawn: %s: %s\n", what, difference.c_str());
@@ -634,6 +677,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input in = Decode(data, size);
   Case c;
+  c.data = data;
+  c.size = size;
   c.clean = CleanRoom(in);
   if (c.clean.walls.empty()) return -1;
   c.module = kModules[in.module % kModuleCount];
@@ -713,7 +758,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const CLayoutFrame::Off off;
       return LayOutRoom(setup, inDrawing.walls, columns(inDrawing));
     }();
-    if (const std::string d = FirstDifference(redrawn, drawn, true); !d.empty())
+    const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)));
+    if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty())
       Fail("the frame is seen", d, c, {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
   }
   return 0;
