@@ -13,10 +13,11 @@
 namespace redrawnroom {
 
 // Ways of redrawing one corner or the wall after it. Every corner of a
-// redrawn outline lies within half the tolerance (in x and in y) of its
-// place moved by the outline's drift, itself at most half the tolerance: so
-// within the tolerance of its place, and no two corners come nearer or
-// farther apart than they were by more than the tolerance.
+// redrawn outline lies within half the tolerance of its place moved by the
+// outline's drift, itself at most half the tolerance long: so within the
+// tolerance of its place, and no two corners come nearer or farther apart
+// than they were by more than the tolerance, in any direction. Offsets
+// longer than half the tolerance are shortened to it.
 enum class Edit : uint8_t {
   // The corner moved by (a, b) times half the tolerance in x and y from its
   // place moved by the drift. With kDrift set in the edit byte, the drift of

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -274,20 +275,37 @@ long long Metres(uint8_t mode, uint16_t v, double lo, double hi) {
   }
 }
 
-// The float nearest `clean + drift + offset` that stays within `half` of
+// (x, y) shortened to at most `length` long.
+std::pair<double, double> AtMost(double x, double y, double length) {
+  const double l = std::hypot(x, y);
+  return l > length ? std::pair<double, double>(x * length / l, y * length / l)
+                    : std::pair<double, double>(x, y);
+}
+
+// The corner `clean + drift + offset` in floats, kept within `half` of
 // `clean + drift`, within twice `half` of `clean` and within the drawing
-// (|drift| and |offset| are at most `half`).
-double Nudged(double clean, double drift, double offset, double half) {
-  const auto fits = [&](float v) {
-    return std::fabs(static_cast<double>(v) - (clean + drift)) <= half &&
-           std::fabs(static_cast<double>(v) - clean) <= 2 * half && std::fabs(v) <= kLimit;
+// (`drift` and `offset` are at most `half` long): a corner within the
+// tolerance of its place, and of its place where the other corners are.
+std::pair<double, double> Nudged(std::pair<double, double> clean, std::pair<double, double> drift,
+                                 std::pair<double, double> offset, double half) {
+  const auto fits = [&](float x, float y) {
+    return std::hypot(x - (clean.first + drift.first), y - (clean.second + drift.second)) <= half &&
+           std::hypot(x - clean.first, y - clean.second) <= 2 * half && std::fabs(x) <= kLimit &&
+           std::fabs(y) <= kLimit;
   };
-  float v = static_cast<float>(clean + drift + offset);
+  float x = static_cast<float>(clean.first + drift.first + offset.first);
+  float y = static_cast<float>(clean.second + drift.second + offset.second);
   // Clean itself fits: the steps end there at the latest.
-  const float centre = static_cast<float>(clean + drift);
-  const float toward = fits(centre) ? centre : static_cast<float>(clean);
-  while (!fits(v)) v = std::nextafter(v, toward);
-  return v;
+  const float cx = static_cast<float>(clean.first + drift.first);
+  const float cy = static_cast<float>(clean.second + drift.second);
+  const bool centre = fits(cx, cy);
+  const float tx = centre ? cx : static_cast<float>(clean.first);
+  const float ty = centre ? cy : static_cast<float>(clean.second);
+  while (!fits(x, y)) {
+    x = std::nextafter(x, tx);
+    y = std::nextafter(y, ty);
+  }
+  return {x, y};
 }
 
 std::pair<double, double> Stored(std::pair<double, double> p) {
@@ -315,7 +333,7 @@ struct Counts {
 
 // `corners` (whole millimetres, moved) redrawn by the steps addressed to
 // them; `half` is half the tolerance. Each corner lies within `half` of its
-// place moved by the outline's drift, itself at most `half` in x and in y.
+// place moved by the outline's drift, itself at most `half` long.
 //
 // A corner put into a wall is the same room only where it lies within the
 // tolerance of the wall as redrawn: of the line from each corner that may
@@ -335,8 +353,7 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
     switch (static_cast<Edit>(s.edit % kEdits)) {
       case Edit::Move:
         if (s.edit & kDrift) {
-          driftX = Signed(s.a) * half;
-          driftY = Signed(s.b) * half;
+          std::tie(driftX, driftY) = AtMost(Signed(s.a) * half, Signed(s.b) * half, half);
           break;
         }
         e.moveX = Signed(s.a);
@@ -357,8 +374,7 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
   }
   if (driftX != 0.0 || driftY != 0.0) ++counts.drifted;
   const auto nudged = [&](std::pair<double, double> p, double fx, double fy) {
-    return std::pair<double, double>(Nudged(p.first, driftX, fx * half, half),
-                                     Nudged(p.second, driftY, fy * half, half));
+    return Nudged(p, {driftX, driftY}, AtMost(fx * half, fy * half, half), half);
   };
   // Each corner as redrawn: its second corners before it, the corner moved
   // and given again, its second corners after it.
