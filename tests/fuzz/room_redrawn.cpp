@@ -495,6 +495,26 @@ std::string PieceText(const RoomTakeoff::Piece& p) {
   return buffer;
 }
 
+// Whether the end (x, y) of piece p and the end (u, v) of piece q are one:
+// within `noise` of each other, or each within `noise` of the other's line
+// and within kAlongLine of the other along it. An end is where a line
+// crosses a wall; a line that meets its wall at a slant of a few degrees
+// carries the noise of its place many times over along itself.
+constexpr double kAlongLine = 1.0;
+bool SameEnd(const RoomTakeoff::Piece& p, double x, double y, const RoomTakeoff::Piece& q, double u,
+             double v, double noise) {
+  if (std::fabs(x - u) <= noise && std::fabs(y - v) <= noise) return true;
+  if (!(std::hypot(x - u, y - v) <= kAlongLine)) return false;
+  const auto offLine = [](const RoomTakeoff::Piece& r, double px, double py) {
+    const double dx = r.x1 - r.x0;
+    const double dy = r.y1 - r.y0;
+    const double l = std::hypot(dx, dy);
+    return l > 0 ? std::fabs((px - r.x0) * dy - (py - r.y0) * dx) / l
+                 : std::hypot(px - r.x0, py - r.y0);
+  };
+  return offLine(q, x, y) <= noise && offLine(p, u, v) <= noise;
+}
+
 // The first thing two take-offs differ in, or nothing: result, cells,
 // quantities and money, and with `lines` the trace and the pieces too (their
 // ends within `noise`).
@@ -542,9 +562,8 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
   for (size_t i = 0; i < a.pieces.size(); ++i) {
     const RoomTakeoff::Piece& p = a.pieces[i];
     const RoomTakeoff::Piece& q = b.pieces[i];
-    if (p.kind != q.kind || p.row != q.row || !(std::fabs(p.x0 - q.x0) <= noise) ||
-        !(std::fabs(p.y0 - q.y0) <= noise) || !(std::fabs(p.x1 - q.x1) <= noise) ||
-        !(std::fabs(p.y1 - q.y1) <= noise))
+    if (p.kind != q.kind || p.row != q.row || !SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
+        !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
   }
   return {};
