@@ -12,20 +12,32 @@
 
 namespace redrawnroom {
 
-// Ways of redrawing one corner or the wall after it.
+// Ways of redrawing one corner or the wall after it. Every corner of a
+// redrawn outline lies within half the tolerance of its place moved by the
+// outline's drift, itself at most half the tolerance long: so within the
+// tolerance of its place, and no two corners come nearer or farther apart
+// than they were by more than the tolerance, in any direction. Offsets
+// longer than half the tolerance are shortened to it.
 enum class Edit : uint8_t {
-  // The corner moved by (a, b) times half the tolerance in x and y.
+  // The corner moved by (a, b) times half the tolerance in x and y from its
+  // place moved by the drift. With kDrift set in the edit byte, the drift of
+  // the outline (the room's, or the column's with the corner byte's bit 7)
+  // instead: (a, b) times half the tolerance.
   Move = 0,
   // The corner given twice.
   Repeat = 1,
-  // A second corner (a, b) times half the tolerance from the corner, before
-  // it when the corner byte's bit 6 is set, after it otherwise.
+  // A second corner (a, b) times half the tolerance from the corner's place
+  // moved by the drift, before it when the corner byte's bit 6 is set,
+  // after it otherwise.
   RepeatNear = 2,
   // A corner put into the wall after the corner, at the fraction a of its
-  // length, b times half the tolerance off it to the left.
+  // length, b times half the tolerance off it to the left, moved by the
+  // drift.
   Insert = 3,
 };
 constexpr int kEdits = 4;
+// The bit of a Move step's edit byte that makes it the drift.
+constexpr uint8_t kDrift = 0x04;
 
 struct Step {
   uint8_t edit = 0;
@@ -43,8 +55,10 @@ struct Input {
   // Bit 0: the outline turns the other way; bit 1: a square column stands
   // in the room; bits 2-4: the corner the outline starts from.
   uint8_t flags = 0;
-  // The lattice: modulo 4, 1, 10 or 100 mm, or 1 mm with the sides of the
-  // rectangle ending in 216 mm, as the limit of the drawing does.
+  // The lattice: modulo 4, 1, 10 or 100 mm, or 1 mm with the rectangle's
+  // lower left corner at (-152, -152) and its sides ending in 304 mm: moved
+  // to the limit of the drawing, its walls lie on the drawing's reach
+  // (2,097,152 mm) on either side.
   uint8_t grain = 0;
   // The rectangle around the room, 1000 + w % 11001 by 1000 + h % 11001.
   uint16_t w = 0;

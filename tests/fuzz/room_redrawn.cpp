@@ -2,19 +2,29 @@
 // corners moved, given twice or twice within the tolerance, corners put into
 // its walls, and the whole moved by whole metres. The two are laid out in
 // full with panel cells and taken off; any difference of cells, quantities
-// or money ends the program with both rooms printed. The input is read as
-// redrawnroom.h describes.
+// or money ends the program with both rooms printed. Near the origin, where
+// floats are fine, the redrawn room is also laid out where it lies in the
+// drawing, without the frame a layout moves a room into (or, where the frame
+// takes its corners to whole millimetres, the room it takes them to): the
+// frame is not seen in a layout, so the two give the same lines, cells and
+// take-off. The input is read as redrawnroom.h describes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "ceiling/gridlayout.h"
+#include "ceiling/layoutframe.h"
 #include "fuzzsupport.h"
+#include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
 #include "redrawnroom.h"
 #include "tests/results/roomlayout.h"
@@ -30,6 +40,25 @@ constexpr double kLimit = CGridLayout::kMaxCoordinate;
 constexpr double kMinFeature = 20.0;
 // How far the column stands from every wall (mm).
 constexpr double kColumnMargin = 100.0;
+// Rooms whose corners all lie within this of the origin (mm) are laid out
+// in the drawing too: here the floats are finer than the tolerance.
+constexpr double kNear = 16384.0;
+// How far the ends of a piece laid out in the frame and in the drawing may
+// differ (mm): a micrometre, or eight float steps where the room reaches.
+// The lines and their crossings with slanted walls are worked out in floats
+// in the one and in the other; ten metres out they differ by a few
+// thousandths with the same cells and take-off.
+double PieceNoise(double reach) {
+  const float f = static_cast<float>(reach);
+  const double step =
+      static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+  return std::max(0.001, 8 * step);
+}
+// The lattice of rooms that reach the limit of the drawing: their lower left
+// corner this far below and left of the origin, their sides ending in twice
+// it, so that whole metres take their walls onto the limit either way.
+constexpr double kLimitRest = 152.0;
+static_assert(kLimitRest == CGridLayout::kMaxCoordinate - 1000.0 * 2097);
 
 struct Room {
   Corners walls;
@@ -124,11 +153,13 @@ Room CleanRoom(const Input& in) {
   const auto down = [grain](double v) { return std::floor(v / grain) * grain; };
   double w = down(1000 + in.w % 11001);
   double h = down(1000 + in.h % 11001);
-  if (in.grain % 4 == 3) {
-    // Sides that end in 216 mm: moved as far as whole metres go, the room's
-    // walls lie on the limit of the drawing (16,777,216 mm).
-    w = std::floor(w / 1000) * 1000 + 216;
-    h = std::floor(h / 1000) * 1000 + 216;
+  const bool toTheLimit = in.grain % 4 == 3;
+  if (toTheLimit) {
+    // Sides that end in 304 mm from a corner at (-152, -152): moved as far
+    // as whole metres go, the room's walls lie on the limit of the drawing
+    // (2,097,152 mm) on the far side and on the near side.
+    w = std::floor(w / 1000) * 1000 + 2 * kLimitRest;
+    h = std::floor(h / 1000) * 1000 + 2 * kLimitRest;
   }
   const auto param = [&in, &down](int i, double below) {
     return down(in.params[i] % static_cast<int>(below + 1));
@@ -217,6 +248,14 @@ Room CleanRoom(const Input& in) {
     }
     if (fits) room.column = column;
   }
+  if (toTheLimit) {
+    for (Corners* corners : {&room.walls, &room.column}) {
+      for (auto& [x, y] : *corners) {
+        x -= kLimitRest;
+        y -= kLimitRest;
+      }
+    }
+  }
   return room;
 }
 
@@ -236,14 +275,37 @@ long long Metres(uint8_t mode, uint16_t v, double lo, double hi) {
   }
 }
 
-// The float nearest `clean + offset` that stays within `bound` of `clean`
-// and within the drawing.
-double Nudged(double clean, double offset, double bound) {
-  float v = static_cast<float>(clean + offset);
-  const float toward = static_cast<float>(clean);
-  while (std::fabs(static_cast<double>(v) - clean) > bound || std::fabs(v) > kLimit)
-    v = std::nextafter(v, toward);
-  return v;
+// (x, y) shortened to at most `length` long.
+std::pair<double, double> AtMost(double x, double y, double length) {
+  const double l = std::hypot(x, y);
+  return l > length ? std::pair<double, double>(x * length / l, y * length / l)
+                    : std::pair<double, double>(x, y);
+}
+
+// The corner `clean + drift + offset` in floats, kept within `half` of
+// `clean + drift`, within twice `half` of `clean` and within the drawing
+// (`drift` and `offset` are at most `half` long): a corner within the
+// tolerance of its place, and of its place where the other corners are.
+std::pair<double, double> Nudged(std::pair<double, double> clean, std::pair<double, double> drift,
+                                 std::pair<double, double> offset, double half) {
+  const auto fits = [&](float x, float y) {
+    return std::hypot(x - (clean.first + drift.first), y - (clean.second + drift.second)) <= half &&
+           std::hypot(x - clean.first, y - clean.second) <= 2 * half && std::fabs(x) <= kLimit &&
+           std::fabs(y) <= kLimit;
+  };
+  float x = static_cast<float>(clean.first + drift.first + offset.first);
+  float y = static_cast<float>(clean.second + drift.second + offset.second);
+  // Clean itself fits: the steps end there at the latest.
+  const float cx = static_cast<float>(clean.first + drift.first);
+  const float cy = static_cast<float>(clean.second + drift.second);
+  const bool centre = fits(cx, cy);
+  const float tx = centre ? cx : static_cast<float>(clean.first);
+  const float ty = centre ? cy : static_cast<float>(clean.second);
+  while (!fits(x, y)) {
+    x = std::nextafter(x, tx);
+    y = std::nextafter(y, ty);
+  }
+  return {x, y};
 }
 
 std::pair<double, double> Stored(std::pair<double, double> p) {
@@ -261,6 +323,8 @@ struct CornerEdits {
 
 // What a redrawing did, for the description of a difference.
 struct Counts {
+  // Outlines moved as a whole.
+  int drifted = 0;
   int moved = 0;
   int repeated = 0;
   int near = 0;
@@ -268,24 +332,30 @@ struct Counts {
 };
 
 // `corners` (whole millimetres, moved) redrawn by the steps addressed to
-// them; `half` is half the tolerance.
+// them; `half` is half the tolerance. Each corner lies within `half` of its
+// place moved by the outline's drift, itself at most `half` long.
 //
 // A corner put into a wall is the same room only where it lies within the
 // tolerance of the wall as redrawn: of the line from each corner that may
 // stand for the wall's first end (the corner, moved, and its second corners)
-// to each that may stand for its last. Put half the tolerance off the clean
-// wall, it can stand farther off a wall whose ends have moved too: it is
-// then put on the clean wall, and left out when even that is too far (or
-// when it comes within three tolerances of an end, where it would be taken
-// as the corner given again).
+// to each that may stand for its last. Put half the tolerance off the wall,
+// it can stand farther off a wall whose ends have moved too: it is then put
+// on the wall (moved by the drift), and left out when even that is too far
+// (or when it comes within three tolerances of an end, where it would be
+// taken as the corner given again).
 Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool column, double half,
                 Counts& counts) {
   std::vector<CornerEdits> edits(corners.size());
+  double driftX = 0.0, driftY = 0.0;
   for (const Step& s : steps) {
     if (((s.corner & 0x80) != 0) != column) continue;
     CornerEdits& e = edits[(s.corner & 0x3f) % corners.size()];
     switch (static_cast<Edit>(s.edit % kEdits)) {
       case Edit::Move:
+        if (s.edit & kDrift) {
+          std::tie(driftX, driftY) = AtMost(Signed(s.a) * half, Signed(s.b) * half, half);
+          break;
+        }
         e.moveX = Signed(s.a);
         e.moveY = Signed(s.b);
         break;
@@ -302,22 +372,22 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
         break;
     }
   }
+  if (driftX != 0.0 || driftY != 0.0) ++counts.drifted;
+  const auto nudged = [&](std::pair<double, double> p, double fx, double fy) {
+    return Nudged(p, {driftX, driftY}, AtMost(fx * half, fy * half, half), half);
+  };
   // Each corner as redrawn: its second corners before it, the corner moved
   // and given again, its second corners after it.
   std::vector<Corners> groups(corners.size());
   for (size_t i = 0; i < corners.size(); ++i) {
-    const auto [x, y] = corners[i];
     const CornerEdits& e = edits[i];
-    for (const auto& [fx, fy] : e.before)
-      groups[i].push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
-    const std::pair<double, double> moved(Nudged(x, e.moveX * half, half),
-                                          Nudged(y, e.moveY * half, half));
+    for (const auto& [fx, fy] : e.before) groups[i].push_back(nudged(corners[i], fx, fy));
+    const std::pair<double, double> moved = nudged(corners[i], e.moveX, e.moveY);
     if (moved != corners[i]) ++counts.moved;
     counts.repeated += e.repeats;
     counts.near += static_cast<int>(e.before.size() + e.after.size());
     for (int k = 0; k <= e.repeats; ++k) groups[i].push_back(moved);
-    for (const auto& [fx, fy] : e.after)
-      groups[i].push_back({Nudged(x, fx * half, half), Nudged(y, fy * half, half)});
+    for (const auto& [fx, fy] : e.after) groups[i].push_back(nudged(corners[i], fx, fy));
   }
   const double tolerance = 2 * half;
   Corners out;
@@ -340,8 +410,8 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
     const double ny = (b.first - a.first) / length;
     for (const auto& [t, f] : inserts) {
       if (std::min(t, 1.0 - t) * length < 3 * tolerance) continue;
-      const std::pair<double, double> on(a.first + (b.first - a.first) * t,
-                                         a.second + (b.second - a.second) * t);
+      const std::pair<double, double> on(a.first + (b.first - a.first) * t + driftX,
+                                         a.second + (b.second - a.second) * t + driftY);
       const auto plain = Stored(on);
       const auto off = Stored({on.first + nx * f * half, on.second + ny * f * half});
       if (onRedrawnWall(off)) {
@@ -390,30 +460,113 @@ const char* ResultText(CGridLayout::Result r) {
 }
 
 void PrintTakeoff(const char* name, const RoomTakeoff& t) {
-  std::fprintf(stderr, "  %s: %s, %zu messages%s%s, trace %d, %zu cells\n", name,
+  std::fprintf(stderr, "  %s: %s, %zu messages%s%s, trace %d, %zu cells, %zu pieces\n", name,
                ResultText(t.result), t.messages,
                t.refusal.empty() ? "" : ", refused: ", t.refusal.c_str(),
-               static_cast<int>(t.status), t.cells);
+               static_cast<int>(t.status), t.cells, t.pieces.size());
 }
 
 template <class Map>
-void PrintDifferences(const char* what, const Map& clean, const Map& redrawn) {
+void PrintDifferences(const char* what, const char* aName, const Map& a, const char* bName,
+                      const Map& b) {
   std::vector<std::string> keys;
-  for (const auto& [k, v] : clean) keys.push_back(k);
-  for (const auto& [k, v] : redrawn) keys.push_back(k);
+  for (const auto& [k, v] : a) keys.push_back(k);
+  for (const auto& [k, v] : b) keys.push_back(k);
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   for (const std::string& k : keys) {
-    const auto a = clean.find(k);
-    const auto b = redrawn.find(k);
-    const double va = a == clean.end() ? 0.0 : static_cast<double>(a->second);
-    const double vb = b == redrawn.end() ? 0.0 : static_cast<double>(b->second);
-    if (a == clean.end() || b == redrawn.end() || a->second != b->second)
-      std::fprintf(stderr, "  %s %s: %.9g clean, %.9g redrawn%s\n", what, k.c_str(), va, vb,
-                   a == clean.end()     ? " (no such row clean)"
-                   : b == redrawn.end() ? " (no such row redrawn)"
-                                        : "");
+    const auto ia = a.find(k);
+    const auto ib = b.find(k);
+    const double va = ia == a.end() ? 0.0 : static_cast<double>(ia->second);
+    const double vb = ib == b.end() ? 0.0 : static_cast<double>(ib->second);
+    if (ia == a.end() || ib == b.end() || ia->second != ib->second)
+      std::fprintf(stderr, "  %s %s: %.9g %s, %.9g %s%s%s\n", what, k.c_str(), va, aName, vb, bName,
+                   ia == a.end() || ib == b.end() ? " (no such row " : "",
+                   ia == a.end()   ? (std::string(aName) + ")").c_str()
+                   : ib == b.end() ? (std::string(bName) + ")").c_str()
+                                   : "");
   }
+}
+
+std::string PieceText(const RoomTakeoff::Piece& p) {
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, "kind %d row %d (%.9g, %.9g)-(%.9g, %.9g)", p.kind, p.row,
+                p.x0, p.y0, p.x1, p.y1);
+  return buffer;
+}
+
+// Whether the end (x, y) of piece p and the end (u, v) of piece q are one:
+// within `noise` of each other, or each within `noise` of the other's line
+// and within kAlongLine of the other along it. An end is where a line
+// crosses a wall; a line that meets its wall at a slant of a few degrees
+// carries the noise of its place many times over along itself.
+constexpr double kAlongLine = 1.0;
+bool SameEnd(const RoomTakeoff::Piece& p, double x, double y, const RoomTakeoff::Piece& q, double u,
+             double v, double noise) {
+  if (std::fabs(x - u) <= noise && std::fabs(y - v) <= noise) return true;
+  if (!(std::hypot(x - u, y - v) <= kAlongLine)) return false;
+  const auto offLine = [](const RoomTakeoff::Piece& r, double px, double py) {
+    const double dx = r.x1 - r.x0;
+    const double dy = r.y1 - r.y0;
+    const double l = std::hypot(dx, dy);
+    return l > 0 ? std::fabs((px - r.x0) * dy - (py - r.y0) * dx) / l
+                 : std::hypot(px - r.x0, py - r.y0);
+  };
+  return offLine(q, x, y) <= noise && offLine(p, u, v) <= noise;
+}
+
+// The first thing two take-offs differ in, or nothing: result, cells,
+// quantities and money, and with `lines` the trace and the pieces too (their
+// ends within `noise`).
+std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
+                            double noise = 0.0) {
+  char buffer[320];
+  if (a.result != b.result)
+    return std::string("result ") + ResultText(a.result) + " / " + ResultText(b.result);
+  if (a.cells != b.cells) {
+    std::snprintf(buffer, sizeof buffer, "cells %zu / %zu", a.cells, b.cells);
+    return buffer;
+  }
+  if (lines && a.status != b.status) {
+    std::snprintf(buffer, sizeof buffer, "trace %d / %d", static_cast<int>(a.status),
+                  static_cast<int>(b.status));
+    return buffer;
+  }
+  const auto firstOf = [&buffer](const char* what, const auto& ma, const auto& mb) {
+    std::string out;
+    for (const auto& [k, v] : ma) {
+      const auto it = mb.find(k);
+      if (it == mb.end() || it->second != v) {
+        std::snprintf(buffer, sizeof buffer, "%s %s: %.9g / %.9g", what, k.c_str(),
+                      static_cast<double>(v),
+                      it == mb.end() ? 0.0 : static_cast<double>(it->second));
+        return std::string(buffer);
+      }
+    }
+    for (const auto& [k, v] : mb) {
+      if (ma.find(k) == ma.end()) {
+        std::snprintf(buffer, sizeof buffer, "%s %s: 0 / %.9g", what, k.c_str(),
+                      static_cast<double>(v));
+        return std::string(buffer);
+      }
+    }
+    return out;
+  };
+  if (std::string d = firstOf("quantity", a.quantities, b.quantities); !d.empty()) return d;
+  if (std::string d = firstOf("cents", a.cents, b.cents); !d.empty()) return d;
+  if (!lines) return {};
+  if (a.pieces.size() != b.pieces.size()) {
+    std::snprintf(buffer, sizeof buffer, "pieces %zu / %zu", a.pieces.size(), b.pieces.size());
+    return buffer;
+  }
+  for (size_t i = 0; i < a.pieces.size(); ++i) {
+    const RoomTakeoff::Piece& p = a.pieces[i];
+    const RoomTakeoff::Piece& q = b.pieces[i];
+    if (p.kind != q.kind || p.row != q.row || !SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
+        !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
+      return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
+  }
+  return {};
 }
 
 struct Case {
@@ -425,50 +578,128 @@ struct Case {
   double tolerance;
   double columnTolerance = 0.0;
   Counts counts;
+  // The input, for the report.
+  const uint8_t* data = nullptr;
+  size_t size = 0;
 };
 
 // With ROOM_REDRAWN_KEEP_GOING set in the environment a difference is told
-// on one line and the run goes on: while differences abound, a long run
-// still reaches the layouts that never end or trip a sanitizer.
+// on one line, ending in the input in hexadecimal, and the run goes on:
+// while differences abound, a long run still reaches the layouts that never
+// end or trip a sanitizer. With ROOM_REDRAWN_REPORT naming a file the line
+// is appended to it too: run with -fork, the fuzzer keeps the output of its
+// workers only while they run.
 bool KeepGoing() {
   static const bool keepGoing = std::getenv("ROOM_REDRAWN_KEEP_GOING") != nullptr;
   return keepGoing;
 }
 
-void Fail(const char* what, const Case& c, const RoomTakeoff& clean, const RoomTakeoff& redrawn) {
+void Report(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  static const char* const path = std::getenv("ROOM_REDRAWN_REPORT");
+  if (!path) return;
+  // One write to a file opened for appending: the lines of workers running
+  // at once do not mix.
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) return;
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;
+  ::close(fd);
+}
+
+std::string Hex(const uint8_t* data, size_t size) {
+  static const char digits[] = "0123456789abcdef";
+  std::string s;
+  for (size_t i = 0; i < size; ++i) {
+    s += digits[data[i] >> 4];
+    s += digits[data[i] & 15];
+  }
+  return s;
+}
+
+// Two layouts compared: which, and how they were laid out.
+struct Pair {
+  const char* aName;
+  const RoomTakeoff& a;
+  const char* bName;
+  const RoomTakeoff& b;
+  // The rooms laid out: the first, and the second.
+  const Room& aRoom;
+  const Room& bRoom;
+};
+
+void Fail(const char* what, const std::string& difference, const Case& c, const Pair& p) {
   if (KeepGoing()) {
-    std::fprintf(stderr,
-                 "room_redrawn: %s | %s, %d degrees, moved (%lld m, %lld m) | moved %d, twice %d, "
-                 "near %d, inserted %d | %s, %zu cells / %s, %zu cells, trace %d | %s | %s | "
-                 "column %s | %s\n",
-                 what, c.module, c.angle, c.metresX, c.metresY, c.counts.moved, c.counts.repeated,
-                 c.counts.near, c.counts.inserted, ResultText(clean.result), clean.cells,
-                 ResultText(redrawn.result), redrawn.cells, static_cast<int>(redrawn.status),
-                 Text(c.clean.walls).c_str(), Text(c.redrawn.walls).c_str(),
-                 Text(c.clean.column).c_str(), Text(c.redrawn.column).c_str());
+    char head[640];
+    std::snprintf(head, sizeof head,
+                  "room_redrawn: %s: %s | %s, %d degrees, moved (%lld m, %lld m) | drifted %d, "
+                  "moved %d, twice %d, near %d, inserted %d | %s %s, %zu cells / %s %s, %zu "
+                  "cells, trace %d | ",
+                  what, difference.c_str(), c.module, c.angle, c.metresX, c.metresY,
+                  c.counts.drifted, c.counts.moved, c.counts.repeated, c.counts.near,
+                  c.counts.inserted, p.aName, ResultText(p.a.result), p.a.cells, p.bName,
+                  ResultText(p.b.result), p.b.cells, static_cast<int>(p.b.status));
+    Report(head + Text(p.aRoom.walls) + " | " + Text(p.bRoom.walls) + " | column " +
+           Text(p.aRoom.column) + " | " + Text(p.bRoom.column) + " | input " + Hex(c.data, c.size) +
+           "\n");
     return;
   }
-  std::fprintf(stderr, "\nroom_redrawn: %s\n", what);
+  std::fprintf(stderr, "\nroom_redrawn: %s: %s\n", what, difference.c_str());
   std::fprintf(stderr,
                "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g "
                "(column %.9g)\n",
                c.module, c.angle, c.metresX, c.metresY, c.tolerance, c.columnTolerance);
   std::fprintf(stderr,
-               "  corners moved %d, given twice %d, twice within the tolerance %d, put on walls "
-               "%d\n",
-               c.counts.moved, c.counts.repeated, c.counts.near, c.counts.inserted);
-  std::fprintf(stderr, "  clean room    %s\n", Text(c.clean.walls).c_str());
-  if (!c.clean.column.empty())
-    std::fprintf(stderr, "  clean column  %s\n", Text(c.clean.column).c_str());
-  std::fprintf(stderr, "  redrawn room  %s\n", Text(c.redrawn.walls).c_str());
-  if (!c.redrawn.column.empty())
-    std::fprintf(stderr, "  redrawn column %s\n", Text(c.redrawn.column).c_str());
-  PrintTakeoff("clean", clean);
-  PrintTakeoff("redrawn", redrawn);
-  PrintDifferences("quantity", clean.quantities, redrawn.quantities);
-  PrintDifferences("cents", clean.cents, redrawn.cents);
+               "  outlines drifted %d, corners moved %d, given twice %d, twice within the "
+               "tolerance %d, put on walls %d\n",
+               c.counts.drifted, c.counts.moved, c.counts.repeated, c.counts.near,
+               c.counts.inserted);
+  std::fprintf(stderr, "  %s room    %s\n", p.aName, Text(p.aRoom.walls).c_str());
+  if (!p.aRoom.column.empty())
+    std::fprintf(stderr, "  %s column  %s\n", p.aName, Text(p.aRoom.column).c_str());
+  std::fprintf(stderr, "  %s room    %s\n", p.bName, Text(p.bRoom.walls).c_str());
+  if (!p.bRoom.column.empty())
+    std::fprintf(stderr, "  %s column  %s\n", p.bName, Text(p.bRoom.column).c_str());
+  PrintTakeoff(p.aName, p.a);
+  PrintTakeoff(p.bName, p.b);
+  PrintDifferences("quantity", p.aName, p.a.quantities, p.bName, p.b.quantities);
+  PrintDifferences("cents", p.aName, p.a.cents, p.bName, p.b.cents);
   std::fflush(stderr);
   std::abort();
+}
+
+double RoomReach(const Room& room) {
+  double reach = 0.0;
+  for (const Corners* corners : {&room.walls, &room.column})
+    for (const auto& [x, y] : *corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
+  return reach;
+}
+
+// Whether the frame of a layout takes the room's corners to whole
+// millimetres: every corner of the room and its column off their straight
+// walls lies within half the tolerance of them, as CLayoutFrame decides.
+// The frame then lays the room out as drawn on them.
+bool TakenToWholeMillimetres(const Room& room) {
+  Corners kept;
+  double reach = 0.0;
+  for (const Corners* corners : {&room.walls, &room.column}) {
+    if (corners->empty()) continue;
+    std::vector<double> xy;
+    double shapeReach = 0.0;
+    for (const auto& [x, y] : *corners) {
+      xy.push_back(x);
+      xy.push_back(y);
+      shapeReach = std::max({shapeReach, std::fabs(x), std::fabs(y)});
+    }
+    reach = std::max(reach, shapeReach);
+    for (const size_t i : CornersOffStraightWalls(xy, GeometryToleranceAt(shapeReach)))
+      kept.push_back((*corners)[i]);
+  }
+  const double half = GeometryToleranceAt(reach) / 2.0;
+  for (const auto& [x, y] : kept)
+    if (!(std::fabs(x - std::nearbyint(x)) <= half && std::fabs(y - std::nearbyint(y)) <= half))
+      return false;
+  return true;
 }
 
 }  // namespace
@@ -481,6 +712,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input in = Decode(data, size);
   Case c;
+  c.data = data;
+  c.size = size;
   c.clean = CleanRoom(in);
   if (c.clean.walls.empty()) return -1;
   c.module = kModules[in.module % kModuleCount];
@@ -514,8 +747,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.metresY = Metres(in.moveMode, in.moveY, lo[1], hi[1]);
   const double dx = 1000.0 * static_cast<double>(c.metresX);
   const double dy = 1000.0 * static_cast<double>(c.metresY);
-  const Corners walls = Moved(c.clean.walls, dx, dy);
-  const Corners column = Moved(c.clean.column, dx, dy);
+  Room moved;
+  moved.walls = Moved(c.clean.walls, dx, dy);
+  moved.column = Moved(c.clean.column, dx, dy);
   // Each outline is redrawn within the tolerance where it lies: a column
   // just inside a power of two is held to a finer one than a room past it.
   const auto toleranceOf = [](const Corners& corners) {
@@ -523,11 +757,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [x, y] : corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
     return GeometryToleranceAt(reach);
   };
-  c.tolerance = toleranceOf(walls);
-  c.redrawn.walls = Redrawn(walls, in.steps, false, c.tolerance / 2, c.counts);
-  if (!column.empty()) {
-    c.columnTolerance = toleranceOf(column);
-    c.redrawn.column = Redrawn(column, in.steps, true, c.columnTolerance / 2, c.counts);
+  c.tolerance = toleranceOf(moved.walls);
+  c.redrawn.walls = Redrawn(moved.walls, in.steps, false, c.tolerance / 2, c.counts);
+  if (!moved.column.empty()) {
+    c.columnTolerance = toleranceOf(moved.column);
+    c.redrawn.column = Redrawn(moved.column, in.steps, true, c.columnTolerance / 2, c.counts);
   }
 
   TakeoffSetup setup;
@@ -542,9 +776,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const RoomTakeoff clean = LayOutRoom(setup, c.clean.walls, columns(c.clean));
   const RoomTakeoff redrawn = LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn));
   if (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete)
-    Fail("the clean room is not laid out whole", c, clean, redrawn);
-  if (redrawn.result != clean.result || redrawn.cells != clean.cells ||
-      redrawn.quantities != clean.quantities || redrawn.cents != clean.cents)
-    Fail("the redrawn room differs", c, clean, redrawn);
+    Fail("the clean room is not laid out whole",
+         std::string(ResultText(clean.result)) + ", trace " +
+             std::to_string(static_cast<int>(clean.status)),
+         c, {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
+  if (const std::string d = FirstDifference(clean, redrawn, false); !d.empty())
+    Fail("the redrawn room differs", d, c,
+         {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
+
+  // Near the origin the frame is not seen: the redrawn room laid out where it
+  // lies in the drawing, or the room its frame takes it to, gives the lines
+  // and take-off the frame gives.
+  if (std::max(RoomReach(c.redrawn), RoomReach(moved)) <= kNear) {
+    const Room& inDrawing = TakenToWholeMillimetres(c.redrawn) ? moved : c.redrawn;
+    const RoomTakeoff drawn = [&] {
+      const CLayoutFrame::Off off;
+      return LayOutRoom(setup, inDrawing.walls, columns(inDrawing));
+    }();
+    const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)));
+    if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty())
+      Fail("the frame is seen", d, c, {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
+  }
   return 0;
 }

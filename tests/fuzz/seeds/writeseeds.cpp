@@ -91,8 +91,10 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // grid at 30°, a hull of points at the limit of the drawing, a room a
 // millimetre over a whole number of modules with its corners moved, and
 // rooms with corners put on their walls and moved: a triangle, an L moved by
-// 100 m, an octagon under a grid at 17°, a room whose column is redrawn, and
-// an L whose walls lie on the limit of the drawing.
+// 100 m, an octagon under a grid at 17°, a room whose column is redrawn, an
+// L whose walls lie on the limit of the drawing, a rectangle drifted by half
+// the tolerance with a corner moved as far again, and a room on a half metre
+// under a grid at 104° moved by a metre.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -225,6 +227,33 @@ void WriteRoomSeeds() {
     in.moveY = 1;
     in.steps = {{static_cast<uint8_t>(Edit::Insert), 1, 20000, 0}};
     Put("room_redrawn", "walls_on_the_limit", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 0;
+    in.w = 2000;
+    in.h = 2000;
+    in.steps = {{static_cast<uint8_t>(Edit::Move) | kDrift, 0, FromSigned(-1), FromSigned(-1)},
+                {static_cast<uint8_t>(Edit::Move), 0, FromSigned(-1), FromSigned(-1)},
+                {static_cast<uint8_t>(Edit::Move), 2, FromSigned(0.6), FromSigned(-0.8)}};
+    Put("room_redrawn", "drifted_by_the_tolerance", Encode(in));
+  }
+  {
+    // The room's least x lies on a half metre.
+    Input in;
+    in.shape = 2;
+    in.flags = 1;
+    in.w = 8474;
+    in.h = 7100;
+    const uint16_t points[] = {1, 1500, 6464, 2401, 227, 9474, 768, 9100, 8100};
+    std::copy(std::begin(points), std::end(points), in.params);
+    in.angleMode = 3;
+    in.angle = 104;
+    in.module = 10;
+    in.moveMode = 1;
+    in.moveX = 101;
+    in.moveY = 100;
+    Put("room_redrawn", "half_metre_grid_at_104", Encode(in));
   }
 }
 
