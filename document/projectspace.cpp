@@ -130,6 +130,8 @@ std::optional<CProjectSpace::Shift> CProjectSpace::ShiftIntoDrawing() const {
     for (const auto& column : system->GetColumns().GetList()) take(*column);
   }
   if (!numbers) return std::nullopt;
+  if (std::fmax(std::fmax(-leastX, mostX), std::fmax(-leastY, mostY)) > kStoredWhole)
+    return std::nullopt;
   // No corner at all: nothing to bring anywhere.
   if (leastX > mostX) return Shift{};
   const Shift shift{AxisShift(leastX, mostX), AxisShift(leastY, mostY)};

@@ -106,8 +106,12 @@ class CProjectSpace : public CObject {
   // origin, across and up): 0 along an axis on which they lie within it,
   // else the one that puts their middle nearest the origin. Nothing when no
   // whole-metre shift brings them there (the space is too wide for the
-  // drawing, or a corner is no number).
+  // drawing, or a corner is no number), and nothing for a space with a
+  // corner beyond 2^24 mm (kStoredWhole), where a float no longer holds
+  // every whole millimetre: what the file holds there is not the room as it
+  // was drawn, and moved it would be laid out as another room.
   std::optional<Shift> ShiftIntoDrawing() const;
+  static constexpr double kStoredWhole = 16777216.0;
   // Moves everything placed in the space by `shift`: the rooms and columns
   // with what is laid out on them, the dimension lines, the legend, the
   // rooms of the acoustic model and the annotations. The view's offset

@@ -1796,17 +1796,16 @@ TEST_F(ProjectFileTest, ARoomLaidOutWhereTheFileHasItIsTakenOffTheSameWhenItsSpa
   EXPECT_EQ(TakenOffPanels(both), 2 * panels);
 }
 
-// A project (of an earlier build, which drew as far as 16.8 km, or of another
-// program) whose room and column lie kilometres out, beyond the drawing, up
-// to 1e30 mm, where the walls' own numbers no longer tell whether they
-// cross. It opens, says once why the room is not laid out (naming the
-// drawing's reach), and keeps the room and its column as the file holds
-// them, with no lines, cells or hanger marks of a layout gone wrong; saved
-// and opened again it is the same.
-TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) {
-  for (const auto& [dx, dy] : {std::pair{1e7, 6e6},
-                               {1.6e7, 1.6e7},
-                               {4e6, -2.4e6},
+// A project (of another program) whose room and column lie farther out
+// than any build drew, beyond 2^24 mm, where a float no longer holds whole
+// millimetres, up to 1e30 mm, where the walls' own numbers no longer tell
+// whether they cross. It opens, says once why the room is not laid out
+// (naming the drawing's reach), and keeps the room and its column as the
+// file holds them, with no lines, cells or hanger marks of a layout gone
+// wrong; saved and opened again it is the same.
+TEST_F(ProjectFileTest, ARoomFarBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOut) {
+  for (const auto& [dx, dy] : {std::pair{1.6777216e7 + 1000.0, 0.0},
+                               {0.0, -1.68e7},
                                {1e8, 0.0},
                                {1e11, 1e11},
                                {0.0, -1e11},
