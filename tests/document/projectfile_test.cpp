@@ -1814,18 +1814,7 @@ TEST_F(ProjectFileTest, ARoomFarBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOu
     QByteArray bytes;
     {
       CQuantoraDoc doc;
-      auto system = std::make_unique<CGridSystem>();
-      auto& corners = system->GetRoofShape().GetPointList();
-      for (auto [x, y] : {std::pair{0.0, 4000.0}, {6000.0, 4000.0}, {6000.0, 0.0}, {0.0, 0.0}})
-        corners.AddTail(std::make_unique<CDPoint>(x + dx, y + dy, 1));
-      CColumn* column = system->GetColumns().AddColumn(0);
-      for (auto [x, y] :
-           {std::pair{2000.0, 1000.0}, {2700.0, 1000.0}, {2700.0, 1700.0}, {2000.0, 1700.0}})
-        column->InsertAfter(column->GetPointList().end(), CFPoint(x + dx, y + dy));
-      system->GetMainRunner().SetLength(3600.0);
-      system->GetShortCrossTee().SetLength(600.0);
-      system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
-      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      doc.GetActiveSpace()->GetGridSystems().AddTail(TiledRoomAt(dx, dy));
       bytes = doc.SaveToBytes();
     }
     const std::vector<double> corners = {

@@ -4,7 +4,8 @@
 // corner placed with the point edit dialog's Use Mouse, a column turned in
 // the rotate dialog (cancelled, then kept) and the legend placed and moved
 // with the pointer put on it; a zoom window in the middle of a polygon; two
-// layers of one drawing imported through the DXF dialog.
+// layers of one drawing imported through the DXF dialog; a room typed in
+// inches laid out with its cross lines where it lies.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +26,8 @@
 
 #include "../../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
+#include "ceiling/gridsystem.h"
+#include "core/quantoraapp.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/ui/dxfimportdlg.h"
@@ -33,6 +36,7 @@
 #include "platform/commandregistry.h"
 #include "platform/ui/numberfields.h"
 #include "platform/uiseam.h"
+#include "platform/units.h"
 #include "platform/usermessages.h"
 #include "view/drawinglimit.h"
 #include "view/roomtools.h"
@@ -50,6 +54,18 @@ QPushButton* Button(QWidget* parent, const QString& text) {
   for (QPushButton* b : parent->findChildren<QPushButton*>())
     if (b->text() == text) return b;
   return nullptr;
+}
+
+// The lowest horizontal line of the grid and the bottom of the room.
+std::pair<double, double> FirstCrossLineAndBottom(const CGridSystem& system) {
+  double line = 1e30;
+  for (const auto& piece : system.GetSettings().GetCrossLines())
+    if (piece->GetStart().y == piece->GetEnd().y)
+      line = std::min<double>(line, piece->GetStart().y);
+  double bottom = 1e30;
+  for (const auto& c : system.GetRoofShape().GetPointList())
+    bottom = std::min<double>(bottom, c->y);
+  return {line, bottom};
 }
 
 class RoomJourney : public testing::Test {
@@ -426,6 +442,58 @@ TEST_F(RoomJourney, AZoomWindowInTheMiddleOfAPolygonLetsItGoOn) {
   EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
   EXPECT_EQ(Sorted(room),
             (std::vector<std::pair<float, float>>{{0, -3000}, {0, 0}, {4000, -3000}, {4000, 0}}));
+}
+
+// A room of 10 ft by 12 ft 5 in typed in inches hangs down from the origin,
+// off whole millimetres; laid out on 600 x 600, its first cross line stands
+// 392.9 mm above its bottom wall, truncated where the wall lies in the
+// drawing, and keeps that place through a save and an open.
+TEST_F(RoomJourney, ARoomInFeetAndInchesGetsItsCrossLinesWhereTheRoomLies) {
+  const int unitsBefore = CQuantoraApp::Instance().GetUnits();
+  const auto restore =
+      qScopeGuard([unitsBefore] { CQuantoraApp::Instance().SetUnits(unitsBefore); });
+  CQuantoraApp::Instance().SetUnits(units::kInches);
+  QTimer::singleShot(0, [] {
+    auto* rect = TopLevel<CDlgRectShape>();
+    ASSERT_NE(rect, nullptr);
+    const auto close = qScopeGuard([rect] {
+      if (rect->isVisible()) rect->reject();
+    });
+    // The width field has the focus with its text selected: typing replaces
+    // it; Tab selects the depth.
+    ASSERT_TRUE(QTest::qWaitFor([rect] { return rect->WidthEdit()->hasFocus(); }));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(rect->WidthEdit(), "120");
+    QTest::keyClick(rect->WidthEdit(), Qt::Key_Tab);
+    ASSERT_TRUE(rect->DepthEdit()->hasFocus());
+    QTest::keyClicks(rect->DepthEdit(), "149");
+    QTest::keyClick(rect->DepthEdit(), Qt::Key_Return);
+  });
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::ShapeRectangular));
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  CGridSystem* system = doc.GetActiveGridSystem();
+  ASSERT_NE(system, nullptr);
+
+  system->GetMainRunner().SetLength(3600.0);
+  system->GetShortCrossTee().SetLength(600.0);
+  system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  system->GetPanels().SetWidth(600.0);
+  system->GetPanels().SetLength(600.0);
+  EXPECT_TRUE(doc.RecalculateActiveGridSystem(1).IsEmpty());
+  const auto [line, bottom] = FirstCrossLineAndBottom(*system);
+  EXPECT_NEAR(bottom, -3784.6, 0.001);
+  EXPECT_NEAR(line - bottom, 392.9, 0.001);
+
+  // Saved and opened again (the layout is made anew on opening).
+  QTemporaryDir dir;
+  const QString path = dir.filePath("feet.quantora");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  CQuantoraDoc opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  const CGridSystem& reopened = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+  const auto [lineAgain, bottomAgain] = FirstCrossLineAndBottom(reopened);
+  EXPECT_EQ(bottomAgain, bottom);
+  EXPECT_EQ(lineAgain, line);
 }
 
 }  // namespace
