@@ -350,17 +350,19 @@ void WriteSeeds() {
     doc.SetRecalculation(1);
     CDocumentResults::UpdateResults(doc);
     Put("project_file", "rooms_laid", doc.SaveToBytes());
-    // Quantities and money typed over on the results pane.
+    // Typed on the results pane: hours, rates and extraordinary costs on the
+    // detailed page, taxes on the overhead page, the order form's fields.
+    CCostBlock& costs = doc.GetSettings().GetCosts();
+    costs.nonSkilledRate = 31.5;
+    costs.nonSkilledHours = 6;
+    costs.foremanRate = 48;
+    costs.foremanHours = 3.5;
+    costs.extraCost1 = 120;
+    costs.extraCost2 = -15.25;
+    costs.taxOnLabour = 7;
     CResults& results = doc.GetResults();
-    for (auto* list :
-         {&results.GetPanelList(), &results.GetMainRunnerList(), &results.GetHangerList()}) {
-      for (auto& row : *list) {
-        row->quantity = row->quantity + 3.0;
-        row->materialCost = 12.5;
-        row->labourCost = 0.25;
-      }
-    }
-    doc.SetRecalculation(0);
+    results.SetOrderFormText(0, QStringLiteral("Order 4711"));
+    results.SetOrderFormText(CResults::kTelFax, QStringLiteral("+49 30 1234"));
     Put("project_file", "rooms_typed_results", doc.SaveToBytes());
   }
 
