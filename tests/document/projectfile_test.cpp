@@ -320,6 +320,12 @@ class ProjectFileTest : public ::testing::Test {
     EXPECT_TRUE(text.contains(QLatin1String(damage))) << text.toStdString();
   }
 
+  // `bytes` open with their one ceiling system kept as the file holds it
+  // (`kept`, as OutlineNumbers gives it) and not laid out, saying `why`
+  // once; saved and opened again they are the same.
+  void ExpectOpenedKeptAndRefused(const QByteArray& bytes, const QString& why,
+                                  const std::vector<double>& kept);
+
   QTemporaryDir m_dir;
   CScopedRecordingUserInterface m_ui;
 };
@@ -1539,6 +1545,27 @@ std::vector<double> OutlineNumbers(const CGridSystem& system) {
   return out;
 }
 
+void ProjectFileTest::ExpectOpenedKeptAndRefused(const QByteArray& bytes, const QString& why,
+                                                 const std::vector<double>& kept) {
+  CQuantoraDoc opened;
+  m_ui.messages.clear();
+  ASSERT_TRUE(Open(opened, Write("kept.quantora", bytes)));
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, why);
+  ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+  const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+  EXPECT_EQ(system.GetLayoutRefusal(), why);
+  EXPECT_EQ(OutlineNumbers(system), kept);
+
+  const QByteArray once = opened.SaveToBytes();
+  CQuantoraDoc again;
+  m_ui.messages.clear();
+  ASSERT_TRUE(Open(again, Write("again.quantora", once)));
+  EXPECT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), kept);
+  EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
+}
+
 // A tiled room of 6 m x 4 m (panels "T1") with a column, its lowest corner
 // at (x, y).
 std::unique_ptr<CGridSystem> TiledRoomAt(double x, double y) {
@@ -1824,23 +1851,7 @@ TEST_F(ProjectFileTest, ARoomFarBeyondTheDrawingOpensKeptAndSaysWhyItIsNotLaidOu
     std::vector<double> kept;
     for (const double v : corners) kept.push_back(static_cast<float>(v));
     kept.insert(kept.end(), {0, 0, 0, 0});
-    CQuantoraDoc opened;
-    m_ui.messages.clear();
-    ASSERT_TRUE(Open(opened, Write("far.quantora", bytes)));
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, CGridLayout::BeyondReachText(0));
-    ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
-    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
-    EXPECT_EQ(system.GetLayoutRefusal(), CGridLayout::BeyondReachText(0));
-    EXPECT_EQ(OutlineNumbers(system), kept);
-
-    const QByteArray once = opened.SaveToBytes();
-    CQuantoraDoc again;
-    m_ui.messages.clear();
-    ASSERT_TRUE(Open(again, Write("again.quantora", once)));
-    EXPECT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), kept);
-    EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
+    ExpectOpenedKeptAndRefused(bytes, CGridLayout::BeyondReachText(0), kept);
   }
 }
 
@@ -1886,23 +1897,7 @@ TEST_F(ProjectFileTest, AColumnWhoseWallsCrossOpensKeptAndSaysWhy) {
       kept.push_back(static_cast<float>(y));
     }
     kept.insert(kept.end(), {0, 0, 0, 0});
-    CQuantoraDoc opened;
-    m_ui.messages.clear();
-    ASSERT_TRUE(Open(opened, Write("folded.quantora", bytes)));
-    ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, why);
-    ASSERT_EQ(opened.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
-    const CGridSystem& system = *opened.GetActiveSpace()->GetGridSystems().GetHead();
-    EXPECT_EQ(system.GetLayoutRefusal(), why);
-    EXPECT_EQ(OutlineNumbers(system), kept);
-
-    const QByteArray once = opened.SaveToBytes();
-    CQuantoraDoc again;
-    m_ui.messages.clear();
-    ASSERT_TRUE(Open(again, Write("again.quantora", once)));
-    EXPECT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(OutlineNumbers(*again.GetActiveSpace()->GetGridSystems().GetHead()), kept);
-    EXPECT_EQ(again.SaveToBytes().toHex(), once.toHex());
+    ExpectOpenedKeptAndRefused(bytes, why, kept);
   }
 }
 
