@@ -35,9 +35,11 @@ QString CStepSnap::CoordinateText(const CFPoint& point, const CFPoint& origin, i
     return QStringLiteral("x: %1%2y: %3")
         .arg(x2, comma ? QStringLiteral("; ") : QStringLiteral(","), y2);
   }
-  const auto whole = [](double v) -> long long {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<long long>(std::trunc(v));
+  // Truncated and written as they are: a pointer far beyond the drawing lies
+  // where no integer type reaches (+0.0 writes -0 as 0).
+  const auto whole = [](double v) -> QString {
+    if (!std::isfinite(v)) return QStringLiteral("0");
+    return QString::number(std::trunc(v) + 0.0, 'f', 0);
   };
-  return QStringLiteral("x: %1,y: %2").arg(whole(x)).arg(whole(y));
+  return QStringLiteral("x: %1,y: %2").arg(whole(x), whole(y));
 }

@@ -46,6 +46,9 @@ TEST(StepSnap, CoordinateTextPerUnit) {
       {1, CFPoint(1900, 2100), "x: 1,y: 2"},
       {2, CFPoint(25.4f, 50.8f), "x: 1.00,y: 2.00"},
       {3, CFPoint(610, 0), "x: 2,y: 0"},
+      {0, CFPoint(-0.5f, 0.5f), "x: 0,y: 0"},
+      // A pointer far beyond the drawing, past what any integer holds.
+      {0, CFPoint(1e30f, -1e20f), "x: 1000000015047466219876688855040,y: -100000002004087734272"},
   };
   for (const auto& c : cases) {
     UnitsScope units(c.unit);
