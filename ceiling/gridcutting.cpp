@@ -66,7 +66,8 @@ bool RefuseStock(double stock, const char* component, int unit, CUserMessages* m
 // first cross line, the rest of a piece from its length and its first
 // piece) allowing twice as much again, and a length within its slack of a
 // whole millimetre is that millimetre before the whole-millimetre steps
-// along a piece truncate it.
+// along a piece truncate it; so is each step along x and y, which a piece
+// across the grid's angle may get whole but for float noise.
 double WholeWithin(double v, double slack) {
   const double whole = std::nearbyint(v);
   return std::fabs(v - whole) <= slack ? whole : v;
@@ -95,7 +96,7 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
 
   first = WholeWithin(first, 2.0 * slack);
   CDPoint p;
-  if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
+  if (!PointAtDistanceOnLine(start, end, first, &p, true, 2.0 * slack)) {
     AddPiece(out, start, end, kind, row, state);
     return first - d;
   }
@@ -103,7 +104,7 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
   CDPoint q = p;
   for (;;) {
     CDPoint next;
-    if (!PointAtDistanceOnLine(q, end, stock, &next, true)) break;
+    if (!PointAtDistanceOnLine(q, end, stock, &next, true, 2.0 * slack)) break;
     // Steps move by whole millimetres per axis; one that stands still (or
     // turns back) would never reach the end.
     if (!(Distance(next, end) < Distance(q, end))) break;

@@ -55,7 +55,7 @@ class CPlacer {
   bool MarkToward(const CDPoint& p0, const CDPoint& p1, const CDPoint& from, const CDPoint& to,
                   double d, CDPoint* placed = nullptr) {
     CDPoint p;
-    if (!PointAtDistanceOnLine(from, to, d, &p, true)) return false;
+    if (!PointAtDistanceOnLine(from, to, d, &p, true, m_slack)) return false;
     Mark(p0, p1, p);
     if (placed) *placed = p;
     return true;
@@ -72,7 +72,7 @@ class CPlacer {
     if (!(m_d > 0.0)) return;
     while (Measure(r, target) - slack > limit) {
       CDPoint next;
-      if (!PointAtDistanceOnLine(r, target, m_d, &next, true)) return;
+      if (!PointAtDistanceOnLine(r, target, m_d, &next, true, m_slack)) return;
       if (!(Distance(next, target) < Distance(r, target))) return;  // no progress
       Mark(p0, p1, next);
       r = next;

@@ -264,7 +264,7 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
   sides.reserve(2 * pieces.size());
   for (const Piece& p : pieces) sides.insert(sides.end(), {p.size.x, p.size.y});
   std::sort(sides.begin(), sides.end());
-  const double noise = 2.0 * FloatStepAt(ReachOfCells(cells.GetCells()));
+  const double noise = 2.0 * NoiseStepAt(ReachOfCells(cells.GetCells()));
   std::vector<float> runs;
   for (const float side : sides)
     if (runs.empty() || side - static_cast<double>(runs.back()) > noise) runs.push_back(side);

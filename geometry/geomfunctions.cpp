@@ -262,19 +262,23 @@ void ExtendSegment(CFPoint* a, CFPoint* b, double d) {
   Store(b, bx, by);
 }
 
-bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out,
-                           bool toward) {
+bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out, bool toward,
+                           double slack) {
+  const auto whole = [slack](double v) {
+    const double nearest = std::nearbyint(v);
+    return std::fabs(v - nearest) <= slack ? nearest : std::trunc(v);
+  };
   CFPoint c1;
   CFPoint c2;
   if (IsVertical(a, b)) {
-    Store(&c1, a.x, a.y + std::trunc(d));
-    Store(&c2, a.x, a.y - std::trunc(d));
+    Store(&c1, a.x, a.y + whole(d));
+    Store(&c2, a.x, a.y - whole(d));
   } else {
     double ux;
     double uy;
     SlopeStep(Slope(a, b), d, &ux, &uy);
-    Store(&c1, a.x + std::trunc(ux), a.y + std::trunc(uy));
-    Store(&c2, a.x + std::trunc(-ux), a.y + std::trunc(-uy));
+    Store(&c1, a.x + whole(ux), a.y + whole(uy));
+    Store(&c2, a.x + whole(-ux), a.y + whole(-uy));
   }
   const float d1 = Distance(c1, b);
   const float d2 = Distance(c2, b);

@@ -53,6 +53,20 @@ inline double GeometryToleranceAt(double reach) {
   return spacing > kGeometryTolerance ? spacing : kGeometryTolerance;
 }
 
+// The spacing of floats at `reach` mm from the origin (0 past the floats).
+inline double FloatStepAt(double reach) {
+  const double r = std::fabs(reach);
+  if (!(r <= std::numeric_limits<float>::max())) return 0.0;
+  const float f = static_cast<float>(r);
+  return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+}
+
+// The spacing of floats at `reach`, but never finer than the 1/1024 mm they
+// step by anywhere below 16,384 mm: the noise a size may carry there. Near
+// the origin the allowances then do not change as a room is moved about,
+// or into the frame it is laid out in.
+inline double NoiseStepAt(double reach) { return FloatStepAt(std::fmax(std::fabs(reach), 8192.0)); }
+
 // How far a column's corner may stand off a wall, or off another column,
 // and still touch it: the tolerance where it lies, and the √2/2 of a float
 // step its stored coordinates may add. A corner typed or computed to stand
@@ -60,18 +74,7 @@ inline double GeometryToleranceAt(double reach) {
 inline double CornerToleranceAt(double reach) {
   const double r = std::fmax(std::fabs(reach), CStoredReach::Get());
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
-  const float f = static_cast<float>(r);
-  const double spacing =
-      static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
-  return GeometryToleranceAt(reach) + spacing * std::numbers::sqrt2 / 2;
-}
-
-// The spacing of floats at `reach` mm from the origin (0 past the floats).
-inline double FloatStepAt(double reach) {
-  const double r = std::fabs(reach);
-  if (!(r <= std::numeric_limits<float>::max())) return 0.0;
-  const float f = static_cast<float>(r);
-  return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+  return GeometryToleranceAt(reach) + NoiseStepAt(r) * std::numbers::sqrt2 / 2;
 }
 
 // How far a size the layout measures (a room from wall to wall, a border,

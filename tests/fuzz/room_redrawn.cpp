@@ -40,8 +40,9 @@ constexpr double kLimit = CGridLayout::kMaxCoordinate;
 constexpr double kMinFeature = 20.0;
 // How far the column stands from every wall (mm).
 constexpr double kColumnMargin = 100.0;
-// Rooms whose corners all lie within this of the origin (mm) are laid out
-// in the drawing too: here the floats are finer than the tolerance.
+// Rooms whose corners all lie within this of the origin (mm), in the drawing
+// and in their frame, are laid out in the drawing too: here the floats are
+// finer than the tolerance, and the allowances are the same everywhere.
 constexpr double kNear = 16384.0;
 // How far the ends of a piece laid out in the frame and in the drawing may
 // differ (mm): a micrometre, or eight float steps where the room reaches.
@@ -675,6 +676,22 @@ double RoomReach(const Room& room) {
   return reach;
 }
 
+// The reach of the room in the frame it is laid out in.
+double FrameReach(const Room& room) {
+  double leastX = 1e300;
+  double leastY = 1e300;
+  for (const auto& [x, y] : room.walls) {
+    leastX = std::min(leastX, x);
+    leastY = std::min(leastY, y);
+  }
+  const CFPoint origin = CLayoutFrame::OriginFor(leastX, leastY);
+  double reach = 0.0;
+  for (const Corners* corners : {&room.walls, &room.column})
+    for (const auto& [x, y] : *corners)
+      reach = std::max({reach, std::fabs(x - origin.x), std::fabs(y - origin.y)});
+  return reach;
+}
+
 // Whether the frame of a layout takes the room's corners to whole
 // millimetres: every corner of the room and its column off their straight
 // walls lies within half the tolerance of them, as CLayoutFrame decides.
@@ -787,7 +804,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Near the origin the frame is not seen: the redrawn room laid out where it
   // lies in the drawing, or the room its frame takes it to, gives the lines
   // and take-off the frame gives.
-  if (std::max(RoomReach(c.redrawn), RoomReach(moved)) <= kNear) {
+  if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn)}) < kNear) {
     const Room& inDrawing = TakenToWholeMillimetres(c.redrawn) ? moved : c.redrawn;
     const RoomTakeoff drawn = [&] {
       const CLayoutFrame::Off off;

@@ -156,7 +156,7 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
     double w;
     // The least excess past the tolerance that the table tries.
     double past;
-  } rooms[] = {{k600, 2401, 0.003}, {k625, 2501, 0.003}, {k1200, 2402, 0.006}};
+  } rooms[] = {{k600, 2401, 0.004}, {k625, 2501, 0.004}, {k1200, 2402, 0.008}};
   for (const auto& room : rooms) {
     Use(room.module);
     const double onSlack = Panels(LayOut(Rectangle(0, 0, room.w, 4000)));
@@ -247,7 +247,7 @@ TEST_F(ExactThresholdsTest, SizesSteppingAcrossABoundTakeOneRuleOrTheOther) {
       {k1200, 4, 2402, 4000, false, 1, 0.0004},  {planks, 5, 2401, 3600, false, 1, 0.0002},
       {planks, 5, 3601, 2400, false, 1, 0.0002}, {k1200, 4, 3000, 4000, false, -1, 0.0002},
   };
-  const int kSteps = 16;
+  const int kSteps = 24;
   for (const auto& bound : bounds) {
     SetLayout(bound.type, bound.module.text, "Recessa");
     system.GetSettings().SetModuleClassText("M");

@@ -127,6 +127,39 @@ TEST_F(FrameUnseenTest, ARoomOffWholeMillimetresIsLaidOutAsInTheDrawing) {
   }
 }
 
+// Rooms the fuzz target found laid out otherwise in the frame than in the
+// drawing, each at a knife edge of floats: a first piece along a slanted
+// line whose step in x is a whole millimetre but for float noise (675 at
+// 95 degrees, 600 at 45), and a sliver cell in a sharp corner whose area
+// met the allowance of the reach, which stepped with the float spacing
+// between the frame and the drawing (the triangles at 255 degrees).
+TEST_F(FrameUnseenTest, RoomsOnAKnifeEdgeOfFloatsAreLaidOutAsInTheDrawing) {
+  const struct {
+    Grid grid;
+    Corners room;
+  } rooms[] = {
+      {{"675 x 675", 95},
+       {{-152, -152}, {-152, 8152}, {542, 8152}, {542, 4857}, {11152, 4857}, {11152, -152}}},
+      {{"600 x 600", 45},
+       {{10152, -152},
+        {10152, 10893},
+        {9958, 11152},
+        {3893, 11152},
+        {-152, 9689},
+        {-152, 4606},
+        {516, -152}}},
+      {{"600 x 600", 255}, {{2, 8844}, {1442, 1100}, {1500, 3300}}},
+      {{"600 x 600", 255}, {{2, 9100}, {1443, 1500}, {1184, 4900}}},
+  };
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(std::string(room.grid.module) + " at " + std::to_string(room.grid.angle));
+    const RoomTakeoff inFrame = LayOutOnItsOwn(room.grid, room.room, {}, false);
+    EXPECT_EQ(inFrame.result, CGridLayout::Result::Done);
+    EXPECT_EQ(inFrame.status, CellTraceStatus::Complete);
+    ExpectTheSame(inFrame, LayOutOnItsOwn(room.grid, room.room, {}, true));
+  }
+}
+
 // The cross lines of a grid at 0 degrees start from the bottom of the room
 // truncated toward zero where it lies in the drawing: 392.9 mm above the
 // bottom wall of the Rectangular dialog's 10 ft x 12 ft 5 in room, and 1200,

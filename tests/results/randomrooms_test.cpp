@@ -130,7 +130,7 @@ TEST_F(RandomRoomsTest, CornersAndColumnGapsPastTheToleranceAreTracedWhole) {
         Room room = RandomRoom(dice, shape.slanted, shape.column);
         double reach = 0.0;
         for (const auto& [x, y] : room.walls) reach = std::max({reach, x, y});
-        const double off = times * GeometryToleranceAt(reach);
+        const double off = times * CornerToleranceAt(reach);
         if (!room.columns.empty()) {
           // The column moved to stand `off` from the left wall.
           Corners& column = room.columns.front();
