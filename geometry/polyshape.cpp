@@ -442,7 +442,10 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
   if (!m_points.IsEmpty()) {
     // A line that passes within the tolerance of a corner goes through it,
     // however steep the walls there: along a steep wall the crossing lies
-    // farther from the corner than the line does.
+    // farther from the corner than the line does. The corner's tolerance,
+    // and the half float step the line's own ends are rounded by: a room a
+    // whole number of periods wide but for the bound allowance has its
+    // lines moved in by half of it, onto both walls.
     const double fx = f.x;
     const double fy = f.y;
     const double dx = static_cast<double>(g.x) - fx;
@@ -457,7 +460,7 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
         const double off = std::fabs(cx * dy - cy * dx) / std::sqrt(length2);
         const double reach =
             std::max(std::fabs(static_cast<double>(c->x)), std::fabs(static_cast<double>(c->y)));
-        if (off <= GeometryToleranceAt(reach)) return 2;
+        if (off <= CornerToleranceAt(reach) + NoiseStepAt(reach) / 2) return 2;
       }
     }
     auto s = std::prev(m_points.end());

@@ -44,6 +44,8 @@ constexpr double kColumnMargin = 100.0;
 // and in their frame, are laid out in the drawing too: here the floats are
 // finer than the tolerance, and the allowances are the same everywhere.
 constexpr double kNear = 16384.0;
+// How far the room is moved in the drawing to tell a knife edge (mm).
+constexpr double kProbe = 2000.0;
 // How far the ends of a piece laid out in the frame and in the drawing may
 // differ (mm): a micrometre, or eight float steps where the room reaches.
 // The lines and their crossings with slanted walls are worked out in floats
@@ -519,6 +521,17 @@ bool SameEnd(const RoomTakeoff::Piece& p, double x, double y, const RoomTakeoff:
 // The first thing two take-offs differ in, or nothing: result, cells,
 // quantities and money, and with `lines` the trace and the pieces too (their
 // ends within `noise`).
+// The take-off with the ends of its pieces moved by (dx, dy).
+RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
+  for (auto& p : t.pieces) {
+    p.x0 += dx;
+    p.x1 += dx;
+    p.y0 += dy;
+    p.y1 += dy;
+  }
+  return t;
+}
+
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
                             double noise = 0.0) {
   char buffer[320];
@@ -804,15 +817,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Near the origin the frame is not seen: the redrawn room laid out where it
   // lies in the drawing, or the room its frame takes it to, gives the lines
   // and take-off the frame gives.
-  if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn)}) < kNear) {
-    const Room& inDrawing = TakenToWholeMillimetres(c.redrawn) ? moved : c.redrawn;
-    const RoomTakeoff drawn = [&] {
+  //
+  // The frame and the drawing work in other floats. Where a size meets its
+  // bound within the noise of floats of the allowance (a knife edge), the
+  // drawing gives the room one take-off at one place and another a whole
+  // metre away: an octagon on 800 x 800 at 15 degrees, whose long tees
+  // pack offcuts that miss a rest by the allowance, gets 209 to 215 long
+  // tees moved by up to three metres. The frame gives one of them wherever
+  // the room is. A whole-millimetre room has no position a rule reads
+  // otherwise on the other side of zero (its walls truncate to themselves),
+  // so its difference is such a knife edge when the drawing gives the
+  // frame's take-off a whole metre or two away; a room laid out off whole
+  // millimetres must match the drawing where it lies.
+  if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn) + kProbe}) < kNear) {
+    const bool whole = TakenToWholeMillimetres(c.redrawn);
+    const Room& inDrawing = whole ? moved : c.redrawn;
+    const auto drawnAt = [&](double dx, double dy) {
       const CLayoutFrame::Off off;
-      return LayOutRoom(setup, inDrawing.walls, columns(inDrawing));
-    }();
-    const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)));
-    if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty())
-      Fail("the frame is seen", d, c, {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
+      return LayOutRoom(setup, Moved(inDrawing.walls, dx, dy),
+                        columns(inDrawing).empty()
+                            ? std::vector<Corners>()
+                            : std::vector<Corners>{Moved(inDrawing.column, dx, dy)});
+    };
+    const RoomTakeoff drawn = drawnAt(0.0, 0.0);
+    const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)) + kProbe);
+    if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty()) {
+      bool knifeEdge = false;
+      for (int i = -2; whole && !knifeEdge && i <= 2; ++i) {
+        for (int j = -2; !knifeEdge && j <= 2; ++j) {
+          if (i == 0 && j == 0) continue;
+          const RoomTakeoff other = drawnAt(1000.0 * i, 1000.0 * j);
+          knifeEdge =
+              FirstDifference(redrawn, PiecesMoved(other, -1000.0 * i, -1000.0 * j), true, noise)
+                  .empty();
+        }
+      }
+      if (!knifeEdge)
+        Fail("the frame is seen", d, c,
+             {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
+    }
   }
   return 0;
 }

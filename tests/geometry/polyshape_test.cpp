@@ -357,7 +357,7 @@ TEST(PolyShape, ALineWithinTheToleranceOfASteepCornerGoesThroughIt) {
       {"on the apex", 2999.99951f, 2},
       {"0.0005 mm right of the apex", 3000.0f, 2},
       {"0.0005 mm left of the apex", 2999.9990f, 2},
-      {"0.002 mm right of the apex, past the tolerance", 3000.0015f, 1},
+      {"0.003 mm right of the apex, past the tolerance", 3000.0025f, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

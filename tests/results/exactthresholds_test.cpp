@@ -284,6 +284,51 @@ TEST_F(ExactThresholdsTest, SizesSteppingAcrossABoundTakeOneRuleOrTheOther) {
   }
 }
 
+// A room a whole number of periods wide but for the bound allowance has its
+// lines moved in by half of it from each wall, which leaves them on the
+// walls: it gets the cells of the room on the bound, never a sliver between
+// a line and a wall. Past the allowance the lines start from a border of
+// half a panel at each wall.
+TEST_F(ExactThresholdsTest, ARoomAWholeNumberOfPeriodsWideGetsNoSliverOfCells) {
+  const struct {
+    double w;
+    double h;
+    bool inY;
+  } rooms[] = {{2400, 4000, false}, {4000, 3000, true}, {1200, 3000, false}};
+  Use(k600);
+  for (const auto& room : rooms) {
+    const auto rectangle = [&room](double off) {
+      return room.inY ? Rectangle(0, 0, room.w, room.h + off)
+                      : Rectangle(0, 0, room.w + off, room.h);
+    };
+    const Takeoff on = LayOut(rectangle(0));
+    ExpectLaidOut(on);
+    bool passed = false;
+    for (int i = 0; i <= 30; ++i) {
+      const double off = 0.0002 * i;
+      SCOPED_TRACE(std::to_string(room.w) + " x " + std::to_string(room.h) + ", off the bound by " +
+                   std::to_string(off));
+      const Takeoff t = LayOut(rectangle(off));
+      ExpectLaidOut(t);
+      double narrowest = 1e300;
+      for (const auto& cell : system.GetCells().GetCells()) {
+        float least = 1e30f;
+        float most = -1e30f;
+        for (const CCellCorner& c : cell->GetCorners()) {
+          least = std::min(least, room.inY ? c.y : c.x);
+          most = std::max(most, room.inY ? c.y : c.x);
+        }
+        narrowest = std::min(narrowest, static_cast<double>(most) - least);
+      }
+      EXPECT_GT(narrowest, 299.0);
+      const bool asOn = t.cells == on.cells && t.quantities == on.quantities;
+      if (passed) EXPECT_FALSE(asOn) << "back to the bound's rule";
+      passed = passed || !asOn;
+    }
+    EXPECT_TRUE(passed);
+  }
+}
+
 // A room 2940 mm wide has border cells of 570 x 600 mm, exactly 95 % of
 // the panel: the least a cell may be to take a light that needs a whole
 // panel. Its copies within the tolerance have them too; a room 0.1 mm
