@@ -322,7 +322,9 @@ TEST_F(ExactThresholdsTest, ARoomAWholeNumberOfPeriodsWideGetsNoSliverOfCells) {
       }
       EXPECT_GT(narrowest, 299.0);
       const bool asOn = t.cells == on.cells && t.quantities == on.quantities;
-      if (passed) EXPECT_FALSE(asOn) << "back to the bound's rule";
+      if (passed) {
+        EXPECT_FALSE(asOn) << "back to the bound's rule";
+      }
       passed = passed || !asOn;
     }
     EXPECT_TRUE(passed);

@@ -7,10 +7,13 @@
 // room gives the clean room's cells, quantities and money.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "geometry/tolerance.h"
 #include "platform/uiseam.h"
 #include "roomlayout.h"
 
@@ -297,6 +300,105 @@ const Redrawn kBeyondTheDrawing[] = {
 // ceiling system of their own, the clean room first. A layout starts from
 // the grid shift the system's last layout ended with: rows laid out one
 // after the other on one system would not all give what was found.
+// Far out, the whole room drifted by half the tolerance there, so that its
+// corners stand up to the tolerance off whole millimetres. Laid out as
+// drawn, it is allowed the allowance where its corners lie in the drawing.
+const Redrawn kDriftedFar[] = {
+    {"an L 1 km out drifted by half the tolerance, with a corner put on a wall",
+     "500 x 500",
+     30,
+     {{0, 7959}, {0, 9988}, {9779, 9988}, {9779, 0}, {9213, 0}, {9213, 7959}},
+     {{1042999.94, 7958.95557},
+      {1043000, 8641.17676},
+      {1042999.94, 9987.95605},
+      {1052779, 9987.91211},
+      {1052779, -0.0442501828},
+      {1052213, -0.0442501828},
+      {1052213, 7958.95557}}},
+    {"an L 2 km out drifted by half the tolerance, its grid at 168 degrees",
+     "600 x 1200",
+     168,
+     {{0, 0}, {0, 9308}, {5098, 9308}, {5098, 8474}, {9049, 8474}, {9049, 0}},
+     {{-2097000, -0.044098679},
+      {-2097000, 9307.95605},
+      {-2091902, 9307.91211},
+      {-2091902, 8473.95605},
+      {-2087951, 8473.95605},
+      {-2087951, -0.044098679}}},
+    {"a room against the limit of the drawing drifted by half the tolerance",
+     "600 x 1200",
+     30,
+     {{2418, 2152}, {4152, 2074}, {4152, -152}, {-152, -152}, {-152, 2152}},
+     {{-2094582.12, 2151.82178},
+      {-2094582.12, 2151.82178},
+      {-2092848.12, 2073.91162},
+      {-2092848.12, -152.088394},
+      {-2097152, -152.088394},
+      {-2097152, 2151.91162}}},
+    {"an L 1 km out drifted by half the tolerance, its inner corner 720 mm in",
+     "500 x 500",
+     30,
+     {{0, 0}, {0, 5620}, {720, 5620}, {720, 3950}, {1130, 3950}, {1130, 0}},
+     {{1047999.94, -0.0949684009},
+      {1047999.94, 5619.94922},
+      {1048720, 5619.94922},
+      {1048720, 3949.94922},
+      {1049130, 3949.94922},
+      {1049130, -0.0507742241}}},
+    {"an L against the limit of the drawing drifted by half the tolerance, its grid at 45 "
+     "degrees",
+     "1200 x 600",
+     45,
+     {{-152, -152}, {-152, 5152}, {583, 5152}, {583, 2411}, {1152, 2411}, {1152, -152}},
+     {{2095847.88, -152.088394},
+      {2095847.88, 5151.91162},
+      {2096582.88, 5151.91162},
+      {2096582.88, 2410.91162},
+      {2097151.88, 2410.91162},
+      {2097151.88, -152.088394}}},
+    {"an octagon 1 km out drifted by half the tolerance, a corner given again beside one",
+     "600 x 600",
+     15,
+     {{2178, 0},
+      {0, 1250},
+      {0, 8204},
+      {3519, 10251},
+      {8972, 10251},
+      {10335, 8748},
+      {10335, 1696},
+      {9101, 0}},
+     {{1045177.94, -0.0494387038},
+      {1045178, -0.0869640261},
+      {1043000, 1249.95715},
+      {1043000, 8203.95703},
+      {1046519, 10250.957},
+      {1051972, 10250.957},
+      {1053335, 8747.95703},
+      {1053335, 1695.95715},
+      {1052101, -0.0428212844}}},
+    {"an L 2 km down drifted by half the tolerance, its grid at 297 degrees",
+     "1200 x 300",
+     297,
+     {{0, 0}, {0, 5531}, {5363, 5531}, {5363, 1380}, {10256, 1380}, {10256, 0}},
+     {{-0.087696448, -2097000},
+      {-0.0438482277, -2091469},
+      {5362.95605, -2091469},
+      {5362.95605, -2095620},
+      {10255.9561, -2095620},
+      {10255.9561, -2097000}}},
+    {"a wider L 1 km out drifted by half the tolerance, with a corner put on a wall",
+     "500 x 500",
+     30,
+     {{0, 7959}, {0, 9988}, {11287, 9988}, {11287, 0}, {10853, 0}, {10853, 7959}},
+     {{1041999.94, 7958.95557},
+      {1042000, 8641.17676},
+      {1041999.94, 9987.95605},
+      {1053287, 9987.91211},
+      {1053287, -0.0442501828},
+      {1052853, -0.0442501828},
+      {1052853, 7958.95557}}},
+};
+
 struct Takeoffs {
   RoomTakeoff clean;
   RoomTakeoff redrawn;
@@ -344,6 +446,29 @@ TEST_F(RedrawnRoomsTest, ARoomRedrawnWithinTheToleranceGivesTheTakeoffOfTheClean
 
 TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
   ExpectTheTakeoffOfTheCleanRoom(kMovedRooms);
+}
+
+// A room the drawing stores off whole millimetres by more than half the
+// tolerance is laid out as drawn, and every bound allows it the allowance
+// where its corners lie in the drawing: some 0.4 mm 1 km out. A size of the
+// clean room past a bound by less than that is taken as on it, as the same
+// room redrawn onto the bound must be, for a redrawing within the tolerance
+// moves a size by up to twice it. The redrawn room gives the take-off of
+// the clean room with that allowance, and nothing of where it lies.
+TEST_F(RedrawnRoomsTest, ARoomDriftedFarOutGivesTheTakeoffOfTheCleanRoomWithItsAllowance) {
+  for (const Redrawn& row : kDriftedFar) {
+    SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
+    double reach = 0.0;
+    for (const auto& [x, y] : row.redrawn) reach = std::max({reach, std::fabs(x), std::fabs(y)});
+    const CStoredReach allowance(reach);
+    const auto [clean, redrawn] = LayOutBoth(row);
+    EXPECT_EQ(clean.result, CGridLayout::Result::Done);
+    EXPECT_EQ(clean.status, CellTraceStatus::Complete);
+    EXPECT_EQ(redrawn.status, clean.status);
+    EXPECT_EQ(redrawn.cells, clean.cells);
+    EXPECT_EQ(redrawn.quantities, clean.quantities);
+    EXPECT_EQ(redrawn.cents, clean.cents);
+  }
 }
 
 // Found by the fuzz program: at 219 degrees a cross line passes 0.06 mm
