@@ -304,11 +304,25 @@ std::pair<double, double> Nudged(std::pair<double, double> clean, std::pair<doub
   const bool centre = fits(cx, cy);
   const float tx = centre ? cx : static_cast<float>(clean.first);
   const float ty = centre ? cy : static_cast<float>(clean.second);
-  while (!fits(x, y)) {
-    x = std::nextafter(x, tx);
-    y = std::nextafter(y, ty);
+  if (fits(x, y)) return {x, y};
+  // The farthest point toward (x, y) from the target that fits, found by
+  // halving: stepping float by float takes millions of steps where one
+  // coordinate is far out and the other near zero. Where floats step by
+  // more than `half` (ten metres out near the origin) no point but the
+  // target may fit, and a length exactly `half` may round past it: the
+  // target it is then.
+  const double fromX = x;
+  const double fromY = y;
+  double in = 0.0;
+  double out = 1.0;
+  for (int i = 0; i < 60; ++i) {
+    const double t = (in + out) / 2;
+    if (fits(static_cast<float>(tx + t * (fromX - tx)), static_cast<float>(ty + t * (fromY - ty))))
+      in = t;
+    else
+      out = t;
   }
-  return {x, y};
+  return {static_cast<float>(tx + in * (fromX - tx)), static_cast<float>(ty + in * (fromY - ty))};
 }
 
 std::pair<double, double> Stored(std::pair<double, double> p) {
