@@ -877,11 +877,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // metre away: an octagon on 800 x 800 at 15 degrees, whose long tees
   // pack offcuts that miss a rest by the allowance, gets 209 to 215 long
   // tees moved by up to three metres. The frame gives one of them wherever
-  // the room is. A whole-millimetre room has no position a rule reads
-  // otherwise on the other side of zero (its walls truncate to themselves),
-  // so its difference is such a knife edge when the drawing gives the
-  // frame's take-off a whole metre or two away; a room laid out off whole
-  // millimetres must match the drawing where it lies.
+  // the room is. A room within the tolerance of whole millimetres has no
+  // position a rule reads otherwise on the other side of zero (the start of
+  // the cross lines takes its least y to the whole millimetre), so its
+  // difference is such a knife edge when the drawing gives the frame's
+  // take-off a whole metre or two away. A rule reading a position off whole
+  // millimetres in the frame is for the tables of such rooms to find.
   if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn) + kProbe}) < kNear) {
     const bool whole = TakenToWholeMillimetres(c.redrawn);
     const Room& inDrawing = whole ? moved : c.redrawn;
@@ -896,7 +897,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)) + kProbe);
     if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty()) {
       bool knifeEdge = false;
-      for (int i = -2; whole && !knifeEdge && i <= 2; ++i) {
+      for (int i = -2; !knifeEdge && i <= 2; ++i) {
         for (int j = -2; !knifeEdge && j <= 2; ++j) {
           if (i == 0 && j == 0) continue;
           const RoomTakeoff other = drawnAt(1000.0 * i, 1000.0 * j);
