@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -547,7 +548,7 @@ RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
 }
 
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
-                            double noise = 0.0) {
+                            double noise = 0.0, const std::set<std::string>& unsteady = {}) {
   char buffer[320];
   if (a.result != b.result)
     return std::string("result ") + ResultText(a.result) + " / " + ResultText(b.result);
@@ -560,9 +561,10 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
                   static_cast<int>(b.status));
     return buffer;
   }
-  const auto firstOf = [&buffer](const char* what, const auto& ma, const auto& mb) {
+  const auto firstOf = [&buffer, &unsteady](const char* what, const auto& ma, const auto& mb) {
     std::string out;
     for (const auto& [k, v] : ma) {
+      if (unsteady.count(k)) continue;
       const auto it = mb.find(k);
       if (it == mb.end() || it->second != v) {
         std::snprintf(buffer, sizeof buffer, "%s %s: %.9g / %.9g", what, k.c_str(),
@@ -572,7 +574,7 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
       }
     }
     for (const auto& [k, v] : mb) {
-      if (ma.find(k) == ma.end()) {
+      if (!unsteady.count(k) && ma.find(k) == ma.end()) {
         std::snprintf(buffer, sizeof buffer, "%s %s: 0 / %.9g", what, k.c_str(),
                       static_cast<double>(v));
         return std::string(buffer);
@@ -595,6 +597,25 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
   }
   return {};
+}
+
+// The rows of the take-offs whose quantity or money is not the same in all
+// of them.
+std::set<std::string> UnsteadyItems(const std::vector<RoomTakeoff>& takeoffs) {
+  std::set<std::string> out;
+  const auto collect = [&out, &takeoffs](auto member) {
+    for (const RoomTakeoff& t : takeoffs) {
+      for (const auto& [k, v] : t.*member) {
+        for (const RoomTakeoff& u : takeoffs) {
+          const auto it = (u.*member).find(k);
+          if (it == (u.*member).end() || it->second != v) out.insert(k);
+        }
+      }
+    }
+  };
+  collect(&RoomTakeoff::quantities);
+  collect(&RoomTakeoff::cents);
+  return out;
 }
 
 struct Case {
@@ -833,6 +854,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto columns = [](const Room& room) {
     return room.column.empty() ? std::vector<Corners>() : std::vector<Corners>{room.column};
   };
+  // The room laid out where it lies in the drawing, moved by (dx, dy).
+  const auto drawnAt = [&](const Room& room, double dx, double dy) {
+    const CLayoutFrame::Off off;
+    return LayOutRoom(setup, Moved(room.walls, dx, dy),
+                      room.column.empty() ? std::vector<Corners>()
+                                          : std::vector<Corners>{Moved(room.column, dx, dy)});
+  };
+  // The room laid out in the drawing where it lies and moved by up to two
+  // whole metres each way, the ends of its pieces moved back.
+  const auto drawnAround = [&](const Room& room) {
+    std::vector<RoomTakeoff> out;
+    for (int i = -2; i <= 2; ++i)
+      for (int j = -2; j <= 2; ++j)
+        out.push_back(PiecesMoved(drawnAt(room, 1000.0 * i, 1000.0 * j), -1000.0 * i, -1000.0 * j));
+    return out;
+  };
   const RoomTakeoff clean = LayOutRoom(setup, c.clean.walls, columns(c.clean));
   const RoomTakeoff redrawn = LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn));
   if (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete)
@@ -862,6 +899,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
     }
+    // Near the origin a room redrawn off whole millimetres is laid out in
+    // other floats than the clean room. Stock lengths packed with offcuts
+    // first fit (the long tees of a slanted grid, whose pieces the whole
+    // millimetres of the lines' offsets take some micrometres off their
+    // modules) may then turn on the noise: the clean room laid out in the
+    // drawing a whole metre away gets another count already. Such counts
+    // are left out; the cells, the lines and every other row must agree.
+    if (!sameWithItsAllowance && std::max(RoomReach(moved), RoomReach(c.redrawn)) + kProbe < kNear)
+      sameWithItsAllowance =
+          FirstDifference(clean, redrawn, false, 0.0, UnsteadyItems(drawnAround(moved))).empty();
     if (!sameWithItsAllowance)
       Fail("the redrawn room differs", d, c,
            {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
@@ -886,26 +933,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn) + kProbe}) < kNear) {
     const bool whole = TakenToWholeMillimetres(c.redrawn);
     const Room& inDrawing = whole ? moved : c.redrawn;
-    const auto drawnAt = [&](double dx, double dy) {
-      const CLayoutFrame::Off off;
-      return LayOutRoom(setup, Moved(inDrawing.walls, dx, dy),
-                        columns(inDrawing).empty()
-                            ? std::vector<Corners>()
-                            : std::vector<Corners>{Moved(inDrawing.column, dx, dy)});
-    };
-    const RoomTakeoff drawn = drawnAt(0.0, 0.0);
+    const RoomTakeoff drawn = drawnAt(inDrawing, 0.0, 0.0);
     const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)) + kProbe);
     if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty()) {
+      const std::vector<RoomTakeoff> around = drawnAround(inDrawing);
       bool knifeEdge = false;
-      for (int i = -2; !knifeEdge && i <= 2; ++i) {
-        for (int j = -2; !knifeEdge && j <= 2; ++j) {
-          if (i == 0 && j == 0) continue;
-          const RoomTakeoff other = drawnAt(1000.0 * i, 1000.0 * j);
-          knifeEdge =
-              FirstDifference(redrawn, PiecesMoved(other, -1000.0 * i, -1000.0 * j), true, noise)
-                  .empty();
-        }
-      }
+      for (const RoomTakeoff& other : around)
+        knifeEdge = knifeEdge || FirstDifference(redrawn, other, true, noise).empty();
+      // A count the drawing gives otherwise a metre away is left out, as
+      // above: the lines and every other row must agree.
+      knifeEdge =
+          knifeEdge || FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around)).empty();
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
              {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
