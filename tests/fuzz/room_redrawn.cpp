@@ -833,10 +833,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   moved.column = Moved(c.clean.column, dx, dy);
   // Each outline is redrawn within the tolerance where it lies: a column
   // just inside a power of two is held to a finer one than a room past it.
+  // A room whose reach is a power of two (one against the limit of the
+  // drawing) is held to the finer tolerance below it, where the redrawing
+  // may take its corners.
   const auto toleranceOf = [](const Corners& corners) {
     double reach = 0.0;
     for (const auto& [x, y] : corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
-    return GeometryToleranceAt(reach);
+    return GeometryToleranceAt(reach - GeometryToleranceAt(reach));
   };
   c.tolerance = toleranceOf(moved.walls);
   c.redrawn.walls = Redrawn(moved.walls, in.steps, false, c.tolerance / 2, c.counts);
