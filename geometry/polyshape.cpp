@@ -437,6 +437,12 @@ bool CPolyShape::NoEdgeCrossings(const CPolyShape* other) const {
   return ForEachNearWallPair(walls, other != nullptr, pairApart);
 }
 
+namespace {
+// Up to this reach (mm) floats step by at most 0.25 mm, and a corner's
+// tolerance and a line's own rounding add up to less than a millimetre.
+constexpr double kToleranceUnderOneMillimetre = 4194304.0;
+}  // namespace
+
 int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
                                      std::vector<std::unique_ptr<CDPoint>>& out) const {
   if (!m_points.IsEmpty()) {
@@ -460,7 +466,11 @@ int CPolyShape::GetLineIntersections(const CFPoint& f, const CFPoint& g,
         const double off = std::fabs(cx * dy - cy * dx) / std::sqrt(length2);
         const double reach =
             std::max(std::fabs(static_cast<double>(c->x)), std::fabs(static_cast<double>(c->y)));
-        if (off <= CornerToleranceAt(reach) + NoiseStepAt(reach) / 2) return 2;
+        // Within the drawing's reach the tolerance stays under a millimetre:
+        // a line farther off a corner is past it without working it out.
+        if ((off <= 1.0 || reach >= kToleranceUnderOneMillimetre) &&
+            off <= CornerToleranceAt(reach) + NoiseStepAt(reach) / 2)
+          return 2;
       }
     }
     auto s = std::prev(m_points.end());
