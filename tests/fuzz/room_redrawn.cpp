@@ -590,6 +590,7 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
     return buffer;
   }
   for (size_t i = 0; i < a.pieces.size(); ++i) {
+    if (unsteady.count("piece " + std::to_string(i))) continue;
     const RoomTakeoff::Piece& p = a.pieces[i];
     const RoomTakeoff::Piece& q = b.pieces[i];
     if (p.kind != q.kind || p.row != q.row || !SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
@@ -601,7 +602,7 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
 
 // The rows of the take-offs whose quantity or money is not the same in all
 // of them.
-std::set<std::string> UnsteadyItems(const std::vector<RoomTakeoff>& takeoffs) {
+std::set<std::string> UnsteadyItems(const std::vector<RoomTakeoff>& takeoffs, double noise = 0.0) {
   std::set<std::string> out;
   const auto collect = [&out, &takeoffs](auto member) {
     for (const RoomTakeoff& t : takeoffs) {
@@ -615,6 +616,20 @@ std::set<std::string> UnsteadyItems(const std::vector<RoomTakeoff>& takeoffs) {
   };
   collect(&RoomTakeoff::quantities);
   collect(&RoomTakeoff::cents);
+  // And the pieces, by their place in the list, whose ends are not the same
+  // within `noise` in all of them.
+  for (const RoomTakeoff& t : takeoffs) {
+    for (const RoomTakeoff& u : takeoffs) {
+      if (t.pieces.size() != u.pieces.size()) continue;
+      for (size_t i = 0; i < t.pieces.size(); ++i) {
+        const RoomTakeoff::Piece& p = t.pieces[i];
+        const RoomTakeoff::Piece& q = u.pieces[i];
+        if (!SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
+            !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
+          out.insert("piece " + std::to_string(i));
+      }
+    }
+  }
   return out;
 }
 
@@ -943,10 +958,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       bool knifeEdge = false;
       for (const RoomTakeoff& other : around)
         knifeEdge = knifeEdge || FirstDifference(redrawn, other, true, noise).empty();
-      // A count the drawing gives otherwise a metre away is left out, as
-      // above: the lines and every other row must agree.
+      // A count, or a piece end, the drawing gives otherwise a metre away is
+      // left out, as above: the cells and everything else must agree.
       knifeEdge =
-          knifeEdge || FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around)).empty();
+          knifeEdge ||
+          FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around, noise)).empty();
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
              {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
