@@ -425,9 +425,14 @@ class RedrawnRoomsTest : public ::testing::Test {
   CScopedRecordingUserInterface ui;
 };
 
-void ExpectTheTakeoffOfTheCleanRoom(std::span<const Redrawn> rows) {
+// With `itsAllowance` both rooms are laid out with the allowance where the
+// redrawn room lies in the drawing.
+void ExpectTheTakeoffOfTheCleanRoom(std::span<const Redrawn> rows, bool itsAllowance = false) {
   for (const Redrawn& row : rows) {
     SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
+    double reach = 0.0;
+    for (const auto& [x, y] : row.redrawn) reach = std::max({reach, std::fabs(x), std::fabs(y)});
+    const CStoredReach allowance(itsAllowance ? reach : 0.0);
     const auto [clean, redrawn] = LayOutBoth(row);
     EXPECT_EQ(clean.result, CGridLayout::Result::Done);
     EXPECT_EQ(clean.status, CellTraceStatus::Complete);
@@ -456,19 +461,7 @@ TEST_F(RedrawnRoomsTest, ARoomMovedByWholeMetresGivesTheTakeoffOfTheCleanRoom) {
 // moves a size by up to twice it. The redrawn room gives the take-off of
 // the clean room with that allowance, and nothing of where it lies.
 TEST_F(RedrawnRoomsTest, ARoomDriftedFarOutGivesTheTakeoffOfTheCleanRoomWithItsAllowance) {
-  for (const Redrawn& row : kDriftedFar) {
-    SCOPED_TRACE(row.name + ", " + row.module + ", grid at " + std::to_string(row.angle));
-    double reach = 0.0;
-    for (const auto& [x, y] : row.redrawn) reach = std::max({reach, std::fabs(x), std::fabs(y)});
-    const CStoredReach allowance(reach);
-    const auto [clean, redrawn] = LayOutBoth(row);
-    EXPECT_EQ(clean.result, CGridLayout::Result::Done);
-    EXPECT_EQ(clean.status, CellTraceStatus::Complete);
-    EXPECT_EQ(redrawn.status, clean.status);
-    EXPECT_EQ(redrawn.cells, clean.cells);
-    EXPECT_EQ(redrawn.quantities, clean.quantities);
-    EXPECT_EQ(redrawn.cents, clean.cents);
-  }
+  ExpectTheTakeoffOfTheCleanRoom(kDriftedFar, true);
 }
 
 // Found by the fuzz program: at 219 degrees a cross line passes 0.06 mm
