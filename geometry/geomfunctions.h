@@ -61,7 +61,7 @@ void ExtendSegment(CFPoint* a, CFPoint* b, double d);
 // The point at distance |d| from a on the line a-b: toward b when `toward`
 // (FALSE when it passes beyond b), away from b otherwise (always FALSE).
 // The step along each axis is truncated to whole millimetres; one within
-// `slack` below a whole millimetre is that millimetre, so a step that is
+// `slack` of a whole millimetre is that millimetre, so a step that is
 // whole but for the noise of floats does not lose a millimetre.
 bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out, bool toward,
                            double slack = 0.0);
