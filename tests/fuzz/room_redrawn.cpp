@@ -949,8 +949,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // take-off a whole metre or two away. A rule reading a position off whole
   // millimetres in the frame is for the tables of such rooms to find.
   if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn) + kProbe}) < kNear) {
-    const bool whole = TakenToWholeMillimetres(c.redrawn);
-    const Room& inDrawing = whole ? moved : c.redrawn;
+    const Room& inDrawing = TakenToWholeMillimetres(c.redrawn) ? moved : c.redrawn;
     const RoomTakeoff drawn = drawnAt(inDrawing, 0.0, 0.0);
     const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)) + kProbe);
     if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty()) {
