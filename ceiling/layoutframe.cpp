@@ -67,7 +67,21 @@ CFPoint CLayoutFrame::OriginOf(const CGridSystem& system) {
     leastX = std::fmin(leastX, c->x);
     leastY = std::fmin(leastY, c->y);
   }
-  return OriginFor(leastX, leastY);
+  const CFPoint origin = OriginFor(leastX, leastY);
+  const auto exact = [](double v, double o) {
+    return static_cast<double>(static_cast<float>(v - o)) == v - o;
+  };
+  bool exactX = true;
+  bool exactY = true;
+  const auto check = [&](const CPolyShape& shape) {
+    for (const auto& c : shape.GetPointList()) {
+      exactX = exactX && exact(c->x, origin.x);
+      exactY = exactY && exact(c->y, origin.y);
+    }
+  };
+  check(system.GetRoofShape());
+  for (const auto& column : system.GetColumns().GetList()) check(*column);
+  return CFPoint(exactX ? origin.x : 0.0f, exactY ? origin.y : 0.0f);
 }
 
 double CLayoutFrame::StoredReachOf(const CGridSystem& system) {
@@ -134,20 +148,30 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
   plan.whole = true;
   for (CDPoint* c : corners) {
     if (OnWholeMillimetres(*c)) continue;
-    plan.stored.push_back({c, c->x, c->y});
     c->x = static_cast<float>(WholeWithin(c->x, half));
     c->y = static_cast<float>(WholeWithin(c->y, half));
   }
-  for (const OnWall& w : onWalls) plan.stored.push_back({w.corner, w.corner->x, w.corner->y});
   plan.onWalls = std::move(onWalls);
   return plan;
 }
 
+std::vector<CLayoutFrame::Stored> CLayoutFrame::StoredCorners(CGridSystem& system) {
+  std::vector<Stored> stored;
+  auto add = [&stored](CPolyShape& shape) {
+    for (auto& c : shape.GetPointList()) stored.push_back({c.get(), c->x, c->y});
+  };
+  add(system.GetRoofShape());
+  for (auto& column : system.GetColumns().GetList()) add(*column);
+  return stored;
+}
+
 CLayoutFrame::CLayoutFrame(CGridSystem& system)
     : m_system(system),
+      m_stored(t_off ? std::vector<Stored>() : StoredCorners(system)),
+      m_whole(t_off ? Whole() : TakeToWholeMillimetres(system)),
+      // From the corners taken to whole millimetres, which move exactly.
       m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system)),
       m_offsetBefore(t_offset),
-      m_whole(t_off ? Whole() : TakeToWholeMillimetres(system)),
       // In the drawing's own frame the numbers are those the drawing stored:
       // the tolerance of each comparison is where it lies, as everywhere.
       m_storedReach(m_whole.whole || (m_origin.x == 0.0f && m_origin.y == 0.0f)
@@ -186,8 +210,8 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
 CLayoutFrame::~CLayoutFrame() {
   Move(m_origin.x, m_origin.y);
   t_offset = m_offsetBefore;
-  // The corners as they are stored, whatever order the layout left them in.
-  for (const Stored& s : m_whole.stored) {
+  // The corners as they are stored, whatever the frame and the layout left.
+  for (const Stored& s : m_stored) {
     s.corner->x = s.x;
     s.corner->y = s.y;
   }

@@ -78,7 +78,10 @@ class CLayoutFrame {
    private:
     bool m_before;
   };
-  // The origin of the frame `system` is laid out in.
+  // The origin of the frame `system` is laid out in. Along an axis where a
+  // corner would not move there exactly (one off whole millimetres that the
+  // move takes to larger numbers, as across zero, where floats are coarser)
+  // there is none: the room is laid out along it as it lies.
   static CFPoint OriginOf(const CGridSystem& system);
   // The largest |x| or |y| of the corners of the room and its columns that
   // lie off whole millimetres; 0 when none does.
@@ -106,11 +109,11 @@ class CLayoutFrame {
     // Every corner of the room and its columns lies on whole millimetres,
     // or on a straight wall between two that do.
     bool whole = false;
-    // The corners changed, as they were stored.
-    std::vector<Stored> stored;
     // The corners on straight walls, put onto them once in the frame.
     std::vector<OnWall> onWalls;
   };
+  // Every corner of the room and its columns as stored.
+  static std::vector<Stored> StoredCorners(CGridSystem& system);
   // When every corner of the room and its columns off their straight walls
   // lies within half the tolerance where they lie of whole millimetres,
   // puts them on them.
@@ -121,8 +124,11 @@ class CLayoutFrame {
   static inline thread_local bool t_off = false;
 
   CGridSystem& m_system;
+  // The corners as stored, put back when the layout ends, whatever the
+  // layout left in them.
+  std::vector<Stored> m_stored;
+  Whole m_whole;
   CFPoint m_origin;
   Offset m_offsetBefore;
-  Whole m_whole;
   CStoredReach m_storedReach;
 };

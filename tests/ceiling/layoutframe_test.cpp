@@ -101,6 +101,41 @@ TEST(LayoutFrame, EverythingTheLayoutLeavesComesBackAsItWas) {
   }
 }
 
+// A room across zero, its corners off whole millimetres by a little more than
+// half the tolerance: in a frame a metre lower their magnitudes would grow
+// past a power of two, where floats are coarser, and a corner moved there
+// would be rounded (3325.99976 to 3326), in the layout and when moved back.
+// Along such an axis the room stays where it lies; along the other it moves.
+// Either way its corners are in the frame exactly as stored, and stay so.
+TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
+  CGridSystem system;
+  auto& room = system.GetRoofShape().GetPointList();
+  for (auto [x, y] : {std::pair{3199.99927, 1847.99927},
+                      {-152.000351, 4325.99976},
+                      {-152.000351, 8799.99951},
+                      {3199.99976, 12152.0},
+                      {7799.99951, 12152.0},
+                      {7867.03955, 12090.0391},
+                      {11152.0, 9053.99951},
+                      {11152.0, 1847.99963}})
+    room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  CColumn* column = system.GetColumns().AddColumn(0);
+  for (auto [x, y] :
+       {std::pair{-100.000351, 2023.99976}, {2047.99976, 2023.99976}, {2047.99976, 3047.99951}})
+    column->GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+  const std::vector<double> before = Coordinates(system);
+  const CFPoint origin = CLayoutFrame::OriginOf(system);
+  EXPECT_EQ(origin.x, 0.0f);
+  EXPECT_EQ(origin.y, 1000.0f);
+  {
+    const CLayoutFrame frame(system);
+    std::vector<double> inFrame = Coordinates(system);
+    for (size_t i = 0; i < inFrame.size(); ++i)
+      EXPECT_EQ(inFrame[i], before[i] - (i % 2 ? origin.y : origin.x)) << i;
+  }
+  EXPECT_EQ(Coordinates(system), before);
+}
+
 // Down to whole metres, never to the nearest: on a half metre (a tie of
 // the nearest) a room and the room moved by one metre get one frame. A
 // corner a hair off whole millimetres counts as on them.

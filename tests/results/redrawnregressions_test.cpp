@@ -31,6 +31,28 @@ struct Redrawn {
 };
 
 const Redrawn kRooms[] = {
+    // Across zero, corners off whole millimetres past half the tolerance and
+    // one put on a slanted wall: moved into a frame a metre lower, the far
+    // side of the room went to coarser floats, and the corner on the wall
+    // came off it (an extra wall angle).
+    {"an octagon across zero with a corner put on a slanted wall",
+     "600 x 600",
+     0,
+     {{3200, -152},
+      {-152, 3326},
+      {-152, 7800},
+      {3200, 11152},
+      {7800, 11152},
+      {11152, 8054},
+      {11152, -152}},
+     {{3199.99927, -152.000671},
+      {-152.000351, 3325.99976},
+      {-152.000351, 7799.99951},
+      {3199.99976, 11152},
+      {7799.99951, 11152},
+      {7867.03955, 11090.0391},
+      {11152, 8053.99951},
+      {11152, -152.000366}}},
     // A corner given twice.
     {"an L with its inner corner given twice",
      "600 x 600",
