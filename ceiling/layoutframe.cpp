@@ -58,7 +58,8 @@ CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
   return CFPoint(wholeMetre(leastX), wholeMetre(leastY));
 }
 
-CFPoint CLayoutFrame::OriginOf(const CGridSystem& system) {
+CFPoint CLayoutFrame::OriginOf(const CGridSystem& system,
+                               const std::vector<const CDPoint*>& replaced) {
   const auto& corners = system.GetRoofShape().GetPointList();
   if (corners.IsEmpty()) return CFPoint(0.0, 0.0);
   double leastX = corners.GetHead()->x;
@@ -75,6 +76,7 @@ CFPoint CLayoutFrame::OriginOf(const CGridSystem& system) {
   bool exactY = true;
   const auto check = [&](const CPolyShape& shape) {
     for (const auto& c : shape.GetPointList()) {
+      if (std::find(replaced.begin(), replaced.end(), c.get()) != replaced.end()) continue;
       exactX = exactX && exact(c->x, origin.x);
       exactY = exactY && exact(c->y, origin.y);
     }
@@ -155,6 +157,12 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
   return plan;
 }
 
+std::vector<const CDPoint*> CLayoutFrame::Replaced(const Whole& whole) {
+  std::vector<const CDPoint*> out;
+  for (const OnWall& w : whole.onWalls) out.push_back(w.corner);
+  return out;
+}
+
 std::vector<CLayoutFrame::Stored> CLayoutFrame::StoredCorners(CGridSystem& system) {
   std::vector<Stored> stored;
   auto add = [&stored](CPolyShape& shape) {
@@ -169,8 +177,10 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
     : m_system(system),
       m_stored(t_off ? std::vector<Stored>() : StoredCorners(system)),
       m_whole(t_off ? Whole() : TakeToWholeMillimetres(system)),
-      // From the corners taken to whole millimetres, which move exactly.
-      m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system)),
+      // From the corners taken to whole millimetres, which move exactly. A
+      // corner given again or on a straight wall goes onto its corner or
+      // wall in the frame: where it was stored does not hold the frame back.
+      m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system, Replaced(m_whole))),
       m_offsetBefore(t_offset),
       // In the drawing's own frame the numbers are those the drawing stored:
       // the tolerance of each comparison is where it lies, as everywhere.

@@ -81,8 +81,11 @@ class CLayoutFrame {
   // The origin of the frame `system` is laid out in. Along an axis where a
   // corner would not move there exactly (one off whole millimetres that the
   // move takes to larger numbers, as across zero, where floats are coarser)
-  // there is none: the room is laid out along it as it lies.
-  static CFPoint OriginOf(const CGridSystem& system);
+  // there is none: the room is laid out along it as it lies. Corners in
+  // `replaced` are not read: the frame puts them onto their walls or
+  // corners once there, from corners that moved exactly.
+  static CFPoint OriginOf(const CGridSystem& system,
+                          const std::vector<const CDPoint*>& replaced = {});
   // The largest |x| or |y| of the corners of the room and its columns that
   // lie off whole millimetres; 0 when none does.
   static double StoredReachOf(const CGridSystem& system);
@@ -114,6 +117,8 @@ class CLayoutFrame {
   };
   // Every corner of the room and its columns as stored.
   static std::vector<Stored> StoredCorners(CGridSystem& system);
+  // The corners the frame puts onto their walls or corners.
+  static std::vector<const CDPoint*> Replaced(const Whole& whole);
   // When every corner of the room and its columns off their straight walls
   // lies within half the tolerance where they lie of whole millimetres,
   // puts them on them.

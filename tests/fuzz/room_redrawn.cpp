@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "ceiling/ceils.h"
 #include "ceiling/gridlayout.h"
 #include "ceiling/layoutframe.h"
 #include "fuzzsupport.h"
@@ -547,8 +548,22 @@ RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
   return t;
 }
 
+// Whether the ends of two pieces lie a whole millimetre apart along x or y
+// or both, within `noise`: where the pieces of a runner are stepped off in
+// whole millimetres per axis and one step lies at the edge of its slack
+// within the noise of floats, the one layout takes the millimetre and the
+// other leaves it, and the pieces after it follow.
+bool OneStepApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, double noise) {
+  const auto step = [noise](double a, double b) {
+    const double d = std::fabs(a - b);
+    return d <= noise || std::fabs(d - 1.0) <= noise;
+  };
+  return step(p.x0, q.x0) && step(p.y0, q.y0) && step(p.x1, q.x1) && step(p.y1, q.y1);
+}
+
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
-                            double noise = 0.0, const std::set<std::string>& unsteady = {}) {
+                            double noise = 0.0, const std::set<std::string>& unsteady = {},
+                            bool stepEdges = false) {
   char buffer[320];
   if (a.result != b.result)
     return std::string("result ") + ResultText(a.result) + " / " + ResultText(b.result);
@@ -593,7 +608,10 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
     if (unsteady.count("piece " + std::to_string(i))) continue;
     const RoomTakeoff::Piece& p = a.pieces[i];
     const RoomTakeoff::Piece& q = b.pieces[i];
-    if (p.kind != q.kind || p.row != q.row || !SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
+    if (p.kind != q.kind || p.row != q.row)
+      return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
+    if (stepEdges && OneStepApart(p, q, noise)) continue;
+    if (!SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
         !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
   }
@@ -917,6 +935,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
     }
+    // A redrawing moves a size by up to twice the tolerance, and the bound
+    // allowance is not much wider: where a size of the clean room lies
+    // within that much of the allowance's edge, the redrawn room is on the
+    // other side of it. With the allowance widened to twice or four times
+    // itself, on the one room or the other or both, the two then give one
+    // take-off; a rule that reads the redrawing otherwise (a line moved, a
+    // corner lost) still parts them.
+    const bool asDrawn = !TakenToWholeMillimetres(c.redrawn);
+    const double widest = std::max(StoredReach(c.redrawn), kNear / 2) * 4.0;
+    if (!sameWithItsAllowance && asDrawn) {
+      std::vector<RoomTakeoff> cleans{clean};
+      std::vector<RoomTakeoff> redrawns{redrawn};
+      for (const double reach : {widest / 2, widest}) {
+        const CStoredReach wide(reach);
+        cleans.push_back(LayOutRoom(setup, c.clean.walls, columns(c.clean)));
+        redrawns.push_back(LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn)));
+      }
+      for (const RoomTakeoff& a : cleans)
+        for (const RoomTakeoff& b : redrawns)
+          sameWithItsAllowance = sameWithItsAllowance || FirstDifference(a, b, false).empty();
+    }
     // Near the origin a room redrawn off whole millimetres is laid out in
     // other floats than the clean room. Stock lengths packed with offcuts
     // first fit (the long tees of a slanted grid, whose pieces the whole
@@ -962,6 +1001,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       knifeEdge =
           knifeEdge ||
           FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around, noise)).empty();
+      // A piece end a whole millimetre off, with the cells, the lines and
+      // every count and sum the same: a step of a runner at the edge of its
+      // slack (see OneStepApart).
+      knifeEdge = knifeEdge || FirstDifference(redrawn, drawn, true, noise, {}, true).empty();
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
              {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
