@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "ceiling/ceils.h"
 #include "ceiling/gridlayout.h"
 #include "ceiling/layoutframe.h"
 #include "fuzzsupport.h"
@@ -943,11 +942,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // take-off; a rule that reads the redrawing otherwise (a line moved, a
     // corner lost) still parts them.
     const bool asDrawn = !TakenToWholeMillimetres(c.redrawn);
-    const double widest = std::max(StoredReach(c.redrawn), kNear / 2) * 4.0;
+    const double widestReach = std::max(StoredReach(c.redrawn), kNear / 2) * 4.0;
     if (!sameWithItsAllowance && asDrawn) {
       std::vector<RoomTakeoff> cleans{clean};
       std::vector<RoomTakeoff> redrawns{redrawn};
-      for (const double reach : {widest / 2, widest}) {
+      for (const double reach : {widestReach / 2, widestReach}) {
         const CStoredReach wide(reach);
         cleans.push_back(LayOutRoom(setup, c.clean.walls, columns(c.clean)));
         redrawns.push_back(LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn)));
