@@ -45,8 +45,15 @@ constexpr double kColumnMargin = 100.0;
 // and in their frame, are laid out in the drawing too: here the floats are
 // finer than the tolerance, and the allowances are the same everywhere.
 constexpr double kNear = 16384.0;
-// How far the room is moved in the drawing to tell a knife edge (mm).
+// How far a room near the origin may be moved in the drawing and stay
+// where the allowances are those of the origin (mm).
 constexpr double kProbe = 2000.0;
+// How far the room is moved in the drawing, each way, to tell a knife edge
+// (whole metres). A count that turns on the drawing's floats turns at some
+// places and not at others: a room on 800 x 800 at 30 degrees, 16 km out,
+// gets 46 long tees wherever it is moved by up to two metres, and 47 at
+// other places three or four metres away.
+constexpr int kProbeMetres = 4;
 // How far the ends of a piece laid out in the frame and in the drawing may
 // differ (mm): a micrometre, or eight float steps where the room reaches.
 // The lines and their crossings with slanted walls are worked out in floats
@@ -896,12 +903,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       room.column.empty() ? std::vector<Corners>()
                                           : std::vector<Corners>{Moved(room.column, dx, dy)});
   };
-  // The room laid out in the drawing where it lies and moved by up to two
-  // whole metres each way, the ends of its pieces moved back.
+  // The room laid out in the drawing where it lies and moved by up to
+  // kProbeMetres each way, the ends of its pieces moved back.
   const auto drawnAround = [&](const Room& room) {
     std::vector<RoomTakeoff> out;
-    for (int i = -2; i <= 2; ++i)
-      for (int j = -2; j <= 2; ++j)
+    for (int i = -kProbeMetres; i <= kProbeMetres; ++i)
+      for (int j = -kProbeMetres; j <= kProbeMetres; ++j)
         out.push_back(PiecesMoved(drawnAt(room, 1000.0 * i, 1000.0 * j), -1000.0 * i, -1000.0 * j));
     return out;
   };
