@@ -30,6 +30,12 @@ struct Redrawn {
   Corners redrawnColumn = {};
 };
 
+// An octagon with a column, whose long tees on 800 x 800 at 63 degrees
+// turn on float noise: laid out in other floats, it gets another count.
+const Corners kOctagon = {{5181, -152},  {6019, -152},  {11152, 2495}, {11152, 5807},
+                          {7035, 11152}, {4230, 11152}, {-152, 9654},  {-152, 1279}};
+const Corners kOctagonColumn = {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}};
+
 const Redrawn kRooms[] = {
     // A corner given again a hair off whole millimetres, or one put on a
     // slanted wall, is put onto its corner or wall in the frame. Where it was
@@ -40,14 +46,7 @@ const Redrawn kRooms[] = {
     {"a corner given again a hair off, 1 km out",
      "800 x 800",
      63,
-     {{5181, -152},
-      {6019, -152},
-      {11152, 2495},
-      {11152, 5807},
-      {7035, 11152},
-      {4230, 11152},
-      {-152, 9654},
-      {-152, 1279}},
+     kOctagon,
      {{1048181, -152},
       {1049019, -151.939163},
       {1049019, -152},
@@ -57,19 +56,12 @@ const Redrawn kRooms[] = {
       {1047230, 11152},
       {1042848, 9654},
       {1042848, 1279}},
-     {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}},
+     kOctagonColumn,
      {{1052619, 2573}, {1053566, 2573}, {1053566, 3520}, {1052619, 3520}}},
     {"a corner given again a hair off, near the origin",
      "800 x 800",
      63,
-     {{5181, -152},
-      {6019, -152},
-      {11152, 2495},
-      {11152, 5807},
-      {7035, 11152},
-      {4230, 11152},
-      {-152, 9654},
-      {-152, 1279}},
+     kOctagon,
      {{5181, -152},
       {6019, -151.9995},
       {6019, -152},
@@ -79,19 +71,12 @@ const Redrawn kRooms[] = {
       {4230, 11152},
       {-152, 9654},
       {-152, 1279}},
-     {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}},
-     {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}}},
+     kOctagonColumn,
+     kOctagonColumn},
     {"a corner put on a slanted wall a third of a millimetre off, near the origin",
      "800 x 800",
      63,
-     {{5181, -152},
-      {6019, -152},
-      {11152, 2495},
-      {11152, 5807},
-      {7035, 11152},
-      {4230, 11152},
-      {-152, 9654},
-      {-152, 1279}},
+     kOctagon,
      {{5181, -152},
       {6019, -152},
       {7730, 730.333333},
@@ -101,8 +86,8 @@ const Redrawn kRooms[] = {
       {4230, 11152},
       {-152, 9654},
       {-152, 1279}},
-     {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}},
-     {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}}},
+     kOctagonColumn,
+     kOctagonColumn},
     // Across zero, corners off whole millimetres past half the tolerance and
     // one put on a slanted wall: moved into a frame a metre lower, the far
     // side of the room went to coarser floats, and the corner on the wall
