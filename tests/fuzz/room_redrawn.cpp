@@ -48,12 +48,14 @@ constexpr double kNear = 16384.0;
 // How far a room near the origin may be moved in the drawing and stay
 // where the allowances are those of the origin (mm).
 constexpr double kProbe = 2000.0;
-// How far the room is moved in the drawing, each way, to tell a knife edge
-// (whole metres). A count that turns on the drawing's floats turns at some
-// places and not at others: a room on 800 x 800 at 30 degrees, 16 km out,
-// gets 46 long tees wherever it is moved by up to two metres, and 47 at
-// other places three or four metres away.
-constexpr int kProbeMetres = 4;
+// The whole metres the room is moved by in the drawing, along x and along
+// y, to tell a knife edge. A count that turns on the drawing's floats turns
+// at some places and not at others, and a move within one power of two of
+// the coordinates keeps their floats' spacing and often the count: a room on
+// 800 x 800 at 30 degrees, 16 km out, gets 36 long tees wherever it is moved
+// by up to four metres, and 36 to 39 once moved five to eight metres toward
+// the origin. Its frame gives 37 everywhere.
+constexpr int kProbeMetres[] = {-8, -4, -2, -1, 0, 1, 2, 4, 8};
 // How far the ends of a piece laid out in the frame and in the drawing may
 // differ (mm): a micrometre, or eight float steps where the room reaches.
 // The lines and their crossings with slanted walls are worked out in floats
@@ -554,17 +556,18 @@ RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
   return t;
 }
 
-// Whether the ends of two pieces lie a whole millimetre apart along x or y
-// or both, within `noise`: where the pieces of a runner are stepped off in
-// whole millimetres per axis and one step lies at the edge of its slack
-// within the noise of floats, the one layout takes the millimetre and the
-// other leaves it, and the pieces after it follow.
-bool OneStepApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, double noise) {
-  const auto step = [noise](double a, double b) {
+// Whether the ends of two pieces lie whole millimetres apart along x and y,
+// within `noise`: where the pieces of a runner are stepped off in whole
+// millimetres per axis and one step lies at the edge of its slack within
+// the noise of floats, the one layout takes the millimetre and the other
+// leaves it. The pieces after it follow, and the rest carried to the next
+// runner starts its steps off as many millimetres apart again.
+bool WholeStepsApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, double noise) {
+  const auto steps = [noise](double a, double b) {
     const double d = std::fabs(a - b);
-    return d <= noise || std::fabs(d - 1.0) <= noise;
+    return std::fabs(d - std::nearbyint(d)) <= noise;
   };
-  return step(p.x0, q.x0) && step(p.y0, q.y0) && step(p.x1, q.x1) && step(p.y1, q.y1);
+  return steps(p.x0, q.x0) && steps(p.y0, q.y0) && steps(p.x1, q.x1) && steps(p.y1, q.y1);
 }
 
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
@@ -616,7 +619,7 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
     const RoomTakeoff::Piece& q = b.pieces[i];
     if (p.kind != q.kind || p.row != q.row)
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
-    if (stepEdges && OneStepApart(p, q, noise)) continue;
+    if (stepEdges && WholeStepsApart(p, q, noise)) continue;
     if (!SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
         !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
@@ -903,12 +906,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       room.column.empty() ? std::vector<Corners>()
                                           : std::vector<Corners>{Moved(room.column, dx, dy)});
   };
-  // The room laid out in the drawing where it lies and moved by up to
-  // kProbeMetres each way, the ends of its pieces moved back.
+  // The room laid out in the drawing where it lies and moved by
+  // kProbeMetres, the ends of its pieces moved back.
   const auto drawnAround = [&](const Room& room) {
     std::vector<RoomTakeoff> out;
-    for (int i = -kProbeMetres; i <= kProbeMetres; ++i)
-      for (int j = -kProbeMetres; j <= kProbeMetres; ++j)
+    for (const int i : kProbeMetres)
+      for (const int j : kProbeMetres)
         out.push_back(PiecesMoved(drawnAt(room, 1000.0 * i, 1000.0 * j), -1000.0 * i, -1000.0 * j));
     return out;
   };
@@ -1007,9 +1010,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       knifeEdge =
           knifeEdge ||
           FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around, noise)).empty();
-      // A piece end a whole millimetre off, with the cells, the lines and
+      // Piece ends whole millimetres off, with the cells, the lines and
       // every count and sum the same: a step of a runner at the edge of its
-      // slack (see OneStepApart).
+      // slack (see WholeStepsApart).
       knifeEdge = knifeEdge || FirstDifference(redrawn, drawn, true, noise, {}, true).empty();
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
