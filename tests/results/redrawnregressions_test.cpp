@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/tolerance.h"
@@ -36,6 +38,12 @@ const Corners kOctagon = {{5181, -152},  {6019, -152},  {11152, 2495}, {11152, 5
                           {7035, 11152}, {4230, 11152}, {-152, 9654},  {-152, 1279}};
 const Corners kOctagonColumn = {{9619, 2573}, {10566, 2573}, {10566, 3520}, {9619, 3520}};
 
+// `corners` with `corner` put in before the one at `index`.
+Corners WithCornerBefore(Corners corners, size_t index, std::pair<double, double> corner) {
+  corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(index), corner);
+  return corners;
+}
+
 const Redrawn kRooms[] = {
     // A corner given again a hair off whole millimetres, or one put on a
     // slanted wall, is put onto its corner or wall in the frame. Where it was
@@ -58,36 +66,10 @@ const Redrawn kRooms[] = {
       {1042848, 1279}},
      kOctagonColumn,
      {{1052619, 2573}, {1053566, 2573}, {1053566, 3520}, {1052619, 3520}}},
-    {"a corner given again a hair off, near the origin",
-     "800 x 800",
-     63,
-     kOctagon,
-     {{5181, -152},
-      {6019, -151.9995},
-      {6019, -152},
-      {11152, 2495},
-      {11152, 5807},
-      {7035, 11152},
-      {4230, 11152},
-      {-152, 9654},
-      {-152, 1279}},
-     kOctagonColumn,
-     kOctagonColumn},
-    {"a corner put on a slanted wall a third of a millimetre off, near the origin",
-     "800 x 800",
-     63,
-     kOctagon,
-     {{5181, -152},
-      {6019, -152},
-      {7730, 730.333333},
-      {11152, 2495},
-      {11152, 5807},
-      {7035, 11152},
-      {4230, 11152},
-      {-152, 9654},
-      {-152, 1279}},
-     kOctagonColumn,
-     kOctagonColumn},
+    {"a corner given again a hair off, near the origin", "800 x 800", 63, kOctagon,
+     WithCornerBefore(kOctagon, 1, {6019, -151.9995}), kOctagonColumn, kOctagonColumn},
+    {"a corner put on a slanted wall a third of a millimetre off, near the origin", "800 x 800", 63,
+     kOctagon, WithCornerBefore(kOctagon, 2, {7730, 730.333333}), kOctagonColumn, kOctagonColumn},
     // Across zero, corners off whole millimetres past half the tolerance and
     // one put on a slanted wall: moved into a frame a metre lower, the far
     // side of the room went to coarser floats, and the corner on the wall
