@@ -370,6 +370,29 @@ TEST(CoincidentEnds, RoundedToHundredths) {
   EXPECT_FALSE(CLineGeneration::HasNoCoincidentEnds(settings));
 }
 
+TEST(CoincidentEnds, AnEndOnAHalfHundredthGivesOneAnswerWhereverThePairLies) {
+  // A cross end on an odd eighth of a millimetre lies exactly on a half
+  // hundredth; the main end beside it rounds down. Moved by whole metres, on
+  // either side of zero, the pair is the same pair: both keep apart, as they
+  // do where the coordinates are positive.
+  const double moves[] = {0, -1000, -3000, -16000, 2000};
+  for (double dx : moves) {
+    for (double dy : moves) {
+      SCOPED_TRACE(testing::Message() << "moved by " << dx << ", " << dy);
+      CGridSettings settings;
+      settings.GetMainLines().AddHead(std::make_unique<CCeils>(
+          CDPoint(2228.6228 + dx, 1868 + dy), CDPoint(2000 + dx, 5000 + dy), 0, 0));
+      settings.GetCrossLines().AddHead(std::make_unique<CCeils>(
+          CDPoint(2228.625 + dx, 1868 + dy), CDPoint(5000 + dx, 3000 + dy), 0, 0));
+      EXPECT_TRUE(CLineGeneration::HasNoCoincidentEnds(settings));
+      // And an end a hair above the half hundredth meets it.
+      settings.GetMainLines().AddHead(std::make_unique<CCeils>(
+          CDPoint(2228.6272 + dx, 1868.001 + dy), CDPoint(2500 + dx, 5000 + dy), 0, 1));
+      EXPECT_FALSE(CLineGeneration::HasNoCoincidentEnds(settings));
+    }
+  }
+}
+
 TEST(CoincidentEnds, EveryPairingOfEnds) {
   // main end / cross start, main end / cross end, main start / cross start,
   // main start / cross end.
