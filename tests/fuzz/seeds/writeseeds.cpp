@@ -93,8 +93,9 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // rooms with corners put on their walls and moved: a triangle, an L moved by
 // 100 m, an octagon under a grid at 17°, a room whose column is redrawn, an
 // L whose walls lie on the limit of the drawing, a rectangle drifted by half
-// the tolerance with a corner moved as far again, and a room on a half metre
-// under a grid at 104° moved by a metre.
+// the tolerance with a corner moved as far again, a room on a half metre
+// under a grid at 104° moved by a metre, and a room whose line ends fall on
+// a half hundredth.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -255,6 +256,12 @@ void WriteRoomSeeds() {
     in.moveY = 100;
     Put("room_redrawn", "half_metre_grid_at_104", Encode(in));
   }
+  // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
+  // with a corner given twice: a cross line ends on an odd eighth of a
+  // millimetre, beside a main line's end.
+  Put("room_redrawn", "end_on_a_half_hundredth",
+      QByteArray::fromHex("cc023b58cf1b68616effef0000fe0084f900a49869652674616500001d076903ff6520b5616520"
+                          "6d07e407e4ff65694120b5cf1b5a004000001d0798696565206d056c61743ad6ff"));
 }
 
 void WriteSeeds() {
