@@ -260,8 +260,9 @@ void WriteRoomSeeds() {
   // with a corner given twice: a cross line ends on an odd eighth of a
   // millimetre, beside a main line's end.
   Put("room_redrawn", "end_on_a_half_hundredth",
-      QByteArray::fromHex("cc023b58cf1b68616effef0000fe0084f900a49869652674616500001d076903ff6520b5616520"
-                          "6d07e407e4ff65694120b5cf1b5a004000001d0798696565206d056c61743ad6ff"));
+      QByteArray::fromHex(
+          "cc023b58cf1b68616effef0000fe0084f900a49869652674616500001d076903ff6520b5616520"
+          "6d07e407e4ff65694120b5cf1b5a004000001d0798696565206d056c61743ad6ff"));
 }
 
 void WriteSeeds() {
