@@ -15,8 +15,7 @@
 // position itself (the line start truncated to whole millimetres, a cell's
 // centre, the ends of lines rounded to hundredths) and not a distance, it
 // reads the position in the drawing (DrawingOffset): truncation toward zero
-// and rounding of halves away from zero turn on the sign of a coordinate,
-// which a frame may change.
+// turns on the sign of a coordinate, which a frame may change.
 //
 // Moving by whole metres is exact for every coordinate the drawing admits,
 // both ways: what the layout leaves as it was comes back unchanged. Lines and
