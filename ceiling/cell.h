@@ -59,13 +59,13 @@ class CCell : public CObject {
   std::span<CCellCorner> GetCorners() { return {Data(), m_count}; }
   std::span<const CCellCorner> GetCorners() const { return {Data(), m_count}; }
   int GetCornerCount() const { return static_cast<int>(m_count); }
-  // The whole-metre point of the drawing the corners are given from: the
+  // The whole-millimetre point of the drawing the corners are given from: the
   // origin of the frame the cell was traced in (see CLayoutFrame). A cell
   // traced far out keeps the corners it has near the origin, which its size,
   // area and take-off are measured from; (0, 0) for a cell made or read
   // otherwise.
   CCellCorner GetOrigin() const { return m_origin; }
-  // Moves the origin by whole metres (dx, dy); the corners stay.
+  // Moves the origin by whole millimetres (dx, dy); the corners stay.
   void MoveOrigin(double dx, double dy);
   // `corner`, one of the corners, in the drawing: the origin and the
   // corner, as a float.

@@ -513,7 +513,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     return report;
   }
 
-  // The layout runs in the frame of its room: moved by whole metres, a room
+  // The layout runs in the frame of its room: moved by whole millimetres, a room
   // is laid out with the numbers it has at the origin (what the layout
   // makes is moved back into the drawing however the layout ends).
   const CLayoutFrame frame(system);

@@ -46,16 +46,17 @@ double WholeWithin(float v, double reach) {
 }  // namespace
 
 CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
-  // Down, not to the nearest: a room on a half metre moved by one metre
-  // would otherwise be taken to the one side or the other by the tie. From
-  // the nearest whole millimetre, so that a room drawn a hair off whole
-  // millimetres gets the frame of the room on them (a tie there goes to the
-  // even millimetre, which a move by whole metres keeps).
-  auto wholeMetre = [](double v) {
-    const double m = 1000.0 * std::floor(std::nearbyint(v) / 1000.0);
+  // The nearest whole millimetre, halves up: a room moved by whole
+  // millimetres keeps its place in its frame, a room on a half millimetre
+  // included (the nearest even millimetre would take it to one side or the
+  // other), and a room drawn a hair off whole millimetres gets the frame of
+  // the room on them. In its frame the room's least corner lies within half
+  // a millimetre of the origin, where a frame taken again leaves it.
+  auto wholeMillimetre = [](double v) {
+    const double m = std::floor(v + 0.5);
     return std::isfinite(m) ? m : 0.0;
   };
-  return CFPoint(wholeMetre(leastX), wholeMetre(leastY));
+  return CFPoint(wholeMillimetre(leastX), wholeMillimetre(leastY));
 }
 
 CFPoint CLayoutFrame::OriginOf(const CGridSystem& system,
@@ -86,12 +87,12 @@ CFPoint CLayoutFrame::OriginOf(const CGridSystem& system,
   return CFPoint(exactX ? origin.x : 0.0f, exactY ? origin.y : 0.0f);
 }
 
-double CLayoutFrame::StoredReachOf(const CGridSystem& system) {
+double CLayoutFrame::ReachIn(const CGridSystem& system, CFPoint origin) {
   double reach = 0.0;
-  auto add = [&reach](const CPolyShape& shape) {
+  auto add = [&](const CPolyShape& shape) {
     for (const auto& c : shape.GetPointList()) {
-      if (OnWholeMillimetres(*c)) continue;
-      reach = std::fmax(reach, std::fmax(std::fabs(c->x), std::fabs(c->y)));
+      reach = std::fmax(reach, std::fabs(static_cast<double>(c->x) - origin.x));
+      reach = std::fmax(reach, std::fabs(static_cast<double>(c->y) - origin.y));
     }
   };
   add(system.GetRoofShape());
@@ -114,8 +115,16 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
       xy.push_back(c->y);
     }
     const double tolerance = GeometryToleranceAt(ReachOf(shape.GetPointList()));
-    const std::vector<size_t> kept = CornersOffStraightWalls(xy, tolerance);
+    std::vector<size_t> kept = CornersOffStraightWalls(xy, tolerance);
     if (kept.empty()) return;
+    // A corner on whole millimetres stays where it is: it moves into the
+    // frame exactly, and whether it stands off its neighbours' line is for
+    // the frame's tolerance to tell, as at the origin. Only corners the
+    // drawing may have rounded go onto their walls.
+    for (size_t i = 0; i < all.size(); ++i)
+      if (OnWholeMillimetres(*all[i])) kept.push_back(i);
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     // A corner given again goes onto its corner, any other onto its wall.
     auto repeats = [&](const CDPoint* c, const CDPoint* corner) {
       return std::hypot(static_cast<double>(c->x) - corner->x,
@@ -143,15 +152,19 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
     reach = ReachOf(column->GetPointList(), reach);
   }
   // Every corner within half the tolerance of whole millimetres (as far as
-  // the drawing may have rounded it there), or none taken.
-  const double half = GeometryToleranceAt(reach) / 2.0;
+  // the drawing may have rounded it there), or none taken. Where the floats
+  // are coarser than the least tolerance, a corner one float step off is
+  // the nearest to a hair off that the drawing can hold: within the
+  // tolerance, which is that step, it is taken.
+  const double tolerance = GeometryToleranceAt(reach);
+  const double near = tolerance > kGeometryTolerance ? tolerance : tolerance / 2.0;
   for (const CDPoint* c : corners)
-    if (std::isnan(WholeWithin(c->x, half)) || std::isnan(WholeWithin(c->y, half))) return plan;
+    if (std::isnan(WholeWithin(c->x, near)) || std::isnan(WholeWithin(c->y, near))) return plan;
   plan.whole = true;
   for (CDPoint* c : corners) {
     if (OnWholeMillimetres(*c)) continue;
-    c->x = static_cast<float>(WholeWithin(c->x, half));
-    c->y = static_cast<float>(WholeWithin(c->y, half));
+    c->x = static_cast<float>(WholeWithin(c->x, near));
+    c->y = static_cast<float>(WholeWithin(c->y, near));
   }
   plan.onWalls = std::move(onWalls);
   return plan;
@@ -182,11 +195,9 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
       // wall in the frame: where it was stored does not hold the frame back.
       m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system, Replaced(m_whole))),
       m_offsetBefore(t_offset),
-      // In the drawing's own frame the numbers are those the drawing stored:
-      // the tolerance of each comparison is where it lies, as everywhere.
-      m_storedReach(m_whole.whole || (m_origin.x == 0.0f && m_origin.y == 0.0f)
-                        ? 0.0
-                        : StoredReachOf(system)) {
+      // The tolerance of the layout comes from the numbers it works in: the
+      // room in its frame (with the frame off, the frame it would have).
+      m_reach(ReachIn(system, t_off ? OriginOf(system) : m_origin)) {
   t_offset.x += m_origin.x;
   t_offset.y += m_origin.y;
   Move(-m_origin.x, -m_origin.y);

@@ -1,15 +1,12 @@
 #pragma once
 // The frame a ceiling system is laid out in: its room, its columns and
 // everything laid out on them, moved for the time of a layout so that the
-// whole metre at or below the room's least x and least y is the origin. The layout's lines, cells
-// and hanger marks are floats, and every comparison with the geometry
-// tolerance takes the tolerance where the numbers lie: in the drawing's own
-// coordinates a room far from the origin would be laid out with coarser
-// numbers and a wider tolerance than the same room near it. In its own frame
-// a room moved by whole metres is laid out with the very numbers of the room
-// where it was: the origin is taken down to whole metres, never to the
-// nearest, so that no tie between two metres can give a room moved by one
-// metre another frame.
+// whole millimetre nearest the room's least x and least y is the origin. The
+// layout's lines, cells and hanger marks are floats, and the tolerance of
+// every comparison comes from the numbers the layout works in: in its frame
+// those are the room's own, whatever whole millimetres it is moved by, and
+// the tolerance follows the room's size (CLayoutReach), never where the room
+// lies in the drawing.
 //
 // The frame is not seen in what the layout gives. Where a rule reads a
 // position itself (the line start truncated to whole millimetres, a cell's
@@ -17,23 +14,21 @@
 // reads the position in the drawing (DrawingOffset): truncation toward zero
 // turns on the sign of a coordinate, which a frame may change.
 //
-// Moving by whole metres is exact for every coordinate the drawing admits,
-// both ways: what the layout leaves as it was comes back unchanged. Lines and
-// hanger marks it makes are rounded once, to the drawing's floats, when they
-// are moved back; cells keep their corners from the frame's origin.
+// Moving by whole millimetres toward the origin is exact for every
+// coordinate the drawing admits, both ways: what the layout leaves as it was
+// comes back unchanged. Lines and hanger marks it makes are rounded once, to
+// the drawing's floats, when they are moved back; cells keep their corners
+// from the frame's origin.
 //
 // A room and columns whose corners all lie within half the tolerance of
 // whole millimetres are, while in their frame, the room drawn on them: a
-// corner on a straight wall goes onto the wall, a corner given again onto
-// its corner. Far out the drawing stores a corner only to the spacing of
-// floats there; near the origin a rotation or a change of units leaves such
-// noise. Redrawn a hair off, the room is laid out as it was drawn (the
-// stored corners come back as they were), and no bound a whole-millimetre
-// room meets to within a hair turns on the noise. Where a corner stays off
-// whole millimetres (one on a slanted wall) the tolerance in a frame away
-// from the drawing's origin is never finer than the spacing of floats at it
-// (CStoredReach). In the drawing's own frame each comparison takes the
-// tolerance where it lies, as the numbers are those the drawing stored.
+// corner off whole millimetres on a straight wall goes onto the wall, a
+// corner given again onto its corner. Far out the drawing stores a corner
+// only to the spacing of floats there; near the origin a rotation or a
+// change of units leaves such noise. Redrawn a hair off, the room is laid
+// out as it was drawn (the stored corners come back as they were), and no
+// bound a whole-millimetre room meets to within a hair turns on the noise.
+// These are the only tolerances taken where the room lies in the drawing.
 
 #include <vector>
 
@@ -53,8 +48,7 @@ class CLayoutFrame {
   CLayoutFrame& operator=(const CLayoutFrame&) = delete;
 
   // The origin of the frame of a room whose corners start (least x, least
-  // y) at `least`: the whole metre at or below its nearest whole
-  // millimetre, across and up.
+  // y) at `least`: the nearest whole millimetre, halves up, across and up.
   static CFPoint OriginFor(double leastX, double leastY);
   // Where the origin of the frames the calling thread is laid out in lies
   // in the drawing: add it to a position in the frame to have the position
@@ -85,12 +79,12 @@ class CLayoutFrame {
   // corners once there, from corners that moved exactly.
   static CFPoint OriginOf(const CGridSystem& system,
                           const std::vector<const CDPoint*>& replaced = {});
-  // The largest |x| or |y| of the corners of the room and its columns that
-  // lie off whole millimetres; 0 when none does.
-  static double StoredReachOf(const CGridSystem& system);
+  // The largest |x| or |y| of the corners of the room and its columns in a
+  // frame whose origin is `origin`.
+  static double ReachIn(const CGridSystem& system, CFPoint origin);
   // Moves the room, its columns and everything laid out on them (lines,
   // hanger marks, cells, placed items, the grid net) by (dx, dy). By whole
-  // metres the layout of the room moved is the layout of the room where it
+  // millimetres the layout of the room moved is the layout of the room where it
   // was, moved.
   static void MoveSystem(CGridSystem& system, double dx, double dy);
 
@@ -134,5 +128,5 @@ class CLayoutFrame {
   Whole m_whole;
   CFPoint m_origin;
   Offset m_offsetBefore;
-  CStoredReach m_storedReach;
+  CLayoutReach m_reach;
 };

@@ -126,8 +126,8 @@ std::unique_ptr<CCeils> ExtendedPiece(CFPoint from, CFPoint to, uint16_t row, fl
 // it: an end on an odd eighth of a millimetre lies exactly on a half
 // hundredth, and rounded away from zero the same pair of ends would meet or
 // keep apart by the side of zero a room lies on. The hundredths of the
-// float are exact and the offset is whole metres, so a room moved by whole
-// metres keeps every key's place.
+// float are exact and the offset is whole millimetres, so a room moved by
+// whole millimetres keeps every key's place.
 double RoundedCoordinate(float v, double offset) {
   // +0.0 turns -0.0 into 0.0 so both compare alike.
   return std::floor(static_cast<double>(v) * 100.0 + 0.5) + offset * 100.0 + 0.0;

@@ -14,12 +14,36 @@
 
 constexpr double kGeometryTolerance = 0.001;
 
-// While a layout runs in the frame of its room (moved near the origin), the
-// reach in the drawing of the room's corners that lie off whole millimetres:
-// those may have been rounded where the drawing stores them, by the spacing
-// of floats there, and the tolerance is never finer than that. Corners on
-// whole millimetres are stored as they were given, anywhere in the drawing.
-// Scoped: the reach before comes back when it ends.
+// While a layout runs, the reach every tolerance of it is taken at: that of
+// the numbers the layout works in, the room and its columns in their frame,
+// which is the room's own size. A room moved by whole millimetres is laid
+// out with one tolerance wherever it lies, and every comparison of one
+// layout takes the same. Scoped: the reach before comes back when it ends.
+class CLayoutReach {
+ public:
+  explicit CLayoutReach(double reach) : m_before(t_reach), m_activeBefore(t_active) {
+    t_reach = std::fabs(reach);
+    t_active = true;
+  }
+  ~CLayoutReach() {
+    t_reach = m_before;
+    t_active = m_activeBefore;
+  }
+  CLayoutReach(const CLayoutReach&) = delete;
+  CLayoutReach& operator=(const CLayoutReach&) = delete;
+
+  // The reach of `reach` given: the layout's while one runs.
+  static double Of(double reach) { return t_active ? t_reach : std::fabs(reach); }
+
+ private:
+  static inline thread_local double t_reach = 0.0;
+  static inline thread_local bool t_active = false;
+  double m_before;
+  bool m_activeBefore;
+};
+
+// A reach no tolerance is taken below, for checks that lay a room out with
+// the tolerance of another place; 0 unless one is set. Scoped.
 class CStoredReach {
  public:
   explicit CStoredReach(double reach) : m_before(t_reach) {
@@ -29,13 +53,18 @@ class CStoredReach {
   CStoredReach(const CStoredReach&) = delete;
   CStoredReach& operator=(const CStoredReach&) = delete;
 
-  // The reach no tolerance is taken below; 0 outside a layout.
   static double Get() { return t_reach; }
 
  private:
   static inline thread_local double t_reach = 0.0;
   double m_before;
 };
+
+// The reach a tolerance is taken at for geometry reaching `reach` mm from
+// the origin: the layout's while one runs, never below a CStoredReach.
+inline double ToleranceReach(double reach) {
+  return std::fmax(CLayoutReach::Of(reach), CStoredReach::Get());
+}
 
 // The tolerance where the geometry reaches `reach` mm from the origin (the
 // largest |x| or |y| of the corners compared): kGeometryTolerance, or the
@@ -45,7 +74,7 @@ class CStoredReach {
 // 50 m, 0.02 mm at 300 m. Every comparison with the tolerance takes it from
 // here.
 inline double GeometryToleranceAt(double reach) {
-  const double r = std::fmax(std::fabs(reach), CStoredReach::Get());
+  const double r = ToleranceReach(reach);
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
   const float f = static_cast<float>(r);
   const double spacing =
@@ -65,16 +94,18 @@ inline double FloatStepAt(double reach) {
 // step by anywhere below 16,384 mm: the noise a size may carry there. Near
 // the origin the allowances then do not change as a room is moved about,
 // or into the frame it is laid out in.
-inline double NoiseStepAt(double reach) { return FloatStepAt(std::fmax(std::fabs(reach), 8192.0)); }
+inline double NoiseStepAt(double reach) {
+  return FloatStepAt(std::fmax(ToleranceReach(reach), 8192.0));
+}
 
 // How far a column's corner may stand off a wall, or off another column,
 // and still touch it: the tolerance where it lies, and the √2/2 of a float
 // step its stored coordinates may add. A corner typed or computed to stand
 // within the tolerance of a slanted wall cannot always be stored there.
 inline double CornerToleranceAt(double reach) {
-  const double r = std::fmax(std::fabs(reach), CStoredReach::Get());
+  const double r = ToleranceReach(reach);
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
-  return GeometryToleranceAt(reach) + NoiseStepAt(r) * std::numbers::sqrt2 / 2;
+  return GeometryToleranceAt(r) + NoiseStepAt(r) * std::numbers::sqrt2 / 2;
 }
 
 // How far a size the layout measures (a room from wall to wall, a border,

@@ -83,7 +83,7 @@ CTakeoff::Report CTakeoff::CalculateSystem(CResults& results, const CGridSystem*
     return report;
   }
   // Measured in the frame the system was laid out in, with the tolerance it
-  // was laid out with: a room moved by whole metres gives the take-off it
+  // was laid out with: a room moved by whole millimetres gives the take-off it
   // gives where it was. The frame moves the system and moves it back bit for
   // bit, so the system is the caller's as it was.
   const CLayoutFrame frame(const_cast<CGridSystem&>(*system));
