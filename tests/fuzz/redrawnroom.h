@@ -1,9 +1,12 @@
 #pragma once
-// The input of fuzz_room_redrawn: a room on a lattice of whole millimetres,
-// a grid, and a redrawing of the room within the geometry tolerance. The
+// The input of fuzz_room_redrawn: a room on a lattice of whole millimetres
+// (or, with the extension, of eighths of a millimetre or of inches), a grid,
+// a move, and a redrawing of the room within the geometry tolerance. The
 // bytes are read front to back in the order of the fields below, numbers
-// little-endian; bytes missing at the end read as zero. Encode() writes the
-// same fields, for the seeds.
+// little-endian; bytes missing at the end read as zero. The extension's
+// fields are there only when the flags ask for them, so an input without
+// them reads as it always did. Encode() writes the same fields, for the
+// seeds.
 
 #include <QByteArray>
 #include <cstddef>
@@ -53,14 +56,16 @@ struct Input {
   // rectangle with a corner cut away square), 2 the convex hull of points.
   uint8_t shape = 0;
   // Bit 0: the outline turns the other way; bit 1: a square column stands
-  // in the room; bits 2-4: the corner the outline starts from.
+  // in the room; bits 2-4: the corner the outline starts from; bit 5
+  // (kExtended): the extension's fields follow the move.
   uint8_t flags = 0;
   // The lattice: modulo 4, 1, 10 or 100 mm, or 1 mm with the rectangle's
   // lower left corner at (-152, -152) and its sides ending in 304 mm: moved
   // to the limit of the drawing, its walls lie on the drawing's reach
   // (2,097,152 mm) on either side.
   uint8_t grain = 0;
-  // The rectangle around the room, 1000 + w % 11001 by 1000 + h % 11001.
+  // The rectangle around the room, 1000 + w % 11001 by 1000 + h % 11001;
+  // with the extension's sizes, a side across a power of two instead.
   uint16_t w = 0;
   uint16_t h = 0;
   // The cuts of the corners (four a, b pairs from the lower left corner,
@@ -82,14 +87,42 @@ struct Input {
   // as fractions of the room's span of whole metres); to the limit of the
   // drawing (bits 0-1 of moveX and moveY: 0 stays, 1 to the far side, 2 to
   // the near side, 3 half way).
+  // With the extension's far moves instead: moveX % 7 and moveY % 7 pick
+  // 0, 200, -200, 1000, -1000, 2000 or -2000 m.
   uint8_t moveMode = 0;
   uint16_t moveX = 0;
   uint16_t moveY = 0;
+  // The extension, read only with kExtended in the flags.
+  //
+  // Bit 0 of sizes: w gives a side across a power of two, (8192 << w % 4) +
+  // (w / 4) % 2001 - 1000 mm (7,192 ... 66,536 mm); bit 1: h does so too.
+  uint8_t sizes = 0;
+  // Modulo 4, the lattice of the room's corners: whole millimetres (the
+  // grain's), eighths of a millimetre, inches (25.4 mm), or whole millimetres
+  // with the column turned by (30 + columnSide / 1001 % 60) degrees about
+  // its centre. A room off whole millimetres is not redrawn: it is moved
+  // and compared with its stored corners moved back to the origin.
+  uint8_t lattice = 0;
+  // On the lattice of eighths, bits 0-2 and 3-5: eighths every x and every
+  // y of the room is off whole millimetres by; bit 6: each coordinate off
+  // by as many eighths more again as its whole millimetres modulo 8. On
+  // inches, bit 7: eighths of an inch instead.
+  uint8_t eighths = 0;
+  // Bit 0: the far moves (see moveMode).
+  uint8_t far = 0;
+  // Whole millimetres added to the move along x and y: v % 2001, taken
+  // as v - 2001 past 1000 (so -1000 ... 1000 mm, 0 for 0).
+  uint16_t millimetresX = 0;
+  uint16_t millimetresY = 0;
   // The redrawing, up to kMaxSteps.
   std::vector<Step> steps;
 };
 
 constexpr size_t kMaxSteps = 24;
+// The flag of the extension's fields.
+constexpr uint8_t kExtended = 0x20;
+
+enum Lattice : uint8_t { kWholeMillimetres = 0, kEighths = 1, kInches = 2, kTurnedColumn = 3 };
 
 inline const char* const kModules[] = {"600 x 600",  "1200 x 600", "600 x 1200",  "625 x 625",
                                        "1250 x 625", "625 x 1250", "1200 x 1200", "675 x 675",
@@ -130,6 +163,14 @@ inline Input Decode(const uint8_t* data, size_t size) {
   in.moveMode = r.U8();
   in.moveX = r.U16();
   in.moveY = r.U16();
+  if (in.flags & kExtended) {
+    in.sizes = r.U8();
+    in.lattice = r.U8();
+    in.eighths = r.U8();
+    in.far = r.U8();
+    in.millimetresX = r.U16();
+    in.millimetresY = r.U16();
+  }
   while (!r.AtEnd() && in.steps.size() < kMaxSteps) {
     Step s;
     s.edit = r.U8();
@@ -163,6 +204,14 @@ inline QByteArray Encode(const Input& in) {
   u8(in.moveMode);
   u16(in.moveX);
   u16(in.moveY);
+  if (in.flags & kExtended) {
+    u8(in.sizes);
+    u8(in.lattice);
+    u8(in.eighths);
+    u8(in.far);
+    u16(in.millimetresX);
+    u16(in.millimetresY);
+  }
   for (const Step& s : in.steps) {
     u8(s.edit);
     u8(s.corner);
@@ -170,6 +219,24 @@ inline QByteArray Encode(const Input& in) {
     u16(s.b);
   }
   return out;
+}
+
+// Whole millimetres from millimetresX or millimetresY: -1000 ... 1000.
+inline int Millimetres(uint16_t v) {
+  const int m = v % 2001;
+  return m > 1000 ? m - 2001 : m;
+}
+
+// The field for a move of `mm` whole millimetres, -1000 ... 1000.
+inline uint16_t FromMillimetres(int mm) { return static_cast<uint16_t>(mm < 0 ? mm + 2001 : mm); }
+
+// The w or h of a side `size` mm long across a power of two (sizes).
+inline uint16_t FromSizeAcross(int size) {
+  for (int k = 0; k < 4; ++k) {
+    const int rest = size - (8192 << k) + 1000;
+    if (rest >= 0 && rest <= 2000) return static_cast<uint16_t>(rest * 4 + k);
+  }
+  return 0;
 }
 
 // A fraction from a step's a or b: 0 gives -1, 32768 gives 0, 65535 gives 1.

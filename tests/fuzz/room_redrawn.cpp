@@ -1,13 +1,18 @@
 // A room against the same room redrawn within the geometry tolerance: its
 // corners moved, given twice or twice within the tolerance, corners put into
-// its walls, and the whole moved by whole metres. The two are laid out in
-// full with panel cells and taken off; any difference of cells, quantities
-// or money ends the program with both rooms printed. Near the origin, where
-// floats are fine, the redrawn room is also laid out where it lies in the
-// drawing, without the frame a layout moves a room into (or, where the frame
-// takes its corners to whole millimetres, the room it takes them to): the
-// frame is not seen in a layout, so the two give the same lines, cells and
-// take-off. The input is read as redrawnroom.h describes.
+// its walls, and the whole moved by whole metres and whole millimetres. The
+// two are laid out in full with panel cells and taken off; any difference of
+// cells, quantities or money ends the program with both rooms printed. A
+// room the frame takes to whole millimetres is, in its frame, the clean room:
+// its pieces moved back must be the clean room's too, wherever it lies. A
+// room off whole millimetres (eighths, inches, a turned column) is moved,
+// far out as well, and compared with its corners as stored there moved back
+// to the origin: one take-off, the same pieces. Near the origin, where floats
+// are fine, the room is also laid out where it lies in the drawing, without
+// the frame a layout moves a room into (or, where the frame takes its
+// corners to whole millimetres, the room it takes them to): the frame is not
+// seen in a layout, so the two give the same lines, cells and take-off. The
+// input is read as redrawnroom.h describes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <set>
 #include <string>
 #include <tuple>
@@ -159,14 +165,44 @@ Corners Hull(Corners points) {
   return hull;
 }
 
+// The lattice of the room's corners.
+Lattice LatticeOf(const Input& in) { return static_cast<Lattice>(in.lattice % 4); }
+
+// A coordinate `v` of whole millimetres taken onto the room's lattice:
+// `eighths` of a millimetre more (and, with bit 6 of the input's eighths, as
+// many more again as v's whole millimetres modulo 8), or the nearest whole
+// inch (eighth of an inch). Equal coordinates stay equal, and none moves by
+// more than half an inch.
+double OnLattice(const Input& in, double v, int eighths) {
+  switch (LatticeOf(in)) {
+    case kEighths: {
+      int e = eighths;
+      if (in.eighths & 0x40) e += static_cast<int>(std::fmod(std::fmod(v, 8.0) + 8.0, 8.0));
+      return v + (e % 8) / 8.0;
+    }
+    case kInches: {
+      const double unit = (in.eighths & 0x80) ? 25.4 / 8 : 25.4;
+      return std::round(v / unit) * unit;
+    }
+    default:
+      return v;
+  }
+}
+
 // The clean room of the input, at the origin, or no walls when the input
-// gives none worth laying out.
+// gives none worth laying out. Its corners are whole millimetres, or (by the
+// input's lattice) eighths or inches, or a column is turned.
 Room CleanRoom(const Input& in) {
   const double grain = in.grain % 4 == 1 ? 10.0 : in.grain % 4 == 2 ? 100.0 : 1.0;
   const auto down = [grain](double v) { return std::floor(v / grain) * grain; };
-  double w = down(1000 + in.w % 11001);
-  double h = down(1000 + in.h % 11001);
-  const bool toTheLimit = in.grain % 4 == 3;
+  // A side of 1 to 12 m, or one within a metre of 2^13 ... 2^16 mm.
+  const auto side = [](uint16_t v, bool across) {
+    return across ? (8192 << (v % 4)) + (v / 4) % 2001 - 1000 : 1000 + v % 11001;
+  };
+  double w = down(side(in.w, in.sizes & 1));
+  double h = down(side(in.h, in.sizes & 2));
+  const Lattice lattice = LatticeOf(in);
+  const bool toTheLimit = in.grain % 4 == 3 && lattice == kWholeMillimetres;
   if (toTheLimit) {
     // Sides that end in 304 mm from a corner at (-152, -152): moved as far
     // as whole metres go, the room's walls lie on the limit of the drawing
@@ -227,6 +263,10 @@ Room CleanRoom(const Input& in) {
       break;
     }
   }
+  for (auto& [x, y] : c) {
+    x = OnLattice(in, x, in.eighths & 7);
+    y = OnLattice(in, y, (in.eighths >> 3) & 7);
+  }
   c = Plain(c);
   if (c.size() < 3) return {};
   if (TwiceArea(c) > 0) std::reverse(c.begin(), c.end());
@@ -248,7 +288,30 @@ Room CleanRoom(const Input& in) {
     const double side = down(200 + in.columnSide % 1001);
     const double x = down(in.columnX % static_cast<int>(w + 1));
     const double y = down(in.columnY % static_cast<int>(h + 1));
-    const Corners column = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    Corners column = {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    if (lattice == kTurnedColumn) {
+      // Turned about its centre: corners no lattice holds, stored as floats.
+      const double turn = (30 + in.columnSide / 1001 % 60) * std::numbers::pi / 180;
+      const double cx = x + side / 2;
+      const double cy = y + side / 2;
+      for (auto& [px, py] : column) {
+        const double ox = px - cx;
+        const double oy = py - cy;
+        px = cx + ox * std::cos(turn) - oy * std::sin(turn);
+        py = cy + ox * std::sin(turn) + oy * std::cos(turn);
+      }
+    }
+    for (auto& [px, py] : column) {
+      px = OnLattice(in, px, in.eighths & 7);
+      py = OnLattice(in, py, (in.eighths >> 3) & 7);
+    }
+    double left = column[0].first, right = left, bottom = column[0].second, top = bottom;
+    for (const auto& [px, py] : column) {
+      left = std::min(left, px);
+      right = std::max(right, px);
+      bottom = std::min(bottom, py);
+      top = std::max(top, py);
+    }
     bool fits = true;
     for (const auto& p : column) {
       fits = fits && Inside(c, p);
@@ -256,8 +319,8 @@ Room CleanRoom(const Input& in) {
         fits = fits && DistanceToSegment(p, c[i], c[(i + 1) % c.size()]) >= kColumnMargin;
     }
     for (const auto& p : c) {
-      fits = fits && !(p.first > x - kColumnMargin && p.first < x + side + kColumnMargin &&
-                       p.second > y - kColumnMargin && p.second < y + side + kColumnMargin);
+      fits = fits && !(p.first > left - kColumnMargin && p.first < right + kColumnMargin &&
+                       p.second > bottom - kColumnMargin && p.second < top + kColumnMargin);
     }
     if (fits) room.column = column;
   }
@@ -286,6 +349,17 @@ long long Metres(uint8_t mode, uint16_t v, double lo, double hi) {
     default:
       return 0;
   }
+}
+
+// The whole millimetres the room moves by in one axis, kept within the
+// drawing: whole metres (those of the move mode, or with the extension's
+// far moves 0, ±200, ±1000 or ±2000 m), and the extension's millimetres.
+long long MoveOf(const Input& in, uint16_t v, uint16_t millimetres, double lo, double hi) {
+  static constexpr long long kFar[] = {0, 200, -200, 1000, -1000, 2000, -2000};
+  const long long metres = (in.far & 1) ? kFar[v % 7] : Metres(in.moveMode, v, lo, hi);
+  const long long low = static_cast<long long>(std::ceil(-kLimit - lo));
+  const long long high = static_cast<long long>(std::floor(kLimit - hi));
+  return std::clamp<long long>(1000 * metres + Millimetres(millimetres), low, high);
 }
 
 // (x, y) shortened to at most `length` long.
@@ -528,18 +602,21 @@ std::string PieceText(const RoomTakeoff::Piece& p) {
 // crosses a wall; a line that meets its wall at a slant of a few degrees
 // carries the noise of its place many times over along itself.
 constexpr double kAlongLine = 1.0;
+
+// How far (px, py) lies off the line of piece r.
+double OffLine(const RoomTakeoff::Piece& r, double px, double py) {
+  const double dx = r.x1 - r.x0;
+  const double dy = r.y1 - r.y0;
+  const double l = std::hypot(dx, dy);
+  return l > 0 ? std::fabs((px - r.x0) * dy - (py - r.y0) * dx) / l
+               : std::hypot(px - r.x0, py - r.y0);
+}
+
 bool SameEnd(const RoomTakeoff::Piece& p, double x, double y, const RoomTakeoff::Piece& q, double u,
              double v, double noise) {
   if (std::fabs(x - u) <= noise && std::fabs(y - v) <= noise) return true;
   if (!(std::hypot(x - u, y - v) <= kAlongLine)) return false;
-  const auto offLine = [](const RoomTakeoff::Piece& r, double px, double py) {
-    const double dx = r.x1 - r.x0;
-    const double dy = r.y1 - r.y0;
-    const double l = std::hypot(dx, dy);
-    return l > 0 ? std::fabs((px - r.x0) * dy - (py - r.y0) * dx) / l
-                 : std::hypot(px - r.x0, py - r.y0);
-  };
-  return offLine(q, x, y) <= noise && offLine(p, u, v) <= noise;
+  return OffLine(q, x, y) <= noise && OffLine(p, u, v) <= noise;
 }
 
 // The first thing two take-offs differ in, or nothing: result, cells,
@@ -556,18 +633,23 @@ RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
   return t;
 }
 
-// Whether the ends of two pieces lie whole millimetres apart along x and y,
-// within `noise`: where the pieces of a runner are stepped off in whole
-// millimetres per axis and one step lies at the edge of its slack within
-// the noise of floats, the one layout takes the millimetre and the other
-// leaves it. The pieces after it follow, and the rest carried to the next
-// runner starts its steps off as many millimetres apart again.
+// Whether two pieces lie on one line, each end of the one within `noise` of
+// the other's line, and their ends lie whole millimetres apart along x and
+// y, within `noise`: where the pieces of a runner are stepped off along it
+// in whole millimetres per axis and one step lies at the edge of its slack
+// within the noise of floats, the one layout takes the millimetre and the
+// other leaves it. The pieces after it follow, and the rest carried to the
+// next runner starts its steps off as many millimetres apart again. A line
+// moved across itself is another line, whatever millimetres it moved by.
 bool WholeStepsApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, double noise) {
   const auto steps = [noise](double a, double b) {
     const double d = std::fabs(a - b);
     return std::fabs(d - std::nearbyint(d)) <= noise;
   };
-  return steps(p.x0, q.x0) && steps(p.y0, q.y0) && steps(p.x1, q.x1) && steps(p.y1, q.y1);
+  const bool oneLine = OffLine(p, q.x0, q.y0) <= noise && OffLine(p, q.x1, q.y1) <= noise &&
+                       OffLine(q, p.x0, p.y0) <= noise && OffLine(q, p.x1, p.y1) <= noise;
+  return oneLine && steps(p.x0, q.x0) && steps(p.y0, q.y0) && steps(p.x1, q.x1) &&
+         steps(p.y1, q.y1);
 }
 
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
@@ -665,7 +747,8 @@ struct Case {
   int angle;
   Room clean;
   Room redrawn;
-  long long metresX, metresY;
+  // The move in whole millimetres.
+  long long moveX, moveY;
   double tolerance;
   double columnTolerance = 0.0;
   Counts counts;
@@ -723,13 +806,13 @@ void Fail(const char* what, const std::string& difference, const Case& c, const 
   if (KeepGoing()) {
     char head[640];
     std::snprintf(head, sizeof head,
-                  "room_redrawn: %s: %s | %s, %d degrees, moved (%lld m, %lld m) | drifted %d, "
+                  "room_redrawn: %s: %s | %s, %d degrees, moved (%lld mm, %lld mm) | drifted %d, "
                   "moved %d, twice %d, near %d, inserted %d | %s %s, %zu cells / %s %s, %zu "
                   "cells, trace %d | ",
-                  what, difference.c_str(), c.module, c.angle, c.metresX, c.metresY,
-                  c.counts.drifted, c.counts.moved, c.counts.repeated, c.counts.near,
-                  c.counts.inserted, p.aName, ResultText(p.a.result), p.a.cells, p.bName,
-                  ResultText(p.b.result), p.b.cells, static_cast<int>(p.b.status));
+                  what, difference.c_str(), c.module, c.angle, c.moveX, c.moveY, c.counts.drifted,
+                  c.counts.moved, c.counts.repeated, c.counts.near, c.counts.inserted, p.aName,
+                  ResultText(p.a.result), p.a.cells, p.bName, ResultText(p.b.result), p.b.cells,
+                  static_cast<int>(p.b.status));
     Report(head + Text(p.aRoom.walls) + " | " + Text(p.bRoom.walls) + " | column " +
            Text(p.aRoom.column) + " | " + Text(p.bRoom.column) + " | input " + Hex(c.data, c.size) +
            "\n");
@@ -737,9 +820,9 @@ void Fail(const char* what, const std::string& difference, const Case& c, const 
   }
   std::fprintf(stderr, "\nroom_redrawn: %s: %s\n", what, difference.c_str());
   std::fprintf(stderr,
-               "  module %s, grid at %d degrees, moved by (%lld m, %lld m), tolerance %.9g "
+               "  module %s, grid at %d degrees, moved by (%lld mm, %lld mm), tolerance %.9g "
                "(column %.9g)\n",
-               c.module, c.angle, c.metresX, c.metresY, c.tolerance, c.columnTolerance);
+               c.module, c.angle, c.moveX, c.moveY, c.tolerance, c.columnTolerance);
   std::fprintf(stderr,
                "  outlines drifted %d, corners moved %d, given twice %d, twice within the "
                "tolerance %d, put on walls %d\n",
@@ -818,11 +901,76 @@ bool TakenToWholeMillimetres(const Room& room) {
     for (const size_t i : CornersOffStraightWalls(xy, GeometryToleranceAt(shapeReach)))
       kept.push_back((*corners)[i]);
   }
-  const double half = GeometryToleranceAt(reach) / 2.0;
+  // Where the floats are coarser than the least tolerance, a corner within
+  // the tolerance (one float step) is taken; otherwise within half of it.
+  const double tolerance = GeometryToleranceAt(reach);
+  const double near = tolerance > kGeometryTolerance ? tolerance : tolerance / 2.0;
   for (const auto& [x, y] : kept)
-    if (!(std::fabs(x - std::nearbyint(x)) <= half && std::fabs(y - std::nearbyint(y)) <= half))
+    if (!(std::fabs(x - std::nearbyint(x)) <= near && std::fabs(y - std::nearbyint(y)) <= near))
       return false;
   return true;
+}
+
+// The room as the drawing stores it: every coordinate a float.
+Room StoredRoom(const Room& room) {
+  Room out;
+  for (const auto& p : room.walls) out.walls.push_back(Stored(p));
+  for (const auto& p : room.column) out.column.push_back(Stored(p));
+  return out;
+}
+
+// Whether every corner of the room (stored) moves into its frame exactly:
+// then the layout works in the numbers of the room moved back to wherever
+// it moves exactly too.
+bool MovesExactlyIntoItsFrame(const Room& room) {
+  double leastX = 1e300;
+  double leastY = 1e300;
+  for (const auto& [x, y] : room.walls) {
+    leastX = std::min(leastX, x);
+    leastY = std::min(leastY, y);
+  }
+  const CFPoint origin = CLayoutFrame::OriginFor(leastX, leastY);
+  const auto exact = [](double v, double o) {
+    return static_cast<double>(static_cast<float>(v - o)) == v - o;
+  };
+  for (const Corners* corners : {&room.walls, &room.column})
+    for (const auto& [x, y] : *corners)
+      if (!exact(x, origin.x) || !exact(y, origin.y)) return false;
+  return true;
+}
+
+// Whether every coordinate of the room is a float: the drawing stores it
+// as it is.
+bool IsStored(const Room& room) {
+  for (const Corners* corners : {&room.walls, &room.column})
+    for (const auto& p : *corners)
+      if (Stored(p) != p) return false;
+  return true;
+}
+
+// The room with every corner at its nearest whole millimetre.
+Room OnWholeMillimetres(Room room) {
+  for (Corners* corners : {&room.walls, &room.column}) {
+    for (auto& [x, y] : *corners) {
+      x = std::nearbyint(x);
+      y = std::nearbyint(y);
+    }
+  }
+  return room;
+}
+
+// With ROOM_REDRAWN_STATS naming a file, a line for each room off whole
+// millimetres moved: whether it gives the take-off of the clean room at the
+// origin. Rooms on such lattices far out may differ from it by the floats
+// they are stored in; how often is for the report, not a fault.
+void Tally(const std::string& line) {
+  static const char* const path = std::getenv("ROOM_REDRAWN_STATS");
+  if (!path) return;
+  const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+  if (fd < 0) return;
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;
+  ::close(fd);
 }
 
 }  // namespace
@@ -855,7 +1003,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
   }
 
-  // The whole moved by whole metres, kept within the drawing.
+  // The whole moved by whole metres and millimetres, kept within the
+  // drawing.
   double lo[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
   double hi[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
   for (const Corners* corners : {&c.clean.walls, &c.clean.column}) {
@@ -866,28 +1015,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       hi[1] = std::max(hi[1], y);
     }
   }
-  c.metresX = Metres(in.moveMode, in.moveX, lo[0], hi[0]);
-  c.metresY = Metres(in.moveMode, in.moveY, lo[1], hi[1]);
-  const double dx = 1000.0 * static_cast<double>(c.metresX);
-  const double dy = 1000.0 * static_cast<double>(c.metresY);
+  c.moveX = MoveOf(in, in.moveX, in.millimetresX, lo[0], hi[0]);
+  c.moveY = MoveOf(in, in.moveY, in.millimetresY, lo[1], hi[1]);
+  const double dx = static_cast<double>(c.moveX);
+  const double dy = static_cast<double>(c.moveY);
   Room moved;
   moved.walls = Moved(c.clean.walls, dx, dy);
   moved.column = Moved(c.clean.column, dx, dy);
+  const bool offWholeMillimetres = LatticeOf(in) != kWholeMillimetres;
   // Each outline is redrawn within the tolerance where it lies: a column
   // just inside a power of two is held to a finer one than a room past it.
   // A room whose reach is a power of two (one against the limit of the
   // drawing) is held to the finer tolerance below it, where the redrawing
-  // may take its corners.
+  // may take its corners. A room off whole millimetres is not redrawn: it is
+  // the drawing's, stored in floats where it lies.
   const auto toleranceOf = [](const Corners& corners) {
     double reach = 0.0;
     for (const auto& [x, y] : corners) reach = std::max({reach, std::fabs(x), std::fabs(y)});
     return GeometryToleranceAt(reach - GeometryToleranceAt(reach));
   };
   c.tolerance = toleranceOf(moved.walls);
-  c.redrawn.walls = Redrawn(moved.walls, in.steps, false, c.tolerance / 2, c.counts);
-  if (!moved.column.empty()) {
-    c.columnTolerance = toleranceOf(moved.column);
-    c.redrawn.column = Redrawn(moved.column, in.steps, true, c.columnTolerance / 2, c.counts);
+  if (offWholeMillimetres) {
+    c.redrawn = StoredRoom(moved);
+  } else {
+    c.redrawn.walls = Redrawn(moved.walls, in.steps, false, c.tolerance / 2, c.counts);
+    if (!moved.column.empty()) {
+      c.columnTolerance = toleranceOf(moved.column);
+      c.redrawn.column = Redrawn(moved.column, in.steps, true, c.columnTolerance / 2, c.counts);
+    }
   }
 
   TakeoffSetup setup;
@@ -915,6 +1070,103 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.push_back(PiecesMoved(drawnAt(room, 1000.0 * i, 1000.0 * j), -1000.0 * i, -1000.0 * j));
     return out;
   };
+  // Where floats step coarser than a micrometre, the ends of the pieces of a
+  // room moved there are rounded to them once they are moved back into the
+  // drawing: pieces laid out alike in their frames end within a step.
+  const auto movedNoise = [](const Room& a, const Room& b) {
+    return std::max({1e-6, FloatStepAt(RoomReach(a)), FloatStepAt(RoomReach(b))});
+  };
+
+  // Near the origin the frame is not seen: the room laid out where it lies
+  // in the drawing (`inDrawing`: the room `framedRoom` as laid out in its
+  // frame, or the room its frame takes it to) gives the lines and take-off
+  // the frame gives (`framed`).
+  //
+  // The frame and the drawing work in other floats. Where a size meets its
+  // bound within the noise of floats of the allowance (a knife edge), the
+  // drawing gives the room one take-off at one place and another a whole
+  // metre away: an octagon on 800 x 800 at 15 degrees, whose long tees
+  // pack offcuts that miss a rest by the allowance, gets 209 to 215 long
+  // tees moved by up to three metres. The frame gives one of them wherever
+  // the room is. A room within the tolerance of whole millimetres has no
+  // position a rule reads otherwise on the other side of zero (the start of
+  // the cross lines takes its least y to the whole millimetre), so its
+  // difference is such a knife edge when the drawing gives the frame's
+  // take-off a whole metre or two away. A rule reading a position off whole
+  // millimetres in the frame is for the tables of such rooms to find.
+  const auto frameUnseen = [&](const RoomTakeoff& framed, const Room& framedRoom,
+                               const Room& inDrawing) {
+    if (!(std::max({RoomReach(framedRoom), RoomReach(inDrawing), FrameReach(framedRoom) + kProbe}) <
+          kNear))
+      return;
+    const RoomTakeoff drawn = drawnAt(inDrawing, 0.0, 0.0);
+    const double noise = PieceNoise(std::max(RoomReach(framedRoom), RoomReach(inDrawing)) + kProbe);
+    if (const std::string d = FirstDifference(framed, drawn, true, noise); !d.empty()) {
+      const std::vector<RoomTakeoff> around = drawnAround(inDrawing);
+      bool knifeEdge = false;
+      for (const RoomTakeoff& other : around)
+        knifeEdge = knifeEdge || FirstDifference(framed, other, true, noise).empty();
+      // A count, or a piece end, the drawing gives otherwise a metre away is
+      // left out, as above: the cells and everything else must agree.
+      knifeEdge = knifeEdge ||
+                  FirstDifference(framed, drawn, true, noise, UnsteadyItems(around, noise)).empty();
+      // Piece ends whole millimetres off along their lines, with the cells,
+      // the lines and every count and sum the same: a step of a runner at
+      // the edge of its slack (see WholeStepsApart).
+      knifeEdge = knifeEdge || FirstDifference(framed, drawn, true, noise, {}, true).empty();
+      if (!knifeEdge)
+        Fail("the frame is seen", d, c,
+             {"framed", framed, "drawing", drawn, framedRoom, inDrawing});
+    }
+  };
+
+  if (offWholeMillimetres) {
+    // A room off whole millimetres (eighths, inches, a turned column) moved
+    // by whole millimetres: its corners as the drawing stores them where it
+    // lies, moved back to the origin, are a room the drawing stores as they
+    // are, and where both move exactly into their frames the layout works in
+    // the same numbers for the two. They give one take-off exactly, and the
+    // same pieces moved back. Where the frame takes the far room to whole
+    // millimetres (every corner within a float step there), the room it
+    // takes them to it is.
+    const Room& far = c.redrawn;
+    const Room back{Moved(far.walls, -dx, -dy), Moved(far.column, -dx, -dy)};
+    const bool exact =
+        IsStored(back) && MovesExactlyIntoItsFrame(far) && MovesExactlyIntoItsFrame(back);
+    const Room expected = TakenToWholeMillimetres(far) ? OnWholeMillimetres(back) : back;
+    const RoomTakeoff atOrigin = LayOutRoom(setup, expected.walls, columns(expected));
+    if (atOrigin.result != CGridLayout::Result::Done ||
+        atOrigin.status != CellTraceStatus::Complete)
+      Fail("the room at the origin is not laid out whole",
+           std::string(ResultText(atOrigin.result)) + ", trace " +
+               std::to_string(static_cast<int>(atOrigin.status)),
+           c, {"origin", atOrigin, "origin", atOrigin, expected, expected});
+    const RoomTakeoff farOut = (dx == 0.0 && dy == 0.0 && expected.walls == far.walls)
+                                   ? atOrigin
+                                   : LayOutRoom(setup, far.walls, columns(far));
+    if (exact) {
+      if (const std::string d = FirstDifference(atOrigin, PiecesMoved(farOut, -dx, -dy), true,
+                                                movedNoise(expected, far));
+          !d.empty())
+        Fail("the moved room differs from its stored corners at the origin", d, c,
+             {"origin", atOrigin, "moved", farOut, expected, far});
+    }
+    // For the report: whether the far room gives the take-off of the clean
+    // room at the origin.
+    static const char* const kFamilies[] = {"whole", "eighths", "inches", "turned"};
+    const RoomTakeoff clean = c.clean.walls == expected.walls && c.clean.column == expected.column
+                                  ? atOrigin
+                                  : LayOutRoom(setup, c.clean.walls, columns(c.clean));
+    const std::string d = FirstDifference(clean, farOut, false);
+    char line[512];
+    std::snprintf(line, sizeof line, "off-mm %s moved (%lld mm, %lld mm) reach %.0f %s: %s%s\n",
+                  kFamilies[LatticeOf(in)], c.moveX, c.moveY, RoomReach(far),
+                  exact ? "exact" : "inexact", d.empty() ? "same" : "differs ", d.c_str());
+    Tally(line);
+    frameUnseen(farOut, far, far);
+    return 0;
+  }
+
   const RoomTakeoff clean = LayOutRoom(setup, c.clean.walls, columns(c.clean));
   const RoomTakeoff redrawn = LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn));
   if (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete)
@@ -922,6 +1174,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          std::string(ResultText(clean.result)) + ", trace " +
              std::to_string(static_cast<int>(clean.status)),
          c, {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
+  // A room redrawn within the tolerance of whole millimetres where it lies
+  // is, in its frame, the clean room moved by whole millimetres: the frame
+  // takes its corners to them, and the room moves into its frame exactly.
+  // The layout works in the numbers of the clean room in its frame, so the
+  // two give one take-off exactly, and the same pieces once those of the
+  // redrawn room are moved back.
+  const bool asDrawn = !TakenToWholeMillimetres(c.redrawn);
+  if (!asDrawn) {
+    if (const std::string d = FirstDifference(clean, PiecesMoved(redrawn, -dx, -dy), true,
+                                              movedNoise(c.clean, c.redrawn));
+        !d.empty())
+      Fail("the redrawn room differs", d, c,
+           {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
+  }
   // A room redrawn more than half the tolerance off whole millimetres is
   // laid out as drawn, and each of its bounds allows it the allowance where
   // its corners lie in the drawing. A clean room past a bound by less than
@@ -931,10 +1197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // clean room gives with the same allowance; or, where a size of the clean
   // room lies within that much of the allowance itself, with the allowance
   // a float step finer or coarser.
-  if (const std::string d = FirstDifference(clean, redrawn, false); !d.empty()) {
+  if (const std::string d = FirstDifference(clean, redrawn, false); asDrawn && !d.empty()) {
     bool sameWithItsAllowance = false;
-    if (const double reach = StoredReach(c.redrawn);
-        reach > 0.0 && !TakenToWholeMillimetres(c.redrawn)) {
+    if (const double reach = StoredReach(c.redrawn); reach > 0.0) {
       for (const double scale : {1.0, 0.5, 2.0}) {
         const CStoredReach wide(reach * scale);
         const RoomTakeoff t = LayOutRoom(setup, c.clean.walls, columns(c.clean));
@@ -951,9 +1216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // itself, on the one room or the other or both, the two then give one
     // take-off; a rule that reads the redrawing otherwise (a line moved, a
     // corner lost) still parts them.
-    const bool asDrawn = !TakenToWholeMillimetres(c.redrawn);
     const double widestReach = std::max(StoredReach(c.redrawn), kNear / 2) * 4.0;
-    if (!sameWithItsAllowance && asDrawn) {
+    if (!sameWithItsAllowance) {
       std::vector<RoomTakeoff> cleans{clean};
       std::vector<RoomTakeoff> redrawns{redrawn};
       for (const double reach : {widestReach / 2, widestReach}) {
@@ -980,44 +1244,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
   }
 
-  // Near the origin the frame is not seen: the redrawn room laid out where it
-  // lies in the drawing, or the room its frame takes it to, gives the lines
-  // and take-off the frame gives.
-  //
-  // The frame and the drawing work in other floats. Where a size meets its
-  // bound within the noise of floats of the allowance (a knife edge), the
-  // drawing gives the room one take-off at one place and another a whole
-  // metre away: an octagon on 800 x 800 at 15 degrees, whose long tees
-  // pack offcuts that miss a rest by the allowance, gets 209 to 215 long
-  // tees moved by up to three metres. The frame gives one of them wherever
-  // the room is. A room within the tolerance of whole millimetres has no
-  // position a rule reads otherwise on the other side of zero (the start of
-  // the cross lines takes its least y to the whole millimetre), so its
-  // difference is such a knife edge when the drawing gives the frame's
-  // take-off a whole metre or two away. A rule reading a position off whole
-  // millimetres in the frame is for the tables of such rooms to find.
-  if (std::max({RoomReach(c.redrawn), RoomReach(moved), FrameReach(c.redrawn) + kProbe}) < kNear) {
-    const Room& inDrawing = TakenToWholeMillimetres(c.redrawn) ? moved : c.redrawn;
-    const RoomTakeoff drawn = drawnAt(inDrawing, 0.0, 0.0);
-    const double noise = PieceNoise(std::max(RoomReach(c.redrawn), RoomReach(moved)) + kProbe);
-    if (const std::string d = FirstDifference(redrawn, drawn, true, noise); !d.empty()) {
-      const std::vector<RoomTakeoff> around = drawnAround(inDrawing);
-      bool knifeEdge = false;
-      for (const RoomTakeoff& other : around)
-        knifeEdge = knifeEdge || FirstDifference(redrawn, other, true, noise).empty();
-      // A count, or a piece end, the drawing gives otherwise a metre away is
-      // left out, as above: the cells and everything else must agree.
-      knifeEdge =
-          knifeEdge ||
-          FirstDifference(redrawn, drawn, true, noise, UnsteadyItems(around, noise)).empty();
-      // Piece ends whole millimetres off, with the cells, the lines and
-      // every count and sum the same: a step of a runner at the edge of its
-      // slack (see WholeStepsApart).
-      knifeEdge = knifeEdge || FirstDifference(redrawn, drawn, true, noise, {}, true).empty();
-      if (!knifeEdge)
-        Fail("the frame is seen", d, c,
-             {"framed", redrawn, "drawing", drawn, c.redrawn, inDrawing});
-    }
-  }
+  frameUnseen(redrawn, c.redrawn, asDrawn ? c.redrawn : moved);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 #include "annotations/annotationstore.h"
 #include "annotations/paintbase.h"
@@ -95,7 +97,9 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // L whose walls lie on the limit of the drawing, a rectangle drifted by half
 // the tolerance with a corner moved as far again, a room on a half metre
 // under a grid at 104° moved by a metre, and a room whose line ends fall on
-// a half hundredth.
+// a half hundredth. Then rooms moved by whole millimetres, sides across
+// powers of two, and rooms off whole millimetres far out: on eighths of a
+// millimetre, on inches, with a column turned.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -255,6 +259,168 @@ void WriteRoomSeeds() {
     in.moveX = 101;
     in.moveY = 100;
     Put("room_redrawn", "half_metre_grid_at_104", Encode(in));
+  }
+  // Rectangles across 2^14 and 2^15 mm on 600 x 600 at 104°, moved by whole
+  // millimetres: 16,000 x 7,300 by 200, 383, 384 and 1,384 mm, where its far
+  // wall passes 16,384 mm; 32,000 x 7,300 by 700 and 900 mm.
+  for (const auto& [length, metres, millimetres] :
+       {std::tuple{16000, 0, 200}, std::tuple{16000, 0, 383}, std::tuple{16000, 0, 384},
+        std::tuple{16000, 1, 384}, std::tuple{32000, 0, 700}, std::tuple{32000, 0, 900}}) {
+    Input in;
+    in.flags = kExtended;
+    in.sizes = 1;
+    in.w = FromSizeAcross(length);
+    in.h = 6300;
+    in.angleMode = 3;
+    in.angle = 104;
+    in.moveMode = 1;
+    in.moveX = static_cast<uint16_t>(100 + metres);
+    in.moveY = 100;
+    in.millimetresX = FromMillimetres(millimetres);
+    Put("room_redrawn",
+        QStringLiteral("rectangle_%1_moved_%2_mm").arg(length).arg(1000 * metres + millimetres),
+        Encode(in));
+  }
+  // An L with a column, on eighths of a millimetre, on 800 x 800 at 284°:
+  // its corners at (13381.375, 11665.5) ... (16475.375, 17425.5), and moved
+  // by -1 m and by -2 m along both axes.
+  for (const int back : {0, 1, 2}) {
+    Input in;
+    in.shape = 1;
+    in.flags = 2 | kExtended;
+    in.w = 2094;
+    in.h = 4760;
+    in.params[0] = 926;
+    in.params[1] = 2444;
+    in.columnX = 703;
+    in.columnY = 1158;
+    in.columnSide = 599;
+    in.angleMode = 3;
+    in.angle = 284;
+    in.module = 10;
+    in.moveMode = 1;
+    in.moveX = static_cast<uint16_t>(113 - back);
+    in.moveY = static_cast<uint16_t>(111 - back);
+    in.millimetresX = FromMillimetres(381);
+    in.millimetresY = FromMillimetres(665);
+    in.lattice = kEighths;
+    in.eighths = 3 | 4 << 3;
+    Put("room_redrawn", QStringLiteral("l_on_eighths_with_column_back_%1_m").arg(back), Encode(in));
+  }
+  // Rooms off whole millimetres far out: an L on eighths each coordinate its
+  // own at 200 m, 1 km and 2 km (and -2 km along y), a cut rectangle with a
+  // column on inches at 1 km, an octagon on eighths of an inch at 2 km, and a
+  // room with a column turned 40° at 1 km and at -200 m.
+  for (const auto& [farX, farY] : {std::pair{1, 1}, std::pair{3, 3}, std::pair{5, 6}}) {
+    Input in;
+    in.shape = 1;
+    in.flags = kExtended | 4 * 1;
+    in.w = 8000;
+    in.h = 5000;
+    in.params[0] = 2100;
+    in.params[1] = 1700;
+    in.angleMode = 3;
+    in.angle = 14;
+    in.module = 9;
+    in.lattice = kEighths;
+    in.eighths = 5 | 2 << 3 | 0x40;
+    in.far = 1;
+    in.moveX = static_cast<uint16_t>(farX);
+    in.moveY = static_cast<uint16_t>(farY);
+    in.millimetresX = FromMillimetres(217);
+    Put("room_redrawn", QStringLiteral("l_on_eighths_far_%1_%2").arg(farX).arg(farY), Encode(in));
+  }
+  {
+    Input in;
+    in.flags = 2 | kExtended;
+    in.w = 9000;
+    in.h = 6000;
+    in.params[2] = 1000;
+    in.params[3] = 1500;
+    in.columnX = 3000;
+    in.columnY = 2000;
+    in.columnSide = 400;
+    in.angleMode = 1;
+    in.module = 10;
+    in.lattice = kInches;
+    in.far = 1;
+    in.moveX = 3;
+    in.moveY = 4;
+    Put("room_redrawn", "cut_on_inches_with_column_at_1_km", Encode(in));
+  }
+  {
+    Input in;
+    in.flags = kExtended;
+    in.w = 7000;
+    in.h = 7000;
+    for (int i = 0; i < 8; ++i) in.params[i] = static_cast<uint16_t>(900 + 250 * i);
+    in.angleMode = 3;
+    in.angle = 104;
+    in.module = 4;
+    in.lattice = kInches;
+    in.eighths = 0x80;
+    in.far = 1;
+    in.moveX = 5;
+    in.moveY = 5;
+    in.millimetresY = FromMillimetres(-333);
+    Put("room_redrawn", "octagon_on_eighths_of_an_inch_at_2_km", Encode(in));
+  }
+  for (const auto& [farX, farY] : {std::pair{3, 3}, std::pair{2, 0}}) {
+    Input in;
+    in.shape = 1;
+    in.flags = 2 | kExtended;
+    in.w = 9000;
+    in.h = 7000;
+    in.params[0] = 3000;
+    in.params[1] = 2000;
+    in.columnX = 2500;
+    in.columnY = 2500;
+    in.columnSide = 10 * 1001 + 400;
+    in.angleMode = 3;
+    in.angle = 284;
+    in.module = 9;
+    in.lattice = kTurnedColumn;
+    in.far = 1;
+    in.moveX = static_cast<uint16_t>(farX);
+    in.moveY = static_cast<uint16_t>(farY);
+    Put("room_redrawn", QStringLiteral("turned_column_far_%1_%2").arg(farX).arg(farY), Encode(in));
+  }
+  // Whole-millimetre rooms: a cut rectangle with a column, redrawn, moved by
+  // 1 km and 537 mm along x and by -12 mm along y, and an L 65,400 x 3,000
+  // mm, across 2^16, moved by 500 mm.
+  {
+    Input in;
+    in.flags = 2 | kExtended;
+    in.w = 6000;
+    in.h = 4000;
+    in.params[4] = 800;
+    in.params[5] = 800;
+    in.columnX = 2000;
+    in.columnY = 1500;
+    in.columnSide = 300;
+    in.angleMode = 3;
+    in.angle = 30;
+    in.module = 1;
+    in.far = 1;
+    in.moveX = 3;
+    in.moveY = 0;
+    in.millimetresX = FromMillimetres(537);
+    in.millimetresY = FromMillimetres(-12);
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 1, FromSigned(0.7), FromSigned(-0.4)}};
+    Put("room_redrawn", "cut_with_column_moved_by_millimetres", Encode(in));
+  }
+  {
+    Input in;
+    in.shape = 1;
+    in.flags = kExtended;
+    in.sizes = 1;
+    in.w = FromSizeAcross(65400);
+    in.h = 2000;
+    in.params[0] = 20000;
+    in.params[1] = 1000;
+    in.module = 1;
+    in.millimetresX = FromMillimetres(500);
+    Put("room_redrawn", "l_across_2_16_moved_500_mm", Encode(in));
   }
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
