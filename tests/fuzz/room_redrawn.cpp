@@ -1123,16 +1123,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (offWholeMillimetres) {
     // A room off whole millimetres (eighths, inches, a turned column) moved
     // by whole millimetres: its corners as the drawing stores them where it
-    // lies, moved back to the origin, are a room the drawing stores as they
-    // are, and where both move exactly into their frames the layout works in
-    // the same numbers for the two. They give one take-off exactly, and the
-    // same pieces moved back. Where the frame takes the far room to whole
-    // millimetres (every corner within a float step there), the room it
-    // takes them to it is.
+    // lies, moved back near the origin, are a room the drawing stores as
+    // they are, and where both move exactly into their frames the layout
+    // works in the same numbers for the two. They give one take-off exactly,
+    // and the same pieces moved back. Where the frame takes the far room to
+    // whole millimetres (every corner within a float step there), the room
+    // it takes them to it is.
+    //
+    // A rule that reads a position in the drawing truncates it toward zero
+    // (the start of the cross lines, a cell's centre): a room off whole
+    // millimetres gets other lines on the other side of zero. So the room
+    // goes back along each axis to where it lies on its own side of zero:
+    // where the clean room is, or just below zero; along an axis where it
+    // crosses zero it stays.
     const Room& far = c.redrawn;
-    const Room back{Moved(far.walls, -dx, -dy), Moved(far.column, -dx, -dy)};
-    const bool exact =
-        IsStored(back) && MovesExactlyIntoItsFrame(far) && MovesExactlyIntoItsFrame(back);
+    double backX = 0.0;
+    double backY = 0.0;
+    {
+      double loX = 1e300, hiX = -1e300, loY = 1e300, hiY = -1e300;
+      for (const Corners* corners : {&far.walls, &far.column}) {
+        for (const auto& [x, y] : *corners) {
+          loX = std::min(loX, x);
+          hiX = std::max(hiX, x);
+          loY = std::min(loY, y);
+          hiY = std::max(hiY, y);
+        }
+      }
+      const auto along = [](double lo, double hi, double d) {
+        if (lo >= 0.0) return -d;
+        if (hi <= 0.0) return -d - std::ceil(hi - d);
+        return 0.0;
+      };
+      backX = along(loX, hiX, dx);
+      backY = along(loY, hiY, dy);
+    }
+    const Room back{Moved(far.walls, backX, backY), Moved(far.column, backX, backY)};
+    const bool exact = (backX != 0.0 || backY != 0.0) && IsStored(back) &&
+                       MovesExactlyIntoItsFrame(far) && MovesExactlyIntoItsFrame(back);
     const Room expected = TakenToWholeMillimetres(far) ? OnWholeMillimetres(back) : back;
     const RoomTakeoff atOrigin = LayOutRoom(setup, expected.walls, columns(expected));
     if (atOrigin.result != CGridLayout::Result::Done ||
@@ -1141,11 +1168,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            std::string(ResultText(atOrigin.result)) + ", trace " +
                std::to_string(static_cast<int>(atOrigin.status)),
            c, {"origin", atOrigin, "origin", atOrigin, expected, expected});
-    const RoomTakeoff farOut = (dx == 0.0 && dy == 0.0 && expected.walls == far.walls)
+    const RoomTakeoff farOut = (expected.walls == far.walls && expected.column == far.column)
                                    ? atOrigin
                                    : LayOutRoom(setup, far.walls, columns(far));
     if (exact) {
-      if (const std::string d = FirstDifference(atOrigin, PiecesMoved(farOut, -dx, -dy), true,
+      if (const std::string d = FirstDifference(atOrigin, PiecesMoved(farOut, backX, backY), true,
                                                 movedNoise(expected, far));
           !d.empty())
         Fail("the moved room differs from its stored corners at the origin", d, c,
@@ -1161,7 +1188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char line[512];
     std::snprintf(line, sizeof line, "off-mm %s moved (%lld mm, %lld mm) reach %.0f %s: %s%s\n",
                   kFamilies[LatticeOf(in)], c.moveX, c.moveY, RoomReach(far),
-                  exact ? "exact" : "inexact", d.empty() ? "same" : "differs ", d.c_str());
+                  exact ? "compared" : "uncompared", d.empty() ? "same" : "differs ", d.c_str());
     Tally(line);
     frameUnseen(farOut, far, far);
     return 0;
