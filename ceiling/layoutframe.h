@@ -128,5 +128,8 @@ class CLayoutFrame {
   Whole m_whole;
   CFPoint m_origin;
   Offset m_offsetBefore;
+  // How far off a wall the drawing may have stored a corner, where the room
+  // lies in it.
+  double m_storedCornerTolerance;
   CLayoutReach m_reach;
 };
