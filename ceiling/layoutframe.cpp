@@ -47,14 +47,16 @@ double WholeWithin(float v, double reach) {
 }  // namespace
 
 CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
-  // The nearest whole millimetre, halves up: a room moved by whole
-  // millimetres keeps its place in its frame, a room on a half millimetre
-  // included (the nearest even millimetre would take it to one side or the
-  // other), and a room drawn a hair off whole millimetres gets the frame of
-  // the room on them. In its frame the room's least corner lies within half
-  // a millimetre of the origin, where a frame taken again leaves it.
+  // At or below, never the nearest: a room moved by whole millimetres keeps
+  // its place in its frame, and its corners keep their signs there, as the
+  // room near the origin has them (a rule may read a position in the frame
+  // that truncation toward zero takes the other way across zero). A room on
+  // whole millimetres is on them by now (TakeToWholeMillimetres), so a room
+  // drawn a hair off them gets the frame of the room on them. In its frame
+  // the room's least corner lies within a millimetre of the origin, where a
+  // frame taken again leaves it.
   auto wholeMillimetre = [](double v) {
-    const double m = std::floor(v + 0.5);
+    const double m = std::floor(v);
     return std::isfinite(m) ? m : 0.0;
   };
   return CFPoint(wholeMillimetre(leastX), wholeMillimetre(leastY));

@@ -127,7 +127,7 @@ TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
   const std::vector<double> before = Coordinates(system);
   const CFPoint origin = CLayoutFrame::OriginOf(system);
   EXPECT_EQ(origin.x, 0.0f);
-  EXPECT_EQ(origin.y, 1848.0f);
+  EXPECT_EQ(origin.y, 1847.0f);
   {
     const CLayoutFrame frame(system);
     std::vector<double> inFrame = Coordinates(system);
@@ -137,24 +137,22 @@ TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
   EXPECT_EQ(Coordinates(system), before);
 }
 
-// The nearest whole millimetre, halves up: a room on a half millimetre and
-// the room moved by whole millimetres lie alike in their frames, which the
-// nearest even millimetre would not give. A corner a hair off whole
-// millimetres counts as on them.
-TEST(LayoutFrame, TheOriginIsTheWholeMillimetreNearestTheRoomsLeastCorner) {
+// At or below the least corner, never the nearest: a room and the room moved
+// by whole millimetres lie alike in their frames, and their corners keep
+// their signs there.
+TEST(LayoutFrame, TheOriginIsTheWholeMillimetreAtOrBelowTheRoomsLeastCorner) {
   const struct {
     double x, y;
     float ox, oy;
   } cases[] = {
       {0, 0, 0, 0},
-      {-0.0005, 499.9, 0, 500},
-      {-0.6, 499.4, -1, 499},
-      {500.5, -500.5, 501, -500},
-      {1.5, 2.5, 2, 3},
-      {-1.5, -2.5, -1, -2},
-      {999.9995, 999.4, 1000, 999},
-      {200000, 99999.9995, 200000, 100000},
-      {-2096887.25, 2083000.5, -2096887, 2083001},
+      {-0.0005, 499.9, -1, 499},
+      {500.5, -500.5, 500, -501},
+      {1.5, 2.5, 1, 2},
+      {-1.5, -2.5, -2, -3},
+      {999.9995, 999, 999, 999},
+      {200000, 99999.9995, 200000, 99999},
+      {-2096887.25, 2083000.5, -2096888, 2083000},
       {NAN, INFINITY, 0, 0},
   };
   for (const auto& c : cases) {
