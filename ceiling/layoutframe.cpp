@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ceiling/columnsonwalls.h"
 #include "ceiling/gridsystem.h"
 #include "geometry/straightwalls.h"
 
@@ -46,14 +47,16 @@ double WholeWithin(float v, double reach) {
 }  // namespace
 
 CFPoint CLayoutFrame::OriginFor(double leastX, double leastY) {
-  // The nearest whole millimetre, halves up: a room moved by whole
-  // millimetres keeps its place in its frame, a room on a half millimetre
-  // included (the nearest even millimetre would take it to one side or the
-  // other), and a room drawn a hair off whole millimetres gets the frame of
-  // the room on them. In its frame the room's least corner lies within half
-  // a millimetre of the origin, where a frame taken again leaves it.
+  // At or below, never the nearest: a room moved by whole millimetres keeps
+  // its place in its frame, and its corners keep their signs there, as the
+  // room near the origin has them (a rule may read a position in the frame
+  // that truncation toward zero takes the other way across zero). A room on
+  // whole millimetres is on them by now (TakeToWholeMillimetres), so a room
+  // drawn a hair off them gets the frame of the room on them. In its frame
+  // the room's least corner lies within a millimetre of the origin, where a
+  // frame taken again leaves it.
   auto wholeMillimetre = [](double v) {
-    const double m = std::floor(v + 0.5);
+    const double m = std::floor(v);
     return std::isfinite(m) ? m : 0.0;
   };
   return CFPoint(wholeMillimetre(leastX), wholeMillimetre(leastY));
@@ -195,6 +198,7 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
       // wall in the frame: where it was stored does not hold the frame back.
       m_origin(t_off ? CFPoint(0.0, 0.0) : OriginOf(system, Replaced(m_whole))),
       m_offsetBefore(t_offset),
+      m_storedCornerTolerance(t_off ? 0.0 : CornerToleranceAt(ReachIn(system, CFPoint(0.0, 0.0)))),
       // The tolerance of the layout comes from the numbers it works in: the
       // room in its frame (with the frame off, the frame it would have).
       m_reach(ReachIn(system, t_off ? OriginOf(system) : m_origin)) {
@@ -225,6 +229,17 @@ CLayoutFrame::CLayoutFrame(CGridSystem& system)
     previousT = t;
     w.corner->x = static_cast<float>(ax + t * dx);
     w.corner->y = static_cast<float>(ay + t * dy);
+  }
+  // A column's corner off whole millimetres that the drawing stored within
+  // its tolerance where the room lies of a wall of the room goes onto the
+  // wall: the drawing could not store it nearer, and a column put against a
+  // wall far out touches it as one put there near the origin does. Near the
+  // origin the drawing's tolerance is the frame's, and this leaves every
+  // corner to the layout.
+  if (m_storedCornerTolerance > CornerToleranceAt(0.0)) {
+    PutColumnCornersOnWalls(system.GetRoofShape().GetPointList(), system.GetColumns().GetList(),
+                            m_storedCornerTolerance,
+                            [](const CDPoint& c) { return !OnWholeMillimetres(c); });
   }
 }
 

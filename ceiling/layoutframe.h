@@ -1,7 +1,7 @@
 #pragma once
 // The frame a ceiling system is laid out in: its room, its columns and
 // everything laid out on them, moved for the time of a layout so that the
-// whole millimetre nearest the room's least x and least y is the origin. The
+// whole millimetre at or below the room's least x and least y is the origin. The
 // layout's lines, cells and hanger marks are floats, and the tolerance of
 // every comparison comes from the numbers the layout works in: in its frame
 // those are the room's own, whatever whole millimetres it is moved by, and
@@ -48,7 +48,7 @@ class CLayoutFrame {
   CLayoutFrame& operator=(const CLayoutFrame&) = delete;
 
   // The origin of the frame of a room whose corners start (least x, least
-  // y) at `least`: the nearest whole millimetre, halves up, across and up.
+  // y) at `least`: the whole millimetre at or below it, across and up.
   static CFPoint OriginFor(double leastX, double leastY);
   // Where the origin of the frames the calling thread is laid out in lies
   // in the drawing: add it to a position in the frame to have the position
@@ -128,5 +128,8 @@ class CLayoutFrame {
   Whole m_whole;
   CFPoint m_origin;
   Offset m_offsetBefore;
+  // How far off a wall the drawing may have stored a corner, where the room
+  // lies in it.
+  double m_storedCornerTolerance;
   CLayoutReach m_reach;
 };

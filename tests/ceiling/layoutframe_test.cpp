@@ -1,5 +1,6 @@
-// The frame a system is laid out in: a whole-metre point near its room is
-// the origin while the layout runs, and everything comes back as it was.
+// The frame a system is laid out in: the whole millimetre nearest its room's
+// least corner is the origin while the layout runs, the tolerance is that of
+// the room's own size, and everything comes back as it was.
 #include "ceiling/layoutframe.h"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,9 @@ TEST(LayoutFrame, EverythingTheLayoutLeavesComesBackAsItWas) {
 }
 
 // A room across zero, its corners off whole millimetres by a little more than
-// half the tolerance: in a frame a metre lower their magnitudes would grow
-// past a power of two, where floats are coarser, and a corner moved there
-// would be rounded (3325.99976 to 3326), in the layout and when moved back.
+// half the tolerance: moved to its frame along x, a corner a float step
+// below 8192 would grow past that power of two, where floats are coarser,
+// and be rounded (8191.99951 to 8344), in the layout and when moved back.
 // Along such an axis the room stays where it lies; along the other it moves.
 // Either way its corners are in the frame exactly as stored, and stay so.
 TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
@@ -114,7 +115,7 @@ TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
                       {-152.000351, 4325.99976},
                       {-152.000351, 8799.99951},
                       {3199.99976, 12152.0},
-                      {7799.99951, 12152.0},
+                      {8191.99951, 12152.0},
                       {7867.03955, 12090.0391},
                       {11152.0, 9053.99951},
                       {11152.0, 1847.99963}})
@@ -126,7 +127,7 @@ TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
   const std::vector<double> before = Coordinates(system);
   const CFPoint origin = CLayoutFrame::OriginOf(system);
   EXPECT_EQ(origin.x, 0.0f);
-  EXPECT_EQ(origin.y, 1000.0f);
+  EXPECT_EQ(origin.y, 1847.0f);
   {
     const CLayoutFrame frame(system);
     std::vector<double> inFrame = Coordinates(system);
@@ -136,24 +137,22 @@ TEST(LayoutFrame, CornersOffWholeMillimetresAcrossZeroAreLaidOutAsStored) {
   EXPECT_EQ(Coordinates(system), before);
 }
 
-// Down to whole metres, never to the nearest: on a half metre (a tie of
-// the nearest) a room and the room moved by one metre get one frame. A
-// corner a hair off whole millimetres counts as on them.
-TEST(LayoutFrame, TheOriginIsTheWholeMetreAtOrBelowTheRoomsLeastCorner) {
+// At or below the least corner, never the nearest: a room and the room moved
+// by whole millimetres lie alike in their frames, and their corners keep
+// their signs there.
+TEST(LayoutFrame, TheOriginIsTheWholeMillimetreAtOrBelowTheRoomsLeastCorner) {
   const struct {
     double x, y;
     float ox, oy;
   } cases[] = {
       {0, 0, 0, 0},
-      {-0.0005, 499.9, 0, 0},
-      {-0.6, 499.9, -1000, 0},
-      {500.5, -500.5, 0, -1000},
-      {1500, 2500, 1000, 2000},
-      {-500, -1500, -1000, -2000},
-      {999.9995, 999.4, 1000, 0},
-      {1999.5, 2999.5, 2000, 3000},
-      {200000, 99999.9995, 200000, 100000},
-      {-2096887, 2083000, -2097000, 2083000},
+      {-0.0005, 499.9, -1, 499},
+      {500.5, -500.5, 500, -501},
+      {1.5, 2.5, 1, 2},
+      {-1.5, -2.5, -2, -3},
+      {999.9995, 999, 999, 999},
+      {200000, 99999.9995, 200000, 99999},
+      {-2096887.25, 2083000.5, -2096888, 2083000},
       {NAN, INFINITY, 0, 0},
   };
   for (const auto& c : cases) {
@@ -206,7 +205,7 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
 }
 
 // Far out, a corner off whole millimetres by more than the drawing rounds
-// there is taken as drawn, with the tolerance where it lies.
+// there is taken as drawn, with the tolerance of the room's own size.
 TEST(LayoutFrame, ACornerFarOutOffWholeMillimetresByMoreIsTakenAsDrawn) {
   CGridSystem system;
   auto& room = system.GetRoofShape().GetPointList();
@@ -218,39 +217,44 @@ TEST(LayoutFrame, ACornerFarOutOffWholeMillimetresByMoreIsTakenAsDrawn) {
     room.AddTail(std::make_unique<CDPoint>(x, y, 1));
   const CLayoutFrame frame(system);
   EXPECT_EQ(room.GetAt(3)->x, 11500.25f);
-  EXPECT_EQ(GeometryToleranceAt(11500), 0.125);
+  EXPECT_EQ(GeometryToleranceAt(11500), kGeometryTolerance);
 }
 
-// Corners on whole millimetres are stored exactly anywhere: the tolerance in
-// the frame is the origin's. A corner off them far out may have been rounded
-// there, and the tolerance in the frame is never finer than that.
-TEST(LayoutFrame, TheToleranceInTheFrameIsThatOfCornersTheDrawingMayHaveRounded) {
+// The tolerance in the frame is that of the room's own size, wherever it
+// lies and whether its corners lie on whole millimetres or not; outside a
+// layout each place has its own again.
+TEST(LayoutFrame, TheToleranceInTheFrameIsThatOfTheRoomsOwnSize) {
   const struct {
     const char* name;
     double roomX;
+    double width;
     double columnX;
     double tolerance;
   } cases[] = {
-      {"whole millimetres 1 km out", 1000000, 18400, kGeometryTolerance},
-      {"a column corner off them 1 km out", 1000000, 18400.5, 0.0625},
-      // Near the origin the drawing stores what it was given.
-      {"a column corner off them at the origin", 0, 18400.5, kGeometryTolerance},
+      {"whole millimetres 1 km out", 1000000, 20000, 18400, 0.001953125},
+      {"a column corner off them 1 km out", 1000000, 20000, 18400.5, 0.001953125},
+      {"a column corner off them at the origin", 0, 20000, 18400.5, 0.001953125},
+      {"a narrower room 1 km out", 1000000, 16000, 14400.5, kGeometryTolerance},
+      {"a narrower room 30 m out", 30000, 16000, 14400.5, kGeometryTolerance},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CGridSystem system;
     auto& room = system.GetRoofShape().GetPointList();
-    for (auto [x, y] : {std::pair{0.0, 4000.0}, {20000.0, 4000.0}, {20000.0, 0.0}, {0.0, 0.0}})
+    for (auto [x, y] : {std::pair{0.0, 4000.0}, {c.width, 4000.0}, {c.width, 0.0}, {0.0, 0.0}})
       room.AddTail(std::make_unique<CDPoint>(c.roomX + x, y, 1));
     CColumn* column = system.GetColumns().AddColumn(0);
-    for (auto [x, y] : {std::pair{c.columnX, 2000.0}, {18000.0, 2000.0}, {18000.0, 2400.0}})
+    for (auto [x, y] :
+         {std::pair{c.columnX, 2000.0}, {c.columnX - 400, 2000.0}, {c.columnX - 400, 2400.0}})
       column->GetPointList().AddTail(std::make_unique<CDPoint>(c.roomX + x, y, 1));
     ASSERT_EQ(GeometryToleranceAt(6000), kGeometryTolerance);
     {
       const CLayoutFrame frame(system);
       EXPECT_EQ(GeometryToleranceAt(6000), c.tolerance);
+      EXPECT_EQ(GeometryToleranceAt(1e6), c.tolerance);
     }
     EXPECT_EQ(GeometryToleranceAt(6000), kGeometryTolerance);
+    EXPECT_EQ(GeometryToleranceAt(1e6), 0.0625);
   }
 }
 

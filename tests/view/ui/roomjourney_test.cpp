@@ -5,7 +5,9 @@
 // the rotate dialog (cancelled, then kept) and the legend placed and moved
 // with the pointer put on it; a zoom window in the middle of a polygon; two
 // layers of one drawing imported through the DXF dialog; a room typed in
-// inches laid out with its cross lines where it lies.
+// inches laid out with its cross lines where it lies; a long room typed
+// where its far wall lies past 32,768 mm from the origin, laid out with the
+// hangers it has at the origin.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -494,6 +496,47 @@ TEST_F(RoomJourney, ARoomInFeetAndInchesGetsItsCrossLinesWhereTheRoomLies) {
   const auto [lineAgain, bottomAgain] = FirstCrossLineAndBottom(reopened);
   EXPECT_EQ(bottomAgain, bottom);
   EXPECT_EQ(lineAgain, line);
+}
+
+// A 32 m room typed 900 mm across from the origin, its far wall past 2^15 mm
+// there, gets the hangers of the same room at the origin, and keeps them
+// through a save and an open.
+TEST_F(RoomJourney, ALongRoomTypedAwayFromTheOriginGetsTheHangersItHasThere) {
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::ShapePolygonal));
+  CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+  ASSERT_NE(dialog, nullptr);
+  const std::pair<const char*, const char*> offsets[] = {
+      {"900", "0"}, {"32000", "0"}, {"0", "7300"}, {"-32000", "0"}};
+  for (auto [x, y] : offsets) {
+    Type(dialog->XEdit(), x);
+    Type(dialog->YEdit(), y);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+  }
+  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  CGridSystem* system = doc.GetActiveGridSystem();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(Sorted(system->GetRoofShape()), (std::vector<std::pair<float, float>>{
+                                                {900, 0}, {900, 7300}, {32900, 0}, {32900, 7300}}));
+
+  system->GetMainRunner().SetLength(3600.0);
+  system->GetShortCrossTee().SetLength(600.0);
+  system->GetSettings().SetLayout(4, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+  system->GetSettings().SetGridAngle(104);
+  system->GetSettings().SetHangerDistances(1200.0f, 600.0f);
+  system->GetPanels().SetWidth(600.0);
+  system->GetPanels().SetLength(600.0);
+  EXPECT_TRUE(doc.RecalculateActiveGridSystem(1).IsEmpty());
+  EXPECT_EQ(system->GetSettings().GetHangerMarks().GetCount(), 201u);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("long.quantora");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  CQuantoraDoc opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  const CGridSystem& reopened = *opened.GetActiveSpace()->GetGridSystems().GetHead();
+  EXPECT_EQ(reopened.GetSettings().GetHangerMarks().GetCount(), 201u);
 }
 
 }  // namespace
