@@ -142,7 +142,9 @@ TEST_F(RoomPlacementTest, RoomsMovedByWholeMillimetresKeepTheirTakeoff) {
     const RoomTakeoff home = LayOutOn(room.grid, room.room, room.columns);
     EXPECT_EQ(home.result, CGridLayout::Result::Done);
     EXPECT_EQ(home.status, CellTraceStatus::Complete);
-    if (room.hangers > 0) EXPECT_EQ(Hangers(home), room.hangers);
+    if (room.hangers > 0) {
+      EXPECT_EQ(Hangers(home), room.hangers);
+    }
     for (int k = step; k < 1000 && Failures() == failures; k += step) {
       for (const auto& [dx, dy] : {std::pair<double, double>{k, 0}, {0, k}, {k, k}}) {
         SCOPED_TRACE("moved by (" + std::to_string(dx) + ", " + std::to_string(dy) + ")");
