@@ -1131,11 +1131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // it takes them to it is.
     //
     // A rule that reads a position in the drawing truncates it toward zero
-    // (the start of the cross lines, a cell's centre): a room off whole
-    // millimetres gets other lines on the other side of zero. So the room
-    // goes back along each axis to where it lies on its own side of zero:
-    // where the clean room is, or just below zero; along an axis where it
-    // crosses zero it stays.
+    // (the start of the cross lines, from a millimetre below the room; a
+    // cell's centre): a room off whole millimetres gets other lines on the
+    // other side of zero. So the room goes back along each axis to where it
+    // lies on its own side of zero, a millimetre below it included: its
+    // least coordinate between one and two millimetres, or its greatest just
+    // below zero; along an axis where it crosses zero it stays.
     const Room& far = c.redrawn;
     double backX = 0.0;
     double backY = 0.0;
@@ -1150,7 +1151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
       const auto along = [](double lo, double hi, double d) {
-        if (lo >= 0.0) return -d;
+        if (lo >= 1.0) return 1.0 - std::floor(lo);
         if (hi <= 0.0) return -d - std::ceil(hi - d);
         return 0.0;
       };
