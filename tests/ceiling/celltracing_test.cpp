@@ -222,10 +222,10 @@ TEST(GridNet, GridEndsNearAWallJoinItsRing) {
 
 // A steep cross line meets the left wall at (0, 600); a shallow main line
 // meets it three thousandths above, and their lines cross less than a
-// thousandth inside the room. Where the main line ends short of the wall, past that
-// crossing, as the float end of a long oblique line may, the net has no
-// crossing of the two while their ends lie on the wall in the order of lines
-// that cross. Either way the cells cover the room.
+// thousandth inside the room. Where the main line ends short of the wall,
+// past that crossing, as the float end of a long oblique line may, the net
+// has no crossing of the two while their ends lie on the wall in the order
+// of lines that cross. Either way the cells cover the room.
 TEST(CellTracing, LinesMeetingAWallAHairApartGiveCellsCoveringTheRoom) {
   struct Case {
     const char* name;
