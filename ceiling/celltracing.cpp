@@ -365,6 +365,60 @@ CNetPoint* CCellTracer::ChooseNextLink(const CNetPoint& previous, CNetPoint& nod
   return next;
 }
 
+// The node the one grid line leaving a joined ring node runs to; null where
+// the node holds no line or more than one.
+const CNetPoint* LineFrom(const CNetPoint& n) {
+  const CNetPoint* to = nullptr;
+  for (const CNetPoint* link : {n.forward2, n.forward1, n.back2, n.back1}) {
+    if (!link) continue;
+    if (to) return nullptr;
+    to = link;
+  }
+  return to;
+}
+
+bool Crosses(const CNetPoint& a1, const CNetPoint& a2, const CNetPoint& b1, const CNetPoint& b2) {
+  return IntersectSegments(PositionOf(a1), PositionOf(a2), PositionOf(b1), PositionOf(b2)) == 1;
+}
+
+// Whether the lines from p (to pTo) and from q (to qTo) keep off the edges
+// of a ring running prev, p, q, next.
+bool KeepOffRing(const CNetPoint& prev, const CNetPoint& p, const CNetPoint& pTo,
+                 const CNetPoint& q, const CNetPoint& qTo, const CNetPoint& next) {
+  return !Crosses(q, qTo, prev, p) && !Crosses(p, pTo, q, next);
+}
+
+// The ends of the grid lines go onto a ring in the order of their places
+// along the wall, and the place of an end is a float that may stand a hair
+// off the wall (the end of a long oblique line, by 0.001 mm and more). Where
+// a main line and a cross line meet a wall a hair apart, the one may pass
+// between the other's end and the wall: the net has no crossing of the two,
+// yet their ends lie on the ring in the order of lines that cross, and a walk
+// along the ring would leave its cell along the wrong line. Such a pair is
+// turned round on the ring, so that its lines keep off the ring's edges. Ends
+// farther apart than a grid end may stand off its wall keep their order.
+void OrderEndsAsTheirLinesMeetTheWall(CCells::PointList& points) {
+  for (auto& object : points) {
+    auto* prev = dynamic_cast<CNetPoint*>(object.get());
+    if (!prev || !prev->outlineNext) continue;
+    CNetPoint* p = prev->outlineNext;
+    CNetPoint* q = p->outlineNext;
+    if (!q || !p->joined || !q->joined) continue;
+    CNetPoint* next = q->outlineNext;
+    if (!next || next == p || q == prev) continue;
+    if (std::hypot(static_cast<double>(q->x) - p->x, static_cast<double>(q->y) - p->y) > kRingReach)
+      continue;
+    const CNetPoint* pTo = LineFrom(*p);
+    const CNetPoint* qTo = LineFrom(*q);
+    if (!pTo || !qTo) continue;
+    if (KeepOffRing(*prev, *p, *pTo, *q, *qTo, *next)) continue;
+    if (!KeepOffRing(*prev, *q, *qTo, *p, *pTo, *next)) continue;
+    prev->outlineNext = q;
+    q->outlineNext = p;
+    p->outlineNext = next;
+  }
+}
+
 void Step(IUserInterface* progress) {
   if (progress) progress->StepProgress(1);
 }
@@ -420,6 +474,7 @@ CellTraceStatus BuildCells(CCells& cells, const CPolyShape::PointList& outline,
 
   Step(progress);
   MergeNets(cells);
+  OrderEndsAsTheirLinesMeetTheWall(cells.GetPointList());
   cells.SetGridReady(0);
 
   Step(progress);

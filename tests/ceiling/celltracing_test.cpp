@@ -220,4 +220,38 @@ TEST(GridNet, GridEndsNearAWallJoinItsRing) {
   EXPECT_EQ(last->outlineNext, first);
 }
 
+// A steep cross line meets the left wall at (0, 600); a shallow main line
+// meets it three thousandths above, and their lines cross less than a
+// thousandth inside the room. Where the main line ends short of the wall,
+// past that crossing, as the float end of a long oblique line may, the net
+// has no crossing of the two while their ends lie on the wall in the order
+// of lines that cross. Either way the cells cover the room.
+TEST(CellTracing, LinesMeetingAWallAHairApartGiveCellsCoveringTheRoom) {
+  struct Case {
+    const char* name;
+    CDPoint mainEnd;
+    size_t cells;
+  };
+  const Case cases[] = {
+      {"main line ending short of the wall past the crossing", CDPoint(0.001, 600.003), 3},
+      {"main line ending on the wall, the crossing a cell", CDPoint(0, 600.00325), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellNetFixture f;
+    f.SetRoom({{0, 0}, {1200, 0}, {1200, 1200}, {0, 1200}});
+    const CDPoint mainStart(1200, 300.01);
+    const CDPoint crossStart(150, 1200);
+    const CDPoint crossEnd(0, 600);
+    f.settings.GetMainLines().AddHead(std::make_unique<CCeils>(mainStart, c.mainEnd, 0, 0));
+    f.settings.GetCrossLines().AddHead(std::make_unique<CCeils>(crossStart, crossEnd, 0, 0));
+    for (const CDPoint& p : {mainStart, c.mainEnd, crossStart, crossEnd}) f.cells.AddPoint(p);
+    f.reversed = 0;
+    EXPECT_EQ(f.Trace(), CellTraceStatus::Complete);
+    EXPECT_EQ(f.cells.GetCells().GetCount(), c.cells);
+    for (const auto& cell : f.cells.GetCells()) EXPECT_GT(GetArea(*cell), 0.0);
+    EXPECT_NEAR(TotalArea(f.cells), 1200.0 * 1200.0, 0.5);
+  }
+}
+
 }  // namespace

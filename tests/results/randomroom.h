@@ -1,6 +1,6 @@
 #pragma once
-// Random rooms for the take-off's property tables: seeded dice, plain and
-// L-shaped or slanted rooms with an optional column, and the ways of
+// Random rooms for the take-off's property tables: seeded dice, rectangles,
+// Ls, Us and slanted rooms with an optional column, and the ways of
 // drawing them again (corners put on their walls, a wall drawn zig-zag, the
 // whole moved).
 
@@ -56,6 +56,36 @@ inline Room RandomRoom(Dice& dice, bool slanted, bool column) {
   if (column) {
     // Wider than the lines' spacing, so that lines cross it: a column that
     // no line reaches is part of the cell around it.
+    const double side = dice.Whole(650, 850);
+    const double x = dice.Whole(600, static_cast<int>(w / 2 - side));
+    const double y = dice.Whole(600, static_cast<int>(h / 2 - side));
+    room.columns.push_back({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
+  }
+  return room;
+}
+
+enum class PlainShape { Rectangle, L, U };
+
+// A room clockwise from its lower left corner (y up), of whole millimetres
+// and up to 16 m a side: a rectangle, one with its upper right corner cut
+// away square (an L) or with a notch cut into its top wall (a U), and with
+// `column` a square column standing free in its lower left quarter.
+inline Room RandomPlainRoom(Dice& dice, PlainShape shape, bool column) {
+  const double w = dice.Whole(3000, 16000);
+  const double h = dice.Whole(3000, 16000);
+  const double b = dice.Whole(static_cast<int>(h / 2), static_cast<int>(h) - 600);
+  Room room;
+  if (shape == PlainShape::Rectangle) {
+    room.walls = {{0, 0}, {0, h}, {w, h}, {w, 0}};
+  } else if (shape == PlainShape::L) {
+    const double a = dice.Whole(800, static_cast<int>(w) - 800);
+    room.walls = {{0, 0}, {0, h}, {a, h}, {a, b}, {w, b}, {w, 0}};
+  } else {
+    const double a = dice.Whole(800, static_cast<int>(w / 2) - 400);
+    const double c = dice.Whole(static_cast<int>(a) + 600, static_cast<int>(w) - 800);
+    room.walls = {{0, 0}, {0, h}, {a, h}, {a, b}, {c, b}, {c, h}, {w, h}, {w, 0}};
+  }
+  if (column) {
     const double side = dice.Whole(650, 850);
     const double x = dice.Whole(600, static_cast<int>(w / 2 - side));
     const double y = dice.Whole(600, static_cast<int>(h / 2 - side));

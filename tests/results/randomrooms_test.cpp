@@ -48,6 +48,16 @@ class RandomRoomsTest : public RoomTakeoffTest {
  protected:
   RandomRoomsTest() { SetLayout(4, "1200 x 600", "Recessa"); }
 
+  // Lays out on `module` (tiles or planks) at `angle`, with panels of the
+  // module's size.
+  void SetModule(uint16_t type, const char* module, int angle) {
+    SetLayout(type, module, "Recessa");
+    CGridSettings& settings = system.GetSettings();
+    settings.SetGridAngle(static_cast<uint16_t>(angle));
+    system.GetPanels().SetWidth(settings.GetModuleWidth());
+    system.GetPanels().SetLength(settings.GetModuleLength());
+  }
+
   // The room's cells cover it: every cell of the room was traced. Far from
   // the origin a cell's corners on a slanted wall stand up to half a float
   // step off it, and a room drawn a hair off whole millimetres is laid out
@@ -279,6 +289,93 @@ TEST_F(RandomRoomsTest, AColumnWithinTheToleranceOfAWallOnEitherSideTouchesIt) {
       EXPECT_EQ(t.cells, touching.cells);
       EXPECT_EQ(t.quantities, touching.quantities);
       EXPECT_EQ(t.cents, touching.cents);
+    }
+  }
+}
+
+// Whole-millimetre rooms where a main line and a cross line meet a wall a
+// few thousandths apart and cross between the end of one and the wall: the
+// end of a long oblique line lies a float step of its length off the wall.
+// The plank L at 104 and 284 degrees was found so (at 104 degrees its main
+// line ends 0.0013 mm inside the left wall, 0.002 mm above the cross line
+// and past the crossing of the two); the others by a long run of the sweep
+// below, with the shift its main lines had come to. Each stopped the trace
+// with cells covering part of the room.
+TEST_F(RandomRoomsTest, RoomsWhoseLinesMeetAWallAHairApartAreTracedWhole) {
+  const Corners plankL = {{0, 0}, {4724, 0}, {4724, 4996}, {2860, 4996}, {2860, 13684}, {0, 13684}};
+  const struct {
+    const char* name;
+    uint16_t type;
+    const char* module;
+    int angle;
+    Corners walls;
+    // The main lines' shift the layout reached in the sweep.
+    int shift = 0;
+  } rows[] = {
+      {"the plank L", CGridSettings::TypePlanks, "300 x 2400", 104, plankL},
+      {"the plank L", CGridSettings::TypePlanks, "300 x 2400", 284, plankL},
+      {"the plank L moved by whole metres", CGridSettings::TypePlanks, "300 x 2400", 104,
+       Moved(plankL, 7000, -3000)},
+      {"the plank L, module and grid turned by 90 degrees", CGridSettings::TypePlanks, "2400 x 300",
+       14, plankL},
+      {"an L on 625 x 625 tiles",
+       CGridSettings::TypeTiles,
+       "625 x 625",
+       152,
+       {{0, 0}, {0, 8408}, {1066, 8408}, {1066, 7280}, {4267, 7280}, {4267, 0}},
+       10},
+      {"an L on 24 x 24 in tiles",
+       CGridSettings::TypeTiles,
+       "609.60 x 609.60",
+       2,
+       {{0, 0}, {0, 10044}, {3406, 10044}, {3406, 9001}, {14516, 9001}, {14516, 0}},
+       19},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + " on " + row.module + " at " + std::to_string(row.angle));
+    SetModule(row.type, row.module, row.angle);
+    system.GetSettings().SetGridShift(row.shift, 0);
+    ExpectTracedWhole(LayOut(row.walls), row.walls);
+  }
+}
+
+// Whole-millimetre rectangles, Ls and Us, some with a column, on every module
+// of the product data (tiles and planks, metric and imperial) and on the
+// plank L's 300 x 2400, at every whole angle.
+TEST_F(RandomRoomsTest, WholeMillimetreRoomsOnEveryModuleAtEveryAngleAreTracedWhole) {
+  const struct {
+    uint16_t type;
+    const char* module;
+  } modules[] = {
+      {CGridSettings::TypeTiles, "600 x 600"},
+      {CGridSettings::TypeTiles, "600 x 1200"},
+      {CGridSettings::TypeTiles, "625 x 625"},
+      {CGridSettings::TypeTiles, "300 x 1200"},
+      {CGridSettings::TypeTiles, "609.60 x 609.60"},
+      {CGridSettings::TypeTiles, "609.60 x 1219.20"},
+      {CGridSettings::TypePlanks, "300 x 1200"},
+      {CGridSettings::TypePlanks, "300 x 1500"},
+      {CGridSettings::TypePlanks, "300 x 1800"},
+      {CGridSettings::TypePlanks, "300 x 2500"},
+      {CGridSettings::TypePlanks, "304.80 x 1219.20"},
+      {CGridSettings::TypePlanks, "304.80 x 1828.80"},
+      {CGridSettings::TypePlanks, "300 x 2400"},
+  };
+  const PlainShape shapes[] = {PlainShape::Rectangle, PlainShape::L, PlainShape::U};
+  Dice dice(79);
+  for (const auto& m : modules) {
+    for (int angle = 0; angle < 360; ++angle) {
+      const PlainShape shape = shapes[dice.Below(std::size(shapes))];
+      const Room room = RandomPlainRoom(dice, shape, dice.Below(4) == 0);
+      std::string corners;
+      for (const auto& [x, y] : room.walls)
+        corners +=
+            " (" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+      SCOPED_TRACE(std::string(m.module) + " at " + std::to_string(angle) + ":" + corners +
+                   (room.columns.empty() ? "" : " with a column"));
+      SetModule(m.type, m.module, angle);
+      ExpectTracedWhole(LayOut(room.walls, room.columns), room.walls);
+      if (HasFailure()) return;
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "../systemdialogstest.h"
+#include "ceiling/cellgeometry.h"
 #include "document/documentresults.h"
 #include "platform/commandids.h"
 #include "systemdialogs/gridcommands.h"
@@ -111,6 +112,50 @@ TEST_F(JourneyTest, RoomGridAndPanelsTakeOff) {
   EXPECT_GT(quantity(r.GetPerimeterList()), 0.0);
   // 80 whole panels and the waste allowance.
   EXPECT_GE(quantity(r.GetPanelList()), 80.0);
+}
+
+// An L of whole millimetres on custom planks of 300 x 2400 at 104 degrees,
+// where a main line and a cross line meet the left wall a few thousandths
+// apart: every panel cell is traced, and no message says otherwise.
+TEST_F(JourneyTest, APlankLWhoseLinesMeetAWallAHairApartIsTracedWhole) {
+  CGridSystem* room = AddRoom(4724, 13684);
+  auto& corners = room->GetRoofShape().GetPointList();
+  corners.RemoveAll();
+  for (auto [x, y] : {std::pair{0.0, 13684.0},
+                      {2860.0, 13684.0},
+                      {2860.0, 4996.0},
+                      {4724.0, 4996.0},
+                      {4724.0, 0.0},
+                      {0.0, 0.0}})
+    corners.AddTail(std::make_unique<CDPoint>(x, y, 1));
+  const auto type = [](QLineEdit* edit, const char* text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    EXPECT_EQ(edit->text(), text);
+  };
+  bool shown = false;
+  WhenShown<CDlgGrid>("DlgGrid", [&](CDlgGrid& dialog) {
+    shown = true;
+    QTest::mouseClick(Child<QRadioButton>(dialog, "radioPlanks"), Qt::LeftButton);
+    ChooseText(Child<QComboBox>(dialog, "listSystemType"), "Flatpan");
+    QTest::mouseClick(Child<QCheckBox>(dialog, "checkCustom"), Qt::LeftButton);
+    type(Child<QLineEdit>(dialog, "editCustomWidth"), "300");
+    type(Child<QLineEdit>(dialog, "editCustomLength"), "2400");
+    type(Child<QLineEdit>(dialog, "editGridAngle"), "104");
+    QTest::mouseClick(Child<QPushButton>(dialog, "buttonOk"), Qt::LeftButton);
+  });
+  EXPECT_EQ(CGridCommands::OnGridNew(m_doc), 1);
+  ASSERT_TRUE(shown);
+  const CGridSettings& s = room->GetSettings();
+  EXPECT_TRUE(s.HasGrid());
+  EXPECT_EQ(s.GetSystemType(), CGridSettings::TypePlanks);
+  EXPECT_EQ(s.GetModuleWidth(), 300.0);
+  EXPECT_EQ(s.GetModuleLength(), 2400.0);
+  EXPECT_EQ(s.GetGridAngle(), 104);
+  EXPECT_FALSE(HasMessage("could be traced"));
+  double cells = 0.0;
+  for (const auto& cell : room->GetCells().GetCells()) cells += GetArea(*cell);
+  EXPECT_NEAR(cells, 4724.0 * 4996.0 + 2860.0 * (13684.0 - 4996.0), 1.0);
 }
 
 TEST_F(JourneyTest, TheMinimumBorderPanelIsNeverShownAndPassesThroughOk) {
