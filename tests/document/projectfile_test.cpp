@@ -23,6 +23,7 @@
 #include "document/dimline.h"
 #include "document/documentresults.h"
 #include "document/legend.h"
+#include "document/projectdetailsppmodel.h"
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
 #include "gridsystembytes.h"
@@ -1321,6 +1322,59 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
     int told = 0;
     for (const auto& m : m_ui.messages) told += m.text.contains("hours and extraordinary costs");
     EXPECT_EQ(told, 1);
+  }
+}
+
+// The day of the project's date lives in the extension block beside the
+// text it names: a US reader shows 2 January for the Spanish "2/1/26" only
+// when the block names that day for that very text. A day kept for another
+// text (the text changed by a program that kept the block) or one that
+// cannot be read is left aside without a word: the text is read as a file
+// without the day reads it. Saved again, the block keeps what held.
+TEST_F(ProjectFileTest, TheDayOfTheDateIsTakenOnlyForTheTextItWasKeptWith) {
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  const QDate january(2026, 1, 2), february(2026, 2, 1);
+  auto payload = [](const char* day, const char* text) {
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    ar << QString::fromLatin1(day) << QString::fromLatin1(text);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    QByteArray day;  // the value of the block; empty: none
+    QDate shown;
+  } rows[] = {
+      {"the day of the text", payload("2026-01-02", "2/1/26"), january},
+      {"the day of another text", payload("2026-01-02", "3/1/26"), february},
+      {"no day", QByteArray(), february},
+      {"a day that is none", payload("2026-02-30", "2/1/26"), february},
+      {"a value cut short", QByteArray("\x05", 1), february},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      doc.GetProjectDetails().date = QStringLiteral("2/1/26");
+      bytes = doc.SaveToBytes();
+      CExtensionBlock block;
+      block.SetDouble(CGeneralSettings::kTagForemanHours, 2.0);
+      if (!row.day.isEmpty()) block.SetBytes(CExtensionBlock::kTagProjectDay, row.day);
+      CArchive ar(&bytes);
+      block.Write(ar);
+    }
+    for (const char* name : {"dated.quantora", "saved.quantora"}) {
+      CQuantoraDoc opened;
+      m_ui.messages.clear();
+      ASSERT_TRUE(Open(opened, Write(name, bytes)));
+      EXPECT_TRUE(m_ui.messages.empty());
+      EXPECT_EQ(opened.GetProjectDetails().date, "2/1/26");
+      EXPECT_EQ(opened.GetSettings().GetCosts().foremanHours, 2.0);
+      EXPECT_EQ(CProjectDetailsPPModel(&opened.GetProjectDetails()).DateToShow(american),
+                row.shown);
+      bytes = opened.SaveToBytes();
+    }
   }
 }
 
