@@ -82,6 +82,19 @@ bool LiesIn(const QLocale& locale, const QString& country) {
          SameText(country, locale.nativeTerritoryName()) || SameText(country, code);
 }
 
+// Locales many systems run whose markets none of the program's languages
+// stands for; a file's currency or country may name one of them.
+const std::vector<QLocale>& SystemLocales() {
+  static const std::vector<QLocale> locales = [] {
+    std::vector<QLocale> list;
+    for (const char* name : {"es_MX", "en_AU", "en_IN", "en_CA", "en_NZ", "en_IE", "en_ZA", "pt_BR",
+                             "de_AT", "de_CH", "fr_BE", "fr_CA", "fr_CH", "nl_BE"})
+      list.emplace_back(QString::fromLatin1(name));
+    return list;
+  }();
+  return locales;
+}
+
 struct Reading {
   QLocale locale;
   QDate date;
@@ -100,29 +113,66 @@ QDate OneDay(const std::vector<Reading>& readings, Takes takes) {
   return day;
 }
 
+// The one day the locales `takes` accepts read the text as: those of the
+// program's languages, or the common system locales when it takes none of
+// those. Not valid when it takes none, none reads the text, or they
+// disagree.
+template <class Takes>
+QDate MarketDay(const QString& text, const std::vector<QLocale>& languages, Takes takes) {
+  for (const std::vector<QLocale>* tier : {&languages, &SystemLocales()}) {
+    std::vector<Reading> readings;
+    bool taken = false;
+    for (const QLocale& locale : *tier) {
+      if (!takes(locale)) continue;
+      taken = true;
+      if (const QDate date = ReadInLocale(text, locale); date.isValid())
+        readings.push_back({locale, date});
+    }
+    if (taken) return OneDay(readings, [](const QLocale&) { return true; });
+  }
+  return QDate();
+}
+
+// The day the writer's market the hints name reads the text as: that of
+// its currency, else that of its country; not valid when they leave it open.
+QDate WritersDay(const QString& text, const std::vector<QLocale>& languages,
+                 const WriterHints& hints) {
+  const QString currency = hints.currency.trimmed();
+  const QString country = hints.country.trimmed();
+  if (!currency.isEmpty()) {
+    const QDate day =
+        MarketDay(text, languages, [&](const QLocale& l) { return UsesCurrency(l, currency); });
+    if (day.isValid()) return day;
+  }
+  if (country.isEmpty()) return QDate();
+  return MarketDay(text, languages, [&](const QLocale& l) { return LiesIn(l, country); });
+}
+
+// `day`, unless the writer's market reads the text as another day.
+QDate UnlessTheWriterReadsOtherwise(QDate day, QDate writers) {
+  return writers.isValid() && writers != day ? QDate() : day;
+}
+
 }  // namespace
 
 QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints) {
   const QString plain = text.trimmed();
   if (plain.isEmpty()) return QDate();
-  if (const QDate date = ReadInLocale(plain, reader); date.isValid()) return date;
+  const std::vector<QLocale> languages = CLanguageLibrary::LanguageLocales();
+  const QDate writers = WritersDay(plain, languages, hints);
+  if (const QDate date = ReadInLocale(plain, reader); date.isValid())
+    return UnlessTheWriterReadsOtherwise(date, writers);
   std::vector<Reading> readings;
-  for (const QLocale& locale : CLanguageLibrary::LanguageLocales()) {
+  for (const QLocale& locale : languages) {
     if (const QDate date = ReadInLocale(plain, locale); date.isValid())
       readings.push_back({locale, date});
   }
   if (readings.empty()) return QDate::fromString(plain, Qt::ISODate);
   if (const QDate day = OneDay(readings, [](const QLocale&) { return true; }); day.isValid())
-    return day;
+    return UnlessTheWriterReadsOtherwise(day, writers);
   // The languages disagree: a guess could show another day than the
   // writer's, so only what the file tells of its writer decides.
-  const QString currency = hints.currency.trimmed();
-  const QString country = hints.country.trimmed();
-  if (const QDate day =
-          OneDay(readings, [&](const QLocale& l) { return UsesCurrency(l, currency); });
-      day.isValid())
-    return day;
-  return OneDay(readings, [&](const QLocale& l) { return LiesIn(l, country); });
+  return writers;
 }
 
 }  // namespace projectdate

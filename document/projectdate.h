@@ -20,10 +20,14 @@ struct WriterHints {
 // formats, then in those of the program's languages, then as ISO 8601
 // ("2026-12-14"); blanks around it are ignored. A two-digit year is read as
 // 2000 to 2029 for 00 to 29, and as 1930 to 1999 for the others.
-// When the reader's formats do not read the text and those of the
-// program's languages read it as different days ("2/1/26" is 2 January in
-// Spain and 1 February in the US), the hints decide: the currency, then the
-// country, each when the languages it belongs to read the text as one day.
+// The hints name the writer's market: the locales of the program's
+// languages that use the currency (or, when none does, the common system
+// locales that do), then those that lie in the country. When that market
+// reads the text as one day, no other day is given: a reader whose formats,
+// or languages that all, read it as another day get no date ("2/1/26" of
+// a file with EUR is 2 January, never 1 February in the US). When the
+// reader's formats do not read the text and those of the program's
+// languages read it as different days, the market's day is the date.
 // Not valid when no format reads the text, nor when the day stays open.
 QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints = {});
 

@@ -11,16 +11,24 @@ CProjectDetailsPPModel::CProjectDetailsPPModel(CProjectDetails* details,
   if (details) {
     m_strName = details->projectName;
     m_strDate = details->date;
+    m_day = details->KnownDay();
+    m_dayText = m_strDate;
   }
 }
 
+QDate CProjectDetailsPPModel::KnownDay() const {
+  return !m_strDate.isEmpty() && m_strDate == m_dayText ? m_day : QDate();
+}
+
 QDate CProjectDetailsPPModel::DateToShow(const QLocale& reader, QDate today) const {
+  if (const QDate day = KnownDay(); day.isValid()) return day;
   const QDate date = projectdate::Read(m_strDate, reader, m_hints);
   return date.isValid() ? date : today;
 }
 
 QString CProjectDetailsPPModel::DateNote(const QLocale& reader) const {
-  if (m_strDate.trimmed().isEmpty() || projectdate::Read(m_strDate, reader, m_hints).isValid())
+  if (m_strDate.trimmed().isEmpty() || KnownDay().isValid() ||
+      projectdate::Read(m_strDate, reader, m_hints).isValid())
     return QString();
   return QCoreApplication::translate("CProjectDetailsPPModel",
                                      "The project's date \"%1\" cannot be read as a date. It is "
@@ -31,10 +39,13 @@ QString CProjectDetailsPPModel::DateNote(const QLocale& reader) const {
 void CProjectDetailsPPModel::TakeDate(QDate date, const QString& format, bool changedByUser) {
   if (!changedByUser && !m_strDate.trimmed().isEmpty()) return;
   m_strDate = date.toString(format);
+  m_day = date;
+  m_dayText = m_strDate;
 }
 
 void CProjectDetailsPPModel::OnOK() {
   if (!m_details) return;
   m_details->projectName = m_strName;
   m_details->date = m_strDate;
+  if (const QDate day = KnownDay(); day.isValid()) m_details->SetKnownDay(day);
 }

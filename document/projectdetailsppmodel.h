@@ -20,21 +20,28 @@ class CProjectDetailsPPModel {
   QString m_strName;
   QString m_strDate;
 
-  // The date the date control shows: the stored text as the user of
-  // `reader` reads it (document/projectdate.h), or today when there is none
-  // or no format reads it as one day.
+  // The date the date control shows: the day the writer set, when the
+  // project knows it; otherwise the stored text as the user of `reader`
+  // reads it (document/projectdate.h), or today when there is none or no
+  // format reads it as one day.
   QDate DateToShow(const QLocale& reader, QDate today = QDate::currentDate()) const;
   // What the page says under the date when the stored text is no date it
   // can read (or could be more than one); empty otherwise.
   QString DateNote(const QLocale& reader) const;
-  // The control's date, as text in `format`. A date the user did not change
-  // leaves a stored text as it is, also one that no format reads; a project
-  // without a date takes the one shown.
+  // The control's date, as text in `format`, and as the day the text
+  // names. A date the user did not change leaves a stored text as it is,
+  // also one that no format reads; a project without a date takes the one
+  // shown.
   void TakeDate(QDate date, const QString& format, bool changedByUser = true);
-  // Writes name and date to the record.
+  // Writes name and date, with the day it names when known, to the record.
   void OnOK();
 
  private:
+  // The day of m_strDate, while it is still the text `m_dayText`.
+  QDate KnownDay() const;
+
   CProjectDetails* m_details;
   projectdate::WriterHints m_hints;
+  QDate m_day;
+  QString m_dayText;
 };

@@ -110,33 +110,53 @@ double AxisShift(double least, double most) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
+// The least and most coordinates of the corners of the rooms and columns of
+// `systems`; least above most when there are none.
+struct Bounds {
+  double leastX = std::numeric_limits<double>::infinity();
+  double leastY = std::numeric_limits<double>::infinity();
+  double mostX = -std::numeric_limits<double>::infinity();
+  double mostY = -std::numeric_limits<double>::infinity();
+  bool numbers = true;
+
+  explicit Bounds(const CProjectSpace::GridSystemList& systems) {
+    auto take = [&](const CPolyShape& shape) {
+      for (const auto& c : shape.GetPointList()) {
+        numbers = numbers && std::isfinite(c->x) && std::isfinite(c->y);
+        leastX = std::fmin(leastX, c->x);
+        leastY = std::fmin(leastY, c->y);
+        mostX = std::fmax(mostX, c->x);
+        mostY = std::fmax(mostY, c->y);
+      }
+    };
+    for (const auto& system : systems) {
+      take(system->GetRoofShape());
+      for (const auto& column : system->GetColumns().GetList()) take(*column);
+    }
+  }
+  bool Stored() const {
+    return numbers && std::fmax(std::fmax(-leastX, mostX), std::fmax(-leastY, mostY)) <=
+                          CProjectSpace::kStoredWhole;
+  }
+  bool Empty() const { return leastX > mostX; }
+};
+
 }  // namespace
 
 std::optional<CProjectSpace::Shift> CProjectSpace::ShiftIntoDrawing() const {
-  const double infinite = std::numeric_limits<double>::infinity();
-  double leastX = infinite, leastY = infinite, mostX = -infinite, mostY = -infinite;
-  bool numbers = true;
-  auto take = [&](const CPolyShape& shape) {
-    for (const auto& c : shape.GetPointList()) {
-      numbers = numbers && std::isfinite(c->x) && std::isfinite(c->y);
-      leastX = std::fmin(leastX, c->x);
-      leastY = std::fmin(leastY, c->y);
-      mostX = std::fmax(mostX, c->x);
-      mostY = std::fmax(mostY, c->y);
-    }
-  };
-  for (const auto& system : m_gridSystems) {
-    take(system->GetRoofShape());
-    for (const auto& column : system->GetColumns().GetList()) take(*column);
-  }
-  if (!numbers) return std::nullopt;
-  if (std::fmax(std::fmax(-leastX, mostX), std::fmax(-leastY, mostY)) > kStoredWhole)
-    return std::nullopt;
+  const Bounds b(m_gridSystems);
+  if (!b.Stored()) return std::nullopt;
   // No corner at all: nothing to bring anywhere.
-  if (leastX > mostX) return Shift{};
-  const Shift shift{AxisShift(leastX, mostX), AxisShift(leastY, mostY)};
+  if (b.Empty()) return Shift{};
+  const Shift shift{AxisShift(b.leastX, b.mostX), AxisShift(b.leastY, b.mostY)};
   if (std::isnan(shift.dx) || std::isnan(shift.dy)) return std::nullopt;
   return shift;
+}
+
+std::optional<CProjectSpace::Extent> CProjectSpace::TooWideForDrawing() const {
+  const Bounds b(m_gridSystems);
+  if (!b.Stored() || b.Empty() || ShiftIntoDrawing()) return std::nullopt;
+  return Extent{b.mostX - b.leastX, b.mostY - b.leastY};
 }
 
 void CProjectSpace::Move(const Shift& shift) {

@@ -112,6 +112,16 @@ class CProjectSpace : public CObject {
   // was drawn, and moved it would be laid out as another room.
   std::optional<Shift> ShiftIntoDrawing() const;
   static constexpr double kStoredWhole = 16777216.0;
+  // How far the rooms and columns of the space reach, across and up, from
+  // their lowest corner to their highest (mm).
+  struct Extent {
+    double across = 0.0;
+    double up = 0.0;
+  };
+  // The extent of a space too wide for the drawing: one whose corners are
+  // numbers within kStoredWhole that no whole-metre shift brings within
+  // the drawing together. Nothing for any other space.
+  std::optional<Extent> TooWideForDrawing() const;
   // Moves everything placed in the space by `shift`: the rooms and columns
   // with what is laid out on them, the dimension lines, the legend, the
   // rooms of the acoustic model and the annotations. The view's offset

@@ -293,8 +293,12 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
       CCostBlock& costs = m_settings.GetCosts();
       costs.foremanHours = costs.nonSkilledHours = costs.extraCost1 = costs.extraCost2 = 0.0;
       CExtensionBlock block;
+      m_projectDetails.SetKnownDay(QDate());
       try {
-        if (block.Read(ar)) m_settings.ReadExtension(block);
+        if (block.Read(ar)) {
+          m_projectDetails.ReadExtension(block);
+          m_settings.ReadExtension(block);
+        }
         const CProjectSpace::AnnotationHooks& hooks = CProjectSpace::GetAnnotationHooks();
         if (hooks.load && block.Has(CExtensionBlock::kTagAnnotations))
           hooks.load(*this, block.GetBytes(CExtensionBlock::kTagAnnotations));
@@ -347,6 +351,7 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   // Laid out where they now lie, as every open lays out.
   const QString moved = MoveSpacesIntoDrawing(path);
   if (!moved.isEmpty()) messages.Add(moved);
+  messages.Append(SpacesTooWideForDrawing(path));
   messages.Append(PrepareLoadedSystems());
   m_globalResults = 1;
   m_recalculate = 1;
@@ -367,35 +372,59 @@ bool CQuantoraDoc::OnOpenDocument(const QString& path, CUserMessages* reported) 
   return true;
 }
 
+namespace {
+
+// Lengths in the display unit, in the user's number format.
+struct ShownLength {
+  int unit = CQuantoraApp::Instance().GetUnits();
+  int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
+  QString label = CQuantoraApp::UnitsLabel(unit);
+  QString operator()(double mm) const {
+    return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals);
+  }
+};
+
+}  // namespace
+
 QString CQuantoraDoc::MoveSpacesIntoDrawing(const QString& path) {
-  std::vector<CProjectSpace::Shift> shifts;
+  struct Moved {
+    int number;  // counted from 1, in the file's order
+    CProjectSpace::Shift shift;
+  };
+  std::vector<Moved> moved;
+  int number = 0;
   for (auto& space : m_spaces) {
+    ++number;
     const std::optional<CProjectSpace::Shift> shift = space->ShiftIntoDrawing();
     if (!shift || (shift->dx == 0.0 && shift->dy == 0.0)) continue;
     space->Move(*shift);
-    shifts.push_back(*shift);
+    moved.push_back({number, *shift});
   }
-  if (shifts.empty()) return QString();
-  bool one = true;
-  for (const CProjectSpace::Shift& s : shifts)
-    one = one && s.dx == shifts.front().dx && s.dy == shifts.front().dy;
-  const int unit = CQuantoraApp::Instance().GetUnits();
-  const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
-  auto length = [&](double mm) {
-    return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals);
-  };
+  if (moved.empty()) return QString();
+  // The project moved as a whole: every space of it, by the same shift.
+  bool whole = static_cast<int>(moved.size()) == number;
+  for (const Moved& m : moved)
+    whole = whole && m.shift.dx == moved.front().shift.dx && m.shift.dy == moved.front().shift.dy;
+  const ShownLength length;
   const QString file = QDir::toNativeSeparators(path);
   const QString reach = length(CGridLayout::kMaxCoordinate);
-  const QString label = CQuantoraApp::UnitsLabel(unit);
-  if (!one) {
+  if (!whole) {
+    QStringList each;
+    for (const Moved& m : moved) {
+      each << QCoreApplication::translate("CQuantoraDoc",
+                                          "project space %1 of %2 by %3 %4 across and %5 %4 up")
+                  .arg(localnumbers::FormatInText(m.number, 0),
+                       localnumbers::FormatInText(number, 0), length(m.shift.dx), length.label,
+                       length(m.shift.dy));
+    }
     return QCoreApplication::translate(
                "CQuantoraDoc",
                "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
-               "across or up, where the grid cannot be laid out. Each project space concerned "
+               "across or up, where the grid cannot be laid out. Each of these project spaces "
                "has been moved as a whole (rooms, columns, dimension lines and annotations) by "
-               "whole metres of its own, so that it lies within that distance. The file changes "
-               "only when the project is saved.")
-        .arg(file, reach, label);
+               "whole metres, so that it lies within that distance: %4. The file changes only "
+               "when the project is saved.")
+        .arg(file, reach, length.label, each.join(QStringLiteral("; ")));
   }
   return QCoreApplication::translate(
              "CQuantoraDoc",
@@ -404,19 +433,61 @@ QString CQuantoraDoc::MoveSpacesIntoDrawing(const QString& path) {
              "(rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, "
              "so that it lies within that distance. The file changes only when the project is "
              "saved.")
-      .arg(file, reach, label, length(shifts.front().dx), length(shifts.front().dy));
+      .arg(file, reach, length.label, length(moved.front().shift.dx),
+           length(moved.front().shift.dy));
+}
+
+CUserMessages CQuantoraDoc::SpacesTooWideForDrawing(const QString& path) const {
+  CUserMessages messages;
+  const ShownLength length;
+  const QString file = QDir::toNativeSeparators(path);
+  const QString reach = length(CGridLayout::kMaxCoordinate);
+  const int count = static_cast<int>(m_spaces.GetCount());
+  int number = 0;
+  for (const auto& space : m_spaces) {
+    ++number;
+    const std::optional<CProjectSpace::Extent> extent = space->TooWideForDrawing();
+    if (!extent) continue;
+    if (count == 1) {
+      messages.Add(QCoreApplication::translate(
+                       "CQuantoraDoc",
+                       "The project \"%1\" is too wide for the drawing: its rooms and columns "
+                       "reach %4 %3 across and %5 %3 up, and the grid can be laid out only within "
+                       "%2 %3 of the origin of the drawing, either way. No move brings all of them "
+                       "within that distance, so the project is kept where the file has it, and "
+                       "its ceiling systems with a corner beyond that distance are not laid out.")
+                       .arg(file, reach, length.label, length(extent->across), length(extent->up)));
+      continue;
+    }
+    messages.Add(
+        QCoreApplication::translate(
+            "CQuantoraDoc",
+            "Project space %6 of %7 of the project \"%1\" is too wide for the drawing: its rooms "
+            "and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only "
+            "within %2 %3 of the origin of the drawing, either way. No move brings all of them "
+            "within that distance, so the space is kept where the file has it, and its ceiling "
+            "systems with a corner beyond that distance are not laid out.")
+            .arg(file, reach, length.label, length(extent->across), length(extent->up),
+                 localnumbers::FormatInText(number, 0), localnumbers::FormatInText(count, 0)));
+  }
+  return messages;
 }
 
 CUserMessages CQuantoraDoc::PrepareLoadedSystems() {
   CUserMessages messages;
   for (auto& space : m_spaces) {
+    // A space too wide for the drawing is told of as such, not by each of
+    // its systems beyond the drawing's reach.
+    const bool tooWide = space->TooWideForDrawing().has_value();
     SetActiveSpace(space.get());
     for (auto& system : space->GetGridSystems()) {
       SetActiveGridSystem(system.get());
       system->UpdateDefaultAccessories();
       system->RemoveBlanksFromItemNumbers();
       system->SetElementKinds();
-      messages.Append(RecalculateActiveGridSystem(1));
+      const CUserMessages laidOut = RecalculateActiveGridSystem(1);
+      if (tooWide && !CGridLayout::WithinReach(*system)) continue;
+      messages.Append(laidOut);
     }
   }
   // As after a project of one space: the first space is active with its
@@ -433,6 +504,7 @@ QByteArray CQuantoraDoc::SaveToBytes() {
   Serialize(ar);
   CExtensionBlock block;
   m_settings.WriteExtension(block);
+  m_projectDetails.WriteExtension(block);
   if (CProjectSpace::GetAnnotationHooks().store) {
     const QByteArray annotations = CProjectSpace::GetAnnotationHooks().store(*this);
     if (!annotations.isEmpty()) block.SetBytes(CExtensionBlock::kTagAnnotations, annotations);

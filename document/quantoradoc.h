@@ -311,14 +311,20 @@ class CQuantoraDoc : public CUndo {
   // told.
   void ResetAfterLoad();
   // Readies and lays out every system of every space after an open; returns
-  // the messages of the layouts.
+  // the messages of the layouts, but for the refusals of the systems beyond
+  // the drawing's reach in a space too wide for it (told of as a space).
   CUserMessages PrepareLoadedSystems();
   // After an open: each space with a room or column beyond the drawing that
   // one whole-metre shift brings within it is moved by that shift, as a
   // whole. What the user is told of it (one text for the file, naming
-  // `path`); empty when no space moved. A space too wide for the drawing
-  // stays where it is, and its layout says why it is not laid out.
+  // `path` and, unless the whole project moved by one shift, each space
+  // moved); empty when no space moved. A space too wide for the drawing
+  // stays where it is.
   QString MoveSpacesIntoDrawing(const QString& path);
+  // What the user is told of each space too wide for the drawing, in its
+  // stead of the layout's refusals of its systems beyond the drawing's reach
+  // (PrepareLoadedSystems leaves those out).
+  CUserMessages SpacesTooWideForDrawing(const QString& path) const;
   // Tells the views that `line` (null: any number of lines) was removed.
   void ForgetDimLine(const CDimLine* line);
   // Tells every view, in the order they subscribed.

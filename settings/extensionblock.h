@@ -27,6 +27,9 @@ class CExtensionBlock {
   static constexpr uint16_t kVersion = 1;
   // The annotation shapes of every space, kept by the annotation module.
   static constexpr uint16_t kTagAnnotations = 0x0100;
+  // The day of the project's date with the date text it names, kept by the
+  // project details.
+  static constexpr uint16_t kTagProjectDay = 0x0200;
   static const QByteArray& Marker();
 
   bool IsEmpty() const { return m_values.empty(); }

@@ -2596,12 +2596,24 @@ North America: +1 800 000 0000</source>
             <translation>无法读取项目“%1”保存的工时和额外费用；已将其设为 0。</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>项目“%1”绘制在水平或垂直方向上距图纸原点超过 %2 %3 的位置，在那里无法排布龙骨。每个相关的项目空间都已按各自的整米数整体（房间、柱子、尺寸线和注释）移动，使其位于该距离之内。只有保存项目时文件才会改变。</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>项目空间 %1（共 %2 个）水平移动 %3 %4、垂直移动 %5 %4</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>项目“%1”绘制在水平或垂直方向上距图纸原点超过 %2 %3 的位置，在那里无法排布龙骨。以下每个项目空间都已按整米数整体（房间、柱子、尺寸线和注释）移动，使其位于该距离之内：%4。只有保存项目时文件才会改变。</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>项目“%1”绘制在水平或垂直方向上距图纸原点超过 %2 %3 的位置，在那里无法排布龙骨。它已整体（房间、柱子、尺寸线和注释）水平移动 %4 %3、垂直移动 %5 %3，使其位于该距离之内。只有保存项目时文件才会改变。</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>项目“%1”对图纸来说太宽：其房间和柱子在水平方向上跨越 %4 %3、在垂直方向上跨越 %5 %3，而龙骨只能在距图纸原点各方向 %2 %3 以内排布。任何移动都无法使它们全部位于该距离之内，因此项目保留在文件中的位置，角点超出该距离的吊顶系统不进行排布。</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>项目“%1”的项目空间 %6（共 %7 个）对图纸来说太宽：其房间和柱子在水平方向上跨越 %4 %3、在垂直方向上跨越 %5 %3，而龙骨只能在距图纸原点各方向 %2 %3 以内排布。任何移动都无法使它们全部位于该距离之内，因此该空间保留在文件中的位置，角点超出该距离的吊顶系统不进行排布。</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

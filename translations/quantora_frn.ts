@@ -2601,12 +2601,24 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Les heures et frais exceptionnels enregistrés du projet « %1 » sont illisibles ; ils sont mis à 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Le projet « %1 » a été dessiné à plus de %2 %3 de l'origine du dessin, horizontalement ou verticalement, là où l'ossature ne peut pas être posée. Chaque espace du projet concerné a été déplacé d'un seul bloc (locaux, poteaux, lignes de cote et annotations) d'un nombre entier de mètres qui lui est propre, de sorte qu'il se trouve en deçà de cette distance. Le fichier ne change que lorsque le projet est enregistré.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>l'espace du projet %1 sur %2 de %3 %4 horizontalement et de %5 %4 verticalement</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Le projet « %1 » a été dessiné à plus de %2 %3 de l'origine du dessin, horizontalement ou verticalement, là où l'ossature ne peut pas être posée. Chacun de ces espaces du projet a été déplacé d'un seul bloc (locaux, poteaux, lignes de cote et annotations) d'un nombre entier de mètres, de sorte qu'il se trouve en deçà de cette distance : %4. Le fichier ne change que lorsque le projet est enregistré.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Le projet « %1 » a été dessiné à plus de %2 %3 de l'origine du dessin, horizontalement ou verticalement, là où l'ossature ne peut pas être posée. Il a été déplacé d'un seul bloc (locaux, poteaux, lignes de cote et annotations) de %4 %3 horizontalement et de %5 %3 verticalement, de sorte qu'il se trouve en deçà de cette distance. Le fichier ne change que lorsque le projet est enregistré.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Le projet « %1 » est trop étendu pour le dessin : ses locaux et poteaux s'étendent sur %4 %3 horizontalement et %5 %3 verticalement, et l'ossature ne peut être posée qu'à moins de %2 %3 de l'origine du dessin, dans chaque sens. Aucun déplacement ne les ramène tous en deçà de cette distance : le projet reste donc là où le fichier le place, et ses systèmes de plafond ayant un angle au-delà de cette distance ne sont pas posés.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>L'espace %6 sur %7 du projet « %1 » est trop étendu pour le dessin : ses locaux et poteaux s'étendent sur %4 %3 horizontalement et %5 %3 verticalement, et l'ossature ne peut être posée qu'à moins de %2 %3 de l'origine du dessin, dans chaque sens. Aucun déplacement ne les ramène tous en deçà de cette distance : l'espace reste donc là où le fichier le place, et ses systèmes de plafond ayant un angle au-delà de cette distance ne sont pas posés.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2602,12 +2602,24 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die gespeicherten Stunden und Sonderkosten des Projekts „%1“ konnten nicht gelesen werden; sie werden auf 0 gesetzt.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Das Projekt „%1“ wurde horizontal oder vertikal mehr als %2 %3 vom Ursprung der Zeichnung entfernt gezeichnet, wo das Raster nicht verlegt werden kann. Jeder betroffene Projektbereich wurde als Ganzes (Räume, Stützen, Maßlinien und Anmerkungen) um eigene ganze Meter verschoben, sodass er innerhalb dieser Entfernung liegt. Die Datei ändert sich erst, wenn das Projekt gespeichert wird.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>Projektbereich %1 von %2 um %3 %4 horizontal und %5 %4 vertikal</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Das Projekt „%1“ wurde horizontal oder vertikal mehr als %2 %3 vom Ursprung der Zeichnung entfernt gezeichnet, wo das Raster nicht verlegt werden kann. Jeder dieser Projektbereiche wurde als Ganzes (Räume, Stützen, Maßlinien und Anmerkungen) um ganze Meter verschoben, sodass er innerhalb dieser Entfernung liegt: %4. Die Datei ändert sich erst, wenn das Projekt gespeichert wird.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Das Projekt „%1“ wurde horizontal oder vertikal mehr als %2 %3 vom Ursprung der Zeichnung entfernt gezeichnet, wo das Raster nicht verlegt werden kann. Es wurde als Ganzes (Räume, Stützen, Maßlinien und Anmerkungen) um %4 %3 horizontal und %5 %3 vertikal verschoben, sodass es innerhalb dieser Entfernung liegt. Die Datei ändert sich erst, wenn das Projekt gespeichert wird.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Das Projekt „%1“ ist zu breit für die Zeichnung: Seine Räume und Stützen erstrecken sich über %4 %3 horizontal und %5 %3 vertikal, und das Raster kann nur innerhalb von %2 %3 vom Ursprung der Zeichnung verlegt werden, in jede Richtung. Keine Verschiebung bringt sie alle innerhalb dieser Entfernung, daher bleibt das Projekt, wo die Datei es hat, und seine Deckensysteme mit einer Ecke jenseits dieser Entfernung werden nicht verlegt.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Projektbereich %6 von %7 des Projekts „%1“ ist zu breit für die Zeichnung: Seine Räume und Stützen erstrecken sich über %4 %3 horizontal und %5 %3 vertikal, und das Raster kann nur innerhalb von %2 %3 vom Ursprung der Zeichnung verlegt werden, in jede Richtung. Keine Verschiebung bringt sie alle innerhalb dieser Entfernung, daher bleibt der Bereich, wo die Datei ihn hat, und seine Deckensysteme mit einer Ecke jenseits dieser Entfernung werden nicht verlegt.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2601,12 +2601,24 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>De opgeslagen uren en bijzondere kosten van het project "%1" kunnen niet worden gelezen; ze worden op 0 gezet.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Elke betrokken projectruimte is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) over een eigen aantal hele meters verschoven, zodat ze binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>projectruimte %1 van %2 %3 %4 horizontaal en %5 %4 verticaal</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Elk van deze projectruimten is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) over hele meters verschoven, zodat ze binnen die afstand ligt: %4. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Het is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) %4 %3 horizontaal en %5 %3 verticaal verschoven, zodat het binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgelegd, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus het project blijft waar het bestand het heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgelegd.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Projectruimte %6 van %7 van het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgelegd, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus de ruimte blijft waar het bestand haar heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgelegd.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2601,12 +2601,24 @@ Nord America: +1 800 000 0000</translation>
             <translation>Impossibile leggere le ore e i costi straordinari salvati del progetto «%1»; vengono impostati a 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Il progetto «%1» è stato disegnato a più di %2 %3 dall'origine del disegno, in orizzontale o in verticale, dove l'orditura non può essere tracciata. Ogni spazio di progetto interessato è stato spostato in blocco (locali, pilastri, linee di quota e annotazioni) di un numero intero di metri proprio, in modo che si trovi entro tale distanza. Il file cambia solo quando il progetto viene salvato.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>lo spazio di progetto %1 di %2 di %3 %4 in orizzontale e di %5 %4 in verticale</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Il progetto «%1» è stato disegnato a più di %2 %3 dall'origine del disegno, in orizzontale o in verticale, dove l'orditura non può essere tracciata. Ciascuno di questi spazi di progetto è stato spostato in blocco (locali, pilastri, linee di quota e annotazioni) di un numero intero di metri, in modo che si trovi entro tale distanza: %4. Il file cambia solo quando il progetto viene salvato.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Il progetto «%1» è stato disegnato a più di %2 %3 dall'origine del disegno, in orizzontale o in verticale, dove l'orditura non può essere tracciata. È stato spostato in blocco (locali, pilastri, linee di quota e annotazioni) di %4 %3 in orizzontale e di %5 %3 in verticale, in modo che si trovi entro tale distanza. Il file cambia solo quando il progetto viene salvato.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Il progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi il progetto resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono tracciati.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Lo spazio di progetto %6 di %7 del progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi lo spazio resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono tracciati.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

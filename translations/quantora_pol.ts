@@ -2606,12 +2606,24 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Nie można odczytać zapisanych godzin i kosztów nadzwyczajnych projektu „%1”; ustawiono je na 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Projekt „%1” narysowano w poziomie lub w pionie dalej niż %2 %3 od początku układu rysunku, gdzie nie można rozmieścić rusztu. Każdą taką przestrzeń projektu przesunięto w całości (pomieszczenia, słupy, linie wymiarowe i adnotacje) o własną liczbę pełnych metrów, tak aby leżała w tej odległości. Plik zmieni się dopiero po zapisaniu projektu.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>przestrzeń projektu %1 z %2 o %3 %4 w poziomie i %5 %4 w pionie</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1” narysowano w poziomie lub w pionie dalej niż %2 %3 od początku układu rysunku, gdzie nie można rozmieścić rusztu. Każdą z tych przestrzeni projektu przesunięto w całości (pomieszczenia, słupy, linie wymiarowe i adnotacje) o pełne metry, tak aby leżała w tej odległości: %4. Plik zmieni się dopiero po zapisaniu projektu.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Projekt „%1” narysowano w poziomie lub w pionie dalej niż %2 %3 od początku układu rysunku, gdzie nie można rozmieścić rusztu. Przesunięto go w całości (pomieszczenia, słupy, linie wymiarowe i adnotacje) o %4 %3 w poziomie i %5 %3 w pionie, tak aby leżał w tej odległości. Plik zmieni się dopiero po zapisaniu projektu.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Projekt „%1” jest za szeroki dla rysunku: jego pomieszczenia i słupy zajmują %4 %3 w poziomie i %5 %3 w pionie, a ruszt można rozmieścić tylko w odległości %2 %3 od początku układu rysunku, w każdym kierunku. Żadne przesunięcie nie umieści ich wszystkich w tej odległości, dlatego projekt pozostaje tam, gdzie ma go plik, a jego systemy sufitowe z narożnikiem poza tą odległością nie są rozmieszczane.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Przestrzeń projektu %6 z %7 projektu „%1” jest za szeroka dla rysunku: jej pomieszczenia i słupy zajmują %4 %3 w poziomie i %5 %3 w pionie, a ruszt można rozmieścić tylko w odległości %2 %3 od początku układu rysunku, w każdym kierunku. Żadne przesunięcie nie umieści ich wszystkich w tej odległości, dlatego przestrzeń pozostaje tam, gdzie ma ją plik, a jej systemy sufitowe z narożnikiem poza tą odległością nie są rozmieszczane.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2606,12 +2606,24 @@ North America: +1 800 000 0000</source>
             <translation>Не удалось прочитать сохранённые часы и дополнительные затраты проекта «%1»; они обнулены.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Проект «%1» начерчен по горизонтали или по вертикали дальше %2 %3 от начала координат чертежа, где каркас невозможно разложить. Каждое затронутое пространство проекта перемещено целиком (помещения, колонны, размерные линии и надписи) на собственное целое число метров, так что теперь находится в пределах этого расстояния. Файл изменится только при сохранении проекта.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>пространство проекта %1 из %2 — на %3 %4 по горизонтали и %5 %4 по вертикали</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Проект «%1» начерчен по горизонтали или по вертикали дальше %2 %3 от начала координат чертежа, где каркас невозможно разложить. Каждое из этих пространств проекта перемещено целиком (помещения, колонны, размерные линии и надписи) на целое число метров, так что теперь находится в пределах этого расстояния: %4. Файл изменится только при сохранении проекта.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Проект «%1» начерчен по горизонтали или по вертикали дальше %2 %3 от начала координат чертежа, где каркас невозможно разложить. Он перемещён целиком (помещения, колонны, размерные линии и надписи) на %4 %3 по горизонтали и %5 %3 по вертикали, так что теперь находится в пределах этого расстояния. Файл изменится только при сохранении проекта.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Проект «%1» слишком широк для чертежа: его помещения и колонны занимают %4 %3 по горизонтали и %5 %3 по вертикали, а каркас можно разложить только в пределах %2 %3 от начала координат чертежа в каждую сторону. Никакое перемещение не приведёт их все в пределы этого расстояния, поэтому проект остаётся там, где он находится в файле, а его потолочные системы с углом за пределами этого расстояния не раскладываются.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Пространство проекта %6 из %7 проекта «%1» слишком широко для чертежа: его помещения и колонны занимают %4 %3 по горизонтали и %5 %3 по вертикали, а каркас можно разложить только в пределах %2 %3 от начала координат чертежа в каждую сторону. Никакое перемещение не приведёт их все в пределы этого расстояния, поэтому пространство остаётся там, где оно находится в файле, а его потолочные системы с углом за пределами этого расстояния не раскладываются.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

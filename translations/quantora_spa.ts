@@ -2601,12 +2601,24 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>No se pudieron leer las horas y los costes extraordinarios guardados del proyecto «%1»; se ponen a 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>El proyecto «%1» se dibujó a más de %2 %3 del origen del dibujo, en horizontal o en vertical, donde no se puede replantear la perfilería. Cada espacio del proyecto afectado se ha desplazado en bloque (locales, pilares, líneas de cota y anotaciones) un número entero de metros propio, de modo que quede dentro de esa distancia. El archivo solo cambia cuando se guarda el proyecto.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>el espacio del proyecto %1 de %2, %3 %4 en horizontal y %5 %4 en vertical</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>El proyecto «%1» se dibujó a más de %2 %3 del origen del dibujo, en horizontal o en vertical, donde no se puede replantear la perfilería. Cada uno de estos espacios del proyecto se ha desplazado en bloque (locales, pilares, líneas de cota y anotaciones) un número entero de metros, de modo que quede dentro de esa distancia: %4. El archivo solo cambia cuando se guarda el proyecto.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>El proyecto «%1» se dibujó a más de %2 %3 del origen del dibujo, en horizontal o en vertical, donde no se puede replantear la perfilería. Se ha desplazado en bloque (locales, pilares, líneas de cota y anotaciones) %4 %3 en horizontal y %5 %3 en vertical, de modo que quede dentro de esa distancia. El archivo solo cambia cuando se guarda el proyecto.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>El proyecto «%1» es demasiado extenso para el dibujo: sus locales y pilares abarcan %4 %3 en horizontal y %5 %3 en vertical, y la perfilería solo se puede replantear a menos de %2 %3 del origen del dibujo, en cada sentido. Ningún desplazamiento los lleva a todos dentro de esa distancia, por lo que el proyecto se queda donde lo tiene el archivo, y sus sistemas de techo con una esquina más allá de esa distancia no se replantean.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>El espacio %6 de %7 del proyecto «%1» es demasiado extenso para el dibujo: sus locales y pilares abarcan %4 %3 en horizontal y %5 %3 en vertical, y la perfilería solo se puede replantear a menos de %2 %3 del origen del dibujo, en cada sentido. Ningún desplazamiento los lleva a todos dentro de esa distancia, por lo que el espacio se queda donde lo tiene el archivo, y sus sistemas de techo con una esquina más allá de esa distancia no se replantean.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2606,12 +2606,24 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Uložené hodiny a mimoriadne náklady projektu „%1“ sa nepodarilo načítať; nastavujú sa na 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Projekt „%1“ bol nakreslený vodorovne alebo zvisle ďalej ako %2 %3 od počiatku výkresu, kde rošt nemožno rozmiestniť. Každý dotknutý priestor projektu bol posunutý ako celok (miestnosti, stĺpy, kóty a poznámky) o vlastný počet celých metrov, aby ležal v tejto vzdialenosti. Súbor sa zmení až pri uložení projektu.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>priestor projektu %1 z %2 o %3 %4 vodorovne a %5 %4 zvisle</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>Projekt „%1“ bol nakreslený vodorovne alebo zvisle ďalej ako %2 %3 od počiatku výkresu, kde rošt nemožno rozmiestniť. Každý z týchto priestorov projektu bol posunutý ako celok (miestnosti, stĺpy, kóty a poznámky) o celé metre, aby ležal v tejto vzdialenosti: %4. Súbor sa zmení až pri uložení projektu.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>Projekt „%1“ bol nakreslený vodorovne alebo zvisle ďalej ako %2 %3 od počiatku výkresu, kde rošt nemožno rozmiestniť. Bol posunutý ako celok (miestnosti, stĺpy, kóty a poznámky) o %4 %3 vodorovne a %5 %3 zvisle, aby ležal v tejto vzdialenosti. Súbor sa zmení až pri uložení projektu.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Projekt „%1“ je pre výkres príliš široký: jeho miestnosti a stĺpy siahajú %4 %3 vodorovne a %5 %3 zvisle a rošt možno rozmiestniť len do %2 %3 od počiatku výkresu, v každom smere. Žiadny posun ich nedostane všetky do tejto vzdialenosti, preto projekt zostáva tam, kde ho má súbor, a jeho stropné systémy s rohom za touto vzdialenosťou sa nerozmiestnia.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Priestor projektu %6 z %7 projektu „%1“ je pre výkres príliš široký: jeho miestnosti a stĺpy siahajú %4 %3 vodorovne a %5 %3 zvisle a rošt možno rozmiestniť len do %2 %3 od počiatku výkresu, v každom smere. Žiadny posun ich nedostane všetky do tejto vzdialenosti, preto priestor zostáva tam, kde ho má súbor, a jeho stropné systémy s rohom za touto vzdialenosťou sa nerozmiestnia.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

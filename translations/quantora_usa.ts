@@ -2601,12 +2601,24 @@ North America: +1 800 000 0000</translation>
             <translation>The saved hours and extraordinary costs of the project "%1" could not be read; they are set to 0.</translation>
         </message>
         <message>
-            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres of its own, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each project space concerned has been moved as a whole (rooms, columns, dimension lines and annotations) by whole meters of its own, so that it lies within that distance. The file changes only when the project is saved.</translation>
+            <source>project space %1 of %2 by %3 %4 across and %5 %4 up</source>
+            <translation>project space %1 of %2 by %3 %4 across and %5 %4 up</translation>
+        </message>
+        <message>
+            <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
+            <translation>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole meters, so that it lies within that distance: %4. The file changes only when the project is saved.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
             <translation>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</translation>
+        </message>
+        <message>
+            <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</translation>
+        </message>
+        <message>
+            <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
+            <translation>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "document/projectdate.h"
 #include "document/projectdetails.h"
+#include "document/quantoradoc.h"
+#include "platform/usermessages.h"
 #include "settings/languagelibrary.h"
 
 namespace {
@@ -152,69 +156,87 @@ TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
 }
 
 // Every day of a year written in the short format of each of the program's
-// languages, read under each of them. In Spain, Italy and the US the days 1
-// to 12 of a month can be read with day and month either way round: the
-// reader's own format decides first; otherwise what the file tells of its
-// writer does, and without it the text is kept, with the note, rather than
-// shown as a day it may not be.
-TEST(ProjectDate, EveryDayOfAYearIsTheWritersDayOrToldAsUnread) {
-  const std::vector<QLocale> locales = CLanguageLibrary::LanguageLocales();
-  const QLocale american(QLocale::English, QLocale::UnitedStates);
-  const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-  const QLocale italian(QLocale::Italian, QLocale::Italy);
-  const auto is = [](const QLocale& a, const QLocale& b) { return a.name() == b.name(); };
-  // The writer's text of such a day as the reader's own short format reads
-  // it: the same day, the day and month swapped, or not at all. Italian
-  // reads two digits for the day and for the month only.
-  enum ReaderReads { Not, Same, Swapped };
-  const auto readerReads = [&](const QLocale& writer, const QLocale& reader, QDate day) {
-    if (is(writer, reader)) return Same;
-    if (is(reader, italian) && (day.day() < 10 || day.month() < 10)) return Not;
-    if (is(writer, american)) return is(reader, spanish) || is(reader, italian) ? Swapped : Not;
-    if (is(reader, american)) return Swapped;
-    return is(reader, spanish) || is(reader, italian) ? Same : Not;
+// languages and of common system locales, read under each of them, from a
+// file of this program and from a file with the text alone, with and
+// without the writer's currency and country. The program keeps the writer's
+// day beside the text, so every reader shows that day. Of the text alone
+// the reader's own format decides as it always did, except that a text the
+// writer's currency and country read as another day is kept, with the
+// note, and never shown as a day it may not be.
+TEST(ProjectDate, EveryReaderShowsTheWritersDayOrKeepsTheTextWithTheNote) {
+  std::vector<QLocale> locales = CLanguageLibrary::LanguageLocales();
+  for (const char* name : {"es_MX", "en_AU", "en_IN"})
+    locales.emplace_back(QString::fromLatin1(name));
+  const QDate today(2030, 7, 7);  // shown for a text kept unread
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("dated.quantora"));
+  // The day the reader's own formats take a text of `day`'s century as.
+  const auto readersOwn = [](const QString& text, const QLocale& reader, QDate day) {
+    for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+      const QDate read = reader.toDate(text, reader.dateFormat(type));
+      if (read.isValid())
+        return QDate(day.year() - day.year() % 100 + read.year() % 100, read.month(), read.day());
+    }
+    return QDate();
   };
-  const QDate today(2030, 7, 7);
   for (const QLocale& writer : locales) {
     const QString format = writer.dateFormat(QLocale::ShortFormat);
-    const projectdate::WriterHints hints{writer.currencySymbol(QLocale::CurrencyIsoCode),
-                                         QLocale::territoryToString(writer.territory())};
-    const bool twoWays = is(writer, american) || is(writer, spanish) || is(writer, italian);
-    for (const QLocale& reader : locales) {
-      int failures = 0;
-      for (QDate day(2026, 1, 1); day.year() == 2026 && failures < 5; day = day.addDays(1)) {
-        const QString text = day.toString(format);
-        const bool open = twoWays && day.day() <= 12 && day.day() != day.month();
-        QDate withHints = day;
-        QDate withoutHints = day;  // not valid: kept and told
-        if (open) {
-          switch (readerReads(writer, reader, day)) {
-            case Same:
-              break;
-            case Swapped:
-              withHints = withoutHints = QDate(day.year(), day.day(), day.month());
-              break;
-            case Not:
-              withoutHints = QDate();
-              break;
+    const projectdate::WriterHints market{writer.currencySymbol(QLocale::CurrencyIsoCode),
+                                          writer.nativeTerritoryName()};
+    int failures = 0;
+    for (QDate day(2026, 1, 1); day.year() == 2026 && failures < 5; day = day.addDays(1)) {
+      const QString text = day.toString(format);
+      // The writer sets the day on the page and saves the project.
+      CQuantoraDoc written;
+      {
+        CProjectDetailsPPModel page(&written.GetProjectDetails(), market);
+        page.TakeDate(day, format);
+        page.OnOK();
+      }
+      {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(written.SaveToBytes());
+      }
+      CQuantoraDoc opened;
+      CUserMessages messages;
+      ASSERT_TRUE(opened.OnOpenDocument(path, &messages));
+      ASSERT_EQ(opened.GetProjectDetails().date, text);
+      CProjectDetails textAlone;
+      textAlone.date = text;
+      const struct {
+        const char* name;
+        CProjectDetails* details;
+      } files[] = {{"this program's file", &opened.GetProjectDetails()},
+                   {"the text alone", &textAlone}};
+      for (const QLocale& reader : locales) {
+        const QDate own = readersOwn(text, reader, day);
+        for (const auto& file : files) {
+          const bool fromTheProgram = file.details != &textAlone;
+          for (const bool hinted : {true, false}) {
+            const CProjectDetailsPPModel page(file.details,
+                                              hinted ? market : projectdate::WriterHints{});
+            const QDate shown = page.DateToShow(reader, today);
+            const bool noted = shown == today && !page.DateNote(reader).isEmpty();
+            bool ok = false;
+            if (fromTheProgram || own == day) {
+              ok = shown == day;
+            } else if (own.isValid()) {
+              // The reader's own format takes the text as another day.
+              ok = hinted ? noted : shown == own;
+            } else {
+              ok = shown == day || noted;
+            }
+            if (!ok) ++failures;
+            EXPECT_TRUE(ok) << text.toStdString() << " of "
+                            << day.toString(Qt::ISODate).toStdString() << " written in "
+                            << writer.name().toStdString() << ", read in "
+                            << reader.name().toStdString() << " from " << file.name
+                            << (hinted ? " with " : " without ") << "currency and country: "
+                            << (noted ? "noted" : shown.toString(Qt::ISODate).toStdString());
           }
         }
-        CProjectDetails details;
-        details.date = text;
-        const CProjectDetailsPPModel hinted(&details, hints);
-        const CProjectDetailsPPModel bare(&details);
-        const QDate shownWithHints = hinted.DateToShow(reader, today);
-        const QDate shownWithout = bare.DateToShow(reader, today);
-        const bool noted = !bare.DateNote(reader).isEmpty();
-        const bool ok = shownWithHints == withHints && hinted.DateNote(reader).isEmpty() &&
-                        shownWithout == (withoutHints.isValid() ? withoutHints : today) &&
-                        noted == !withoutHints.isValid();
-        if (!ok) ++failures;
-        EXPECT_TRUE(ok) << text.toStdString() << " written in " << writer.name().toStdString()
-                        << ", read in " << reader.name().toStdString() << ": with hints "
-                        << shownWithHints.toString(Qt::ISODate).toStdString() << ", without "
-                        << shownWithout.toString(Qt::ISODate).toStdString()
-                        << (noted ? " (noted)" : "");
       }
     }
   }
@@ -253,9 +275,11 @@ TEST(ProjectDate, TheFilesCurrencyThenItsCountrySettleADayReadTwoWays) {
     EXPECT_EQ(projectdate::Read(QStringLiteral("2/1/26"), kGerman, hints), c.date)
         << c.currency << " / " << c.country;
   }
-  // The reader's own format comes first, and a text one day for every
-  // language needs no hint.
-  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"EUR", "Spain"}), february);
+  // The reader's own format comes first, unless the writer's market reads
+  // the text as another day; a text one day for every language needs no
+  // hint.
+  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"USD", "United States"}), february);
+  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"EUR", "Spain"}), QDate());
   EXPECT_EQ(projectdate::Read("14/1/26", kGerman, {"USD", ""}), QDate(2026, 1, 14));
 }
 

@@ -23,6 +23,7 @@
 #include "document/dimline.h"
 #include "document/documentresults.h"
 #include "document/legend.h"
+#include "document/projectdetailsppmodel.h"
 #include "document/quantoradoc.h"
 #include "document/ui/projectprompts.h"
 #include "gridsystembytes.h"
@@ -1324,6 +1325,59 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
   }
 }
 
+// The day of the project's date lives in the extension block beside the
+// text it names: a US reader shows 2 January for the Spanish "2/1/26" only
+// when the block names that day for that very text. A day kept for another
+// text (the text changed by a program that kept the block) or one that
+// cannot be read is left aside without a word: the text is read as a file
+// without the day reads it. Saved again, the block keeps what held.
+TEST_F(ProjectFileTest, TheDayOfTheDateIsTakenOnlyForTheTextItWasKeptWith) {
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  const QDate january(2026, 1, 2), february(2026, 2, 1);
+  auto payload = [](const char* day, const char* text) {
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    ar << QString::fromLatin1(day) << QString::fromLatin1(text);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    QByteArray day;  // the value of the block; empty: none
+    QDate shown;
+  } rows[] = {
+      {"the day of the text", payload("2026-01-02", "2/1/26"), january},
+      {"the day of another text", payload("2026-01-02", "3/1/26"), february},
+      {"no day", QByteArray(), february},
+      {"a day that is none", payload("2026-02-30", "2/1/26"), february},
+      {"a value cut short", QByteArray("\x05", 1), february},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      doc.GetProjectDetails().date = QStringLiteral("2/1/26");
+      bytes = doc.SaveToBytes();
+      CExtensionBlock block;
+      block.SetDouble(CGeneralSettings::kTagForemanHours, 2.0);
+      if (!row.day.isEmpty()) block.SetBytes(CExtensionBlock::kTagProjectDay, row.day);
+      CArchive ar(&bytes);
+      block.Write(ar);
+    }
+    for (const char* name : {"dated.quantora", "saved.quantora"}) {
+      CQuantoraDoc opened;
+      m_ui.messages.clear();
+      ASSERT_TRUE(Open(opened, Write(name, bytes)));
+      EXPECT_TRUE(m_ui.messages.empty());
+      EXPECT_EQ(opened.GetProjectDetails().date, "2/1/26");
+      EXPECT_EQ(opened.GetSettings().GetCosts().foremanHours, 2.0);
+      EXPECT_EQ(CProjectDetailsPPModel(&opened.GetProjectDetails()).DateToShow(american),
+                row.shown);
+      bytes = opened.SaveToBytes();
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1736,18 +1790,20 @@ TEST_F(ProjectFileTest, ARoomBeyondTheDrawingOpensMovedIntoItAndLaidOut) {
 // A space no whole-metre shift brings into the drawing (what it holds lies
 // further apart than the drawing is wide) keeps its place: it opens as the
 // file holds it, unmodified, the rooms within the drawing laid out and the
-// one beyond it not, with the layout's reason once.
+// one beyond it not, told once that the space is too wide for the drawing.
 TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
   const double limit = CGridLayout::kMaxCoordinate;
   const struct {
     const char* name;
     std::function<void(CProjectSpace&)> fill;
+    const char* extent;  // as the message tells it
   } rows[] = {
       {"a room within the drawing, another beyond it on the other side",
        [&](CProjectSpace& space) {
          space.GetGridSystems().AddTail(TiledRoomAt(-limit + 7000, 0.0));
          space.GetGridSystems().AddTail(TiledRoomAt(limit + 3000, 0.0));
-       }},
+       },
+       "reach 4196304 mm across and 4000 mm up"},
       {"a room taller than the drawing, with a column",
        [&](CProjectSpace& space) {
          auto system = TiledRoomAt(0.0, 0.0);
@@ -1757,7 +1813,8 @@ TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
          std::next(corners.begin(), 1)->get()->y = static_cast<float>(limit + 1000);
          std::next(corners.begin(), 2)->get()->y = static_cast<float>(-limit);
          space.GetGridSystems().AddTail(std::move(system));
-       }},
+       },
+       "reach 6000 mm across and 4195304 mm up"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -1777,7 +1834,11 @@ TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
     m_ui.messages.clear();
     ASSERT_TRUE(Open(opened, Write("wide.quantora", bytes)));
     ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_EQ(m_ui.messages[0].text, CGridLayout::BeyondReachText(0));
+    const QString told = m_ui.messages[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("The project \"%1\" is too wide for the drawing")
+                                  .arg(QDir::toNativeSeparators(Path("wide.quantora")))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String(row.extent))) << told.toStdString();
     EXPECT_FALSE(opened.IsModified());
     size_t i = 0;
     for (const auto& system : opened.GetActiveSpace()->GetGridSystems()) {
@@ -1790,6 +1851,83 @@ TEST_F(ProjectFileTest, ASpaceTooWideForTheDrawingOpensWhereItIsAndSaysWhy) {
       EXPECT_EQ(system->GetCells().GetCells().IsEmpty(), !CGridLayout::WithinReach(*system));
       ++i;
     }
+  }
+}
+
+// A project of several spaces of which some lie beyond the drawing: the
+// message names each space moved and its own shift, unless the whole
+// project moved by one; a space too wide for the drawing is named as such,
+// in place of the refusals of its rooms beyond the drawing.
+TEST_F(ProjectFileTest, MessagesOfFarSpacesNameTheSpaceAndSayWhenItIsTooWide) {
+  const double limit = CGridLayout::kMaxCoordinate;
+  using Rooms = std::vector<std::pair<double, double>>;  // lowest corners
+  const struct {
+    const char* name;
+    std::vector<Rooms> spaces;
+    const char* told;     // what the one message says, '|' between the parts
+    const char* notTold;  // what it does not say
+    qsizetype messages;   // one for the moves, one for each space too wide
+    bool modified;
+  } rows[] = {
+      {"the second space alone moved",
+       {{{0.0, 0.0}}, {{0.0, 7e6}}},
+       "project space 2 of 2 by 0 mm across and -7002000 mm up|Each of these project spaces",
+       "It has been moved as a whole",
+       1,
+       true},
+      {"each space by its own shift",
+       {{{5e6, 0.0}}, {{0.0, 7e6}}},
+       "project space 1 of 2 by -5003000 mm across and 0 mm up; project space 2 of 2 by 0 mm "
+       "across and -7002000 mm up",
+       "It has been moved as a whole",
+       1,
+       true},
+      {"both spaces by one shift",
+       {{{5e6, 0.0}}, {{5e6, 0.0}}},
+       "It has been moved as a whole|by -5003000 mm across and 0 mm up",
+       "project space",
+       1,
+       true},
+      {"the second space too wide",
+       {{{0.0, 0.0}}, {{-limit + 7000, 0.0}, {limit + 3000, 0.0}}},
+       "Project space 2 of 2 of the project|is too wide for the drawing|reach 4196304 mm across "
+       "and 4000 mm up|within 2097152 mm of the origin",
+       "a corner of the room",
+       1,
+       false},
+      {"one space moved, another too wide",
+       {{{0.0, 7e6}}, {{-limit + 7000, 0.0}, {limit + 3000, 0.0}}, {{0.0, 0.0}}},
+       "project space 1 of 3 by 0 mm across and -7002000 mm up|Project space 2 of 3 of the "
+       "project",
+       "a corner of the room",
+       2,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QByteArray bytes;
+    {
+      CQuantoraDoc doc;
+      bool first = true;
+      for (const Rooms& rooms : row.spaces) {
+        if (!first) doc.GetSpaces().AddTail(std::make_unique<CProjectSpace>(&doc));
+        first = false;
+        for (const auto& [x, y] : rooms)
+          doc.GetSpaces().GetTail()->GetGridSystems().AddTail(TiledRoomAt(x, y));
+      }
+      bytes = doc.SaveToBytes();
+    }
+    CQuantoraDoc opened;
+    m_ui.messages.clear();
+    ASSERT_TRUE(Open(opened, Write("spaces.quantora", bytes)));
+    QStringList texts;
+    for (const auto& m : m_ui.messages) texts << m.text;
+    const QString told = texts.join(u'\n');
+    for (const QString& part : QString::fromUtf8(row.told).split(u'|'))
+      EXPECT_TRUE(told.contains(part)) << told.toStdString() << " lacks " << part.toStdString();
+    EXPECT_FALSE(told.contains(QLatin1String(row.notTold))) << told.toStdString();
+    EXPECT_EQ(texts.size(), row.messages);
+    EXPECT_EQ(opened.IsModified(), row.modified);
   }
 }
 

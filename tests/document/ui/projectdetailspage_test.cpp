@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "document/quantoradoc.h"
 #include "document/ui/projectdetailspp.h"
 #include "keywalk.h"
 #include "platform/ui/propertysheet.h"
+#include "platform/usermessages.h"
 #include "testsupport.h"
 
 namespace {
@@ -106,6 +109,79 @@ TEST(ProjectDetailsSheet, ADateSetInGermanyIsTheSameDayInBritain) {
     EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
     EXPECT_EQ(doc.GetProjectDetails().date, "15/12/2026");
   }
+}
+
+// A project dated 2 January 2026 by a Spanish user ("2/1/26"), saved, and
+// opened by a US one, whose own format reads the text as 1 February: the
+// sheet shows 2 January, as the file keeps the day. The day the US user sets
+// comes back to the Spanish user the same way.
+TEST(ProjectDetailsSheet, ASavedProjectShowsTheWritersDayUnderAnotherLocale) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("dated.quantora"));
+  const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+  const QLocale american(QLocale::English, QLocale::UnitedStates);
+  // Opens the project saved at `path` under `locale` and runs the sheet on
+  // it; `act` sees the sheet with the date the picker shows.
+  const auto openAndRun = [&](const QLocale& locale, std::function<void(CPropertySheet&)> act) {
+    testsupport::LocaleScope scope(locale);
+    CQuantoraDoc doc;
+    CUserMessages messages;
+    EXPECT_TRUE(doc.OnOpenDocument(path, &messages));
+    WhenShown(act);
+    EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    return doc.GetProjectDetails().date;
+  };
+  {
+    testsupport::LocaleScope scope(spanish);
+    CQuantoraDoc doc;
+    WhenShown([](CPropertySheet& sheet) {
+      auto* date = sheet.findChild<QDateEdit*>("projectDate");
+      ASSERT_NE(date, nullptr);
+      TabIntoTheDate(sheet);
+      QTest::keyClicks(QApplication::focusWidget(), "2/1/26");
+      EXPECT_EQ(date->date(), QDate(2026, 1, 2)) << date->text().toStdString();
+      QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(RunProjectDetailsSheet(doc, nullptr));
+    EXPECT_EQ(doc.GetProjectDetails().date, "2/1/26");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+  }
+
+  // Under US English: 2 January, without a note; OK keeps the text.
+  const QString kept = openAndRun(american, [](CPropertySheet& sheet) {
+    auto* date = sheet.findChild<QDateEdit*>("projectDate");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->date(), QDate(2026, 1, 2));
+    EXPECT_EQ(date->text(), "1/2/26");
+    EXPECT_EQ(sheet.findChild<QLabel*>("projectDateNote"), nullptr);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  EXPECT_EQ(kept, "2/1/26");
+
+  // Saved by the US user unchanged, still 2 January; one day on with the
+  // keyboard, 3 January in the US user's text.
+  const QString set = openAndRun(american, [](CPropertySheet& sheet) {
+    auto* date = sheet.findChild<QDateEdit*>("projectDate");
+    EXPECT_EQ(date->date(), QDate(2026, 1, 2));
+    // The month comes first, then the day.
+    TabIntoTheDate(sheet);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(date->date(), QDate(2026, 1, 3));
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
+  EXPECT_EQ(set, "1/3/26");
+
+  // Back in Spain: 3 January, not 1 March.
+  openAndRun(spanish, [](CPropertySheet& sheet) {
+    auto* date = sheet.findChild<QDateEdit*>("projectDate");
+    EXPECT_EQ(date->date(), QDate(2026, 1, 3));
+    EXPECT_EQ(date->text(), "3/1/26");
+    EXPECT_EQ(sheet.findChild<QLabel*>("projectDateNote"), nullptr);
+    QTest::mouseClick(sheet.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+  });
 }
 
 // A date text no format reads: the sheet says so, OK keeps it, and only a
