@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "ceiling/columnsonwalls.h"
@@ -66,9 +67,15 @@ CFPoint CLayoutFrame::OriginOf(const CGridSystem& system,
                                const std::vector<const CDPoint*>& replaced) {
   const auto& corners = system.GetRoofShape().GetPointList();
   if (corners.IsEmpty()) return CFPoint(0.0, 0.0);
-  double leastX = corners.GetHead()->x;
-  double leastY = corners.GetHead()->y;
+  const auto isReplaced = [&replaced](const CDPoint* c) {
+    return std::find(replaced.begin(), replaced.end(), c) != replaced.end();
+  };
+  // The least corner of the room as it is in the frame: a corner the frame
+  // puts onto its corner or wall lies within the others' reach there.
+  double leastX = std::numeric_limits<double>::infinity();
+  double leastY = std::numeric_limits<double>::infinity();
   for (const auto& c : corners) {
+    if (isReplaced(c.get())) continue;
     leastX = std::fmin(leastX, c->x);
     leastY = std::fmin(leastY, c->y);
   }
@@ -80,7 +87,7 @@ CFPoint CLayoutFrame::OriginOf(const CGridSystem& system,
   bool exactY = true;
   const auto check = [&](const CPolyShape& shape) {
     for (const auto& c : shape.GetPointList()) {
-      if (std::find(replaced.begin(), replaced.end(), c.get()) != replaced.end()) continue;
+      if (isReplaced(c.get())) continue;
       exactX = exactX && exact(c->x, origin.x);
       exactY = exactY && exact(c->y, origin.y);
     }

@@ -515,9 +515,17 @@ Corners Redrawn(const Corners& corners, const std::vector<Step>& steps, bool col
                                          a.second + (b.second - a.second) * t + driftY);
       const auto plain = Stored(on);
       const auto off = Stored({on.first + nx * f * half, on.second + ny * f * half});
-      if (onRedrawnWall(off)) {
+      // Far out the drawing may store the corner on whole millimetres: it is
+      // then a corner of the room as it stands, wherever it lies, unless it
+      // lies on the wall within the least tolerance (a room's own size
+      // decides, as at the origin).
+      const auto ownCorner = [&](std::pair<double, double> p) {
+        return p.first == std::nearbyint(p.first) && p.second == std::nearbyint(p.second) &&
+               DistanceToLine(p, a, b) > kGeometryTolerance / 2;
+      };
+      if (onRedrawnWall(off) && !ownCorner(off)) {
         out.push_back(off);
-      } else if (onRedrawnWall(plain)) {
+      } else if (onRedrawnWall(plain) && !ownCorner(plain)) {
         out.push_back(plain);
       } else {
         continue;
