@@ -23,6 +23,15 @@ constexpr double kMeetMm = 0.01;
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
+// How many different vertices the outline has, compared exactly.
+size_t DistinctCorners(const DxfPolygon& polygon) {
+  std::vector<std::pair<double, double>> corners;
+  corners.reserve(static_cast<size_t>(polygon.vertexCount()));
+  for (int i = 0; i < polygon.vertexCount(); ++i) corners.emplace_back(polygon.x(i), polygon.y(i));
+  std::sort(corners.begin(), corners.end());
+  return static_cast<size_t>(std::unique(corners.begin(), corners.end()) - corners.begin());
+}
+
 bool Fail(QString* error, const QString& message) {
   if (error) *error = message;
   return false;
@@ -139,10 +148,15 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   size_t polylinesWithoutArea = 0;
   for (DxfPolygon& polygon : reader.polylines) {
     bool noArea = false;
+    DxfPolygon read = polygon;
     if (CDxfOutlines::Normalize(&polygon, &noArea)) {
       polygons.push_back(std::move(polygon));
     } else if (noArea) {
       ++polylinesWithoutArea;
+    } else if (DistinctCorners(read) >= 3) {
+      // Corners that differ, which a corner far out left its numbers too
+      // coarse to tell apart: kept as read, for the import to name.
+      polygons.push_back(std::move(read));
     }
   }
   reader.polylines.clear();
@@ -171,14 +185,18 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   return true;
 }
 
-CDxfDrawingPlace::Extent CDxfImport::drawingExtent(double scale, double reachMm) const {
-  CDxfDrawingPlace::Extent extent = place_.extent(reachMm / scale);
-  if (extent.empty) return extent;
-  extent.minX *= scale;
-  extent.minY *= scale;
-  extent.maxX *= scale;
-  extent.maxY *= scale;
-  return extent;
+CDxfDrawingPlace::Place CDxfImport::layerPlace(int layerIndex, double scale, double reachMm) const {
+  if (layerIndex < 0 || !(scale > 0)) return {};
+  CDxfDrawingPlace::Place place =
+      place_.place(static_cast<size_t>(layerIndex), reachMm / scale, (2 * reachMm - 2000) / scale);
+  for (CDxfDrawingPlace::Extent* extent : {&place.own, &place.group}) {
+    if (extent->empty) continue;
+    extent->minX *= scale;
+    extent->minY *= scale;
+    extent->maxX *= scale;
+    extent->maxY *= scale;
+  }
+  return place;
 }
 
 int CDxfImport::import(CDxfImportPrompt& prompt) {
