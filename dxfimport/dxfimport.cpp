@@ -20,6 +20,9 @@ using units::kInches;
 constexpr double kArcDeviationMm = 1;
 // Ends of lines this close are one point, as a CAD program shows them.
 constexpr double kMeetMm = 0.01;
+// Beyond this many millimetres from the origin a double holds no whole
+// millimetres.
+constexpr double kWholeMmUpTo = 9007199254740992.0;  // 2^53
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
@@ -138,6 +141,24 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     return Fail(error, reader.error);
   // What the listing noted has served: a layer read again reads the file.
   listing_.reset();
+  // Lines with an end beyond whole millimetres close no outline that could
+  // be placed: they are counted and left out.
+  size_t linesUnplaceable = 0;
+  {
+    const auto placeable = [scale](double v) { return std::abs(v * scale) < kWholeMmUpTo; };
+    size_t kept = 0;
+    for (size_t i = 0; i < reader.lines.size(); ++i) {
+      const DxfLine& line = reader.lines[i];
+      if (!placeable(line.x1) || !placeable(line.y1) || !placeable(line.x2) ||
+          !placeable(line.y2)) {
+        ++linesUnplaceable;
+        continue;
+      }
+      if (kept != i) reader.lines[kept] = line;
+      ++kept;
+    }
+    reader.lines.resize(kept);
+  }
   const std::span<const DxfLine> lines = reader.lines;
 
   std::vector<DxfPolygon> polygons;
@@ -170,6 +191,7 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     layer.polygons.shrink_to_fit();
     layer.linesLeftOut = 0;
     layer.linesWithoutLength = 0;
+    layer.linesUnplaceable = 0;
     layer.polylinesWithoutArea = 0;
   }
   layers_[layerIndex].polygons = std::move(polygons);
@@ -177,6 +199,8 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
       static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
   layers_[layerIndex].linesWithoutLength =
       static_cast<int>(std::min<size_t>(linesWithoutLength, std::numeric_limits<int>::max()));
+  layers_[layerIndex].linesUnplaceable =
+      static_cast<int>(std::min<size_t>(linesUnplaceable, std::numeric_limits<int>::max()));
   layers_[layerIndex].polylinesWithoutArea =
       static_cast<int>(std::min<size_t>(polylinesWithoutArea, std::numeric_limits<int>::max()));
   selected_ = layerIndex;

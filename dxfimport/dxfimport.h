@@ -36,6 +36,11 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     // out: shorter than 0.01 mm, or so far from the origin that their ends
     // are one number.
     int linesWithoutLength = 0;
+    // After readLayer() of this layer: its LINE entities with an end so far
+    // from the origin that, at the scale read, its millimetres are beyond
+    // what a double holds whole (or not a number), left out before joining:
+    // no outline of them could be placed.
+    int linesUnplaceable = 0;
     // After readLayer() of this layer: its closed polylines of 3 corners or
     // more that enclose no area (a bow-tie whose halves cancel, or corners
     // on one line), left out.

@@ -1917,6 +1917,12 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>该图层有 %n 条线已被忽略：它们距图纸原点过远，其数值已无法表示整毫米，因此无法放置。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>该图层有 %n 个轮廓已被忽略：它们大于吊顶平面图所能容纳的范围，横向或纵向超过 %1 km。</numerusform>

@@ -1921,6 +1921,13 @@ Amérique du Nord : +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n ligne du calque a été ignorée : elle s'étend si loin de l'origine du dessin que ses nombres ne tiennent plus de millimètres entiers, et elle ne peut être placée.</numerusform>
+                <numerusform>%n lignes du calque ont été ignorées : elles s'étendent si loin de l'origine du dessin que leurs nombres ne tiennent plus de millimètres entiers, et elles ne peuvent être placées.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n contour du calque a été ignoré : il est plus grand qu'un plan de plafond ne peut contenir, plus de %1 km en largeur ou en hauteur.</numerusform>

@@ -1922,6 +1922,13 @@ Nordamerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n Linie der Ebene wurde ausgelassen: Sie reicht so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und kann nicht platziert werden.</numerusform>
+                <numerusform>%n Linien der Ebene wurden ausgelassen: Sie reichen so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und können nicht platziert werden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n Umriss der Ebene wurde ausgelassen: Er ist größer, als ein Deckenplan fassen kann, mehr als %1 km quer oder hoch.</numerusform>

@@ -1921,6 +1921,13 @@ Noord-Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n lijn van de laag is weggelaten: hij reikt zo ver van de oorsprong van de tekening dat zijn getallen geen hele millimeters meer bevatten, en kan niet geplaatst worden.</numerusform>
+                <numerusform>%n lijnen van de laag zijn weggelaten: ze reiken zo ver van de oorsprong van de tekening dat hun getallen geen hele millimeters meer bevatten, en kunnen niet geplaatst worden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n omtrek van de laag is weggelaten: hij is groter dan een plafondplan kan bevatten, meer dan %1 km in de breedte of hoogte.</numerusform>

@@ -1921,6 +1921,13 @@ Nord America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n linea del layer è stata omessa: si estende così lontano dall'origine del disegno che i suoi numeri non contengono più millimetri interi, e non può essere posizionata.</numerusform>
+                <numerusform>%n linee del layer sono state omesse: si estendono così lontano dall'origine del disegno che i loro numeri non contengono più millimetri interi, e non possono essere posizionate.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n contorno del layer è stato omesso: è più grande di quanto una pianta del controsoffitto può contenere, più di %1 km in orizzontale o in verticale.</numerusform>

@@ -1925,6 +1925,14 @@ Ameryka Północna: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Pominięto %n linię warstwy: sięga tak daleko od początku rysunku, że jej liczby nie mieszczą już całych milimetrów, i nie można jej umieścić.</numerusform>
+                <numerusform>Pominięto %n linie warstwy: sięgają tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
+                <numerusform>Pominięto %n linii warstwy: sięgają tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>Pominięto %n kontur warstwy: jest większy, niż może objąć plan sufitu, ponad %1 km w poziomie lub w pionie.</numerusform>

@@ -1925,6 +1925,14 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n линия слоя пропущена: она простирается так далеко от начала координат чертежа, что её числа уже не содержат целых миллиметров, и её нельзя разместить.</numerusform>
+                <numerusform>%n линии слоя пропущены: они простираются так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
+                <numerusform>%n линий слоя пропущены: они простираются так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n контур слоя пропущен: он больше, чем вмещает план потолка, более %1 км по горизонтали или вертикали.</numerusform>

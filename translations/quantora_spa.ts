@@ -1921,6 +1921,13 @@ Norteamérica: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Se ha omitido %n línea de la capa: llega tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se puede colocar.</numerusform>
+                <numerusform>Se han omitido %n líneas de la capa: llegan tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se pueden colocar.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>Se ha omitido %n contorno de la capa: es más grande de lo que admite un plano de techo, más de %1 km en horizontal o en vertical.</numerusform>

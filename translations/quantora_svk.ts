@@ -1925,6 +1925,14 @@ Severná Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n čiara vrstvy bola vynechaná: siaha tak ďaleko od počiatku výkresu, že jej čísla už neobsahujú celé milimetre, a nedá sa umiestniť.</numerusform>
+                <numerusform>%n čiary vrstvy boli vynechané: siahajú tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
+                <numerusform>%n čiar vrstvy bolo vynechaných: siahajú tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n obrys vrstvy bol vynechaný: je väčší, než dokáže obsiahnuť plán stropu, viac ako %1 km vodorovne alebo zvisle.</numerusform>

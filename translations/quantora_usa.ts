@@ -1921,6 +1921,13 @@ North America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n line of the layer was left out: it reaches so far from the drawing's origin that its numbers hold no whole millimeters, and cannot be placed.</numerusform>
+                <numerusform>%n lines of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimeters, and cannot be placed.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n outline(s) of the layer were left out: they are larger than a ceiling plan can hold, more than %1 km across or up.</source>
             <translation>
                 <numerusform>%n outline of the layer was left out: it is larger than a ceiling plan can hold, more than %1 km across or up.</numerusform>

@@ -180,9 +180,9 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   const Shift shift = DrawingShift(place.group);
   LeftOut left;
   std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), shift, &left);
-  const QString leftOut =
-      LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
-                  left.crossing + layer->polylinesWithoutArea, left.tooLarge, left.unplaceable);
+  const QString leftOut = LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
+                                      left.crossing + layer->polylinesWithoutArea, left.tooLarge,
+                                      left.unplaceable, layer->linesUnplaceable);
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
@@ -269,7 +269,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
 
 QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
                                     int outlinesCrossing, int outlinesTooLarge,
-                                    int outlinesUnplaceable) {
+                                    int outlinesUnplaceable, int linesUnplaceable) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -284,6 +284,13 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         "0.01 mm of each other, or so far from the origin that the drawing's numbers cannot "
         "tell them apart.",
         nullptr, linesWithoutLength);
+  }
+  if (linesUnplaceable > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n line(s) of the layer were left out: they reach so far from the drawing's origin that "
+        "their numbers hold no whole millimetres, and cannot be placed.",
+        nullptr, linesUnplaceable);
   }
   const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   if (outlinesTooFar > 0) {

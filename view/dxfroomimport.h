@@ -78,13 +78,13 @@ class CDxfRoomImport {
   // the farthest a layout can reach.
   static double MaxReach();
   // What the import left out of the layer, one sentence a line: lines that
-  // close no outline, lines of no length, outlines beyond MaxReach() (far
-  // from the rest of the layer, too large, or too far out to be placed),
-  // and outlines that cross themselves or enclose no area. Empty when
-  // nothing.
+  // close no outline, lines of no length, lines and outlines too far out to
+  // be placed, outlines beyond MaxReach() (far from the rest of the layer,
+  // or too large), and outlines that cross themselves or enclose no area.
+  // Empty when nothing.
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
                              int outlinesCrossing = 0, int outlinesTooLarge = 0,
-                             int outlinesUnplaceable = 0);
+                             int outlinesUnplaceable = 0, int linesUnplaceable = 0);
   // What the user is told of a layer moved by `shift`, in display unit
   // `unit`: whether the layer itself reaches beyond MaxReach() (`beyond`)
   // or was moved with layers near it that do.

@@ -194,3 +194,20 @@ TEST(DxfImport, LayersAreGroupedClosestFirst) {
       }
   }
 }
+
+// Beyond the layers grouped pair by pair, each still joins a group it fits
+// in: the many layers at the origin one, the two far out another.
+TEST(DxfImport, ManyLayersAreGroupedToo) {
+  CDxfDrawingPlace place;
+  const size_t many = CDxfDrawingPlace::kPaired + 10;
+  for (size_t i = 0; i < many; ++i) {
+    const double x = i + 2 < many ? double(i % 50) : 500000.0 + double(i % 2) * 100;
+    place.add(i, x, 0, x + 10, 10);
+  }
+  const CDxfDrawingPlace::Extent near = place.place(0, 1000, 4000).group;
+  EXPECT_EQ(near.minX, 0);
+  EXPECT_EQ(near.maxX, 59);
+  const CDxfDrawingPlace::Extent far = place.place(many - 1, 1000, 4000).group;
+  EXPECT_EQ(far.minX, 500000);
+  EXPECT_EQ(far.maxX, 500110);
+}

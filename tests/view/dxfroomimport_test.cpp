@@ -169,6 +169,9 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
   // Why an outline was left out.
   const QString far = "1 outline(s) of the layer were left out: they lie far from the rest";
   const QString large = "1 outline(s) of the layer were left out: they are larger than";
+  const QString farLines =
+      "4 line(s) of the layer were left out: they reach so far from the drawing's origin that "
+      "their numbers hold no whole millimetres";
   const QString unplaceable =
       "1 outline(s) of the layer were left out: they have corners so far from the drawing's "
       "origin that their numbers hold no whole millimetres";
@@ -224,7 +227,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
              Rectangle("ROOMS", 1e100, 1e100, 1e100 * 1.01, 1e100 * 1.01)}),
        1000,
        2,
-       {"1 outline(s) of the layer", "no whole millimetres"}},
+       {farLines}},
       {"rooms near the origin and a small one 10,000 km away",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
              Rectangle("ROOMS", 1e7, 1e7, 1e7 + 6, 1e7 + 4)}),
@@ -235,7 +238,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        Rectangle("ROOMS", 1e300, 1e300, 1.5e300, 1.5e300),
        1000,
        0,
-       {"Nothing to import in layer ROOMS.", "1 outline(s) of the layer"}},
+       {"Nothing to import in layer ROOMS.", farLines}},
       {"a room that does not close",
        open(0, 0, 10, 8, 1),
        1000,
@@ -284,6 +287,16 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        1000,
        0,
        {"Nothing to import in layer ROOMS.", unplaceable}},
+      {"lines closing a room with a corner at 1e300",
+       Join({Line("ROOMS", 0, 0, 10, 0), Line("ROOMS", 10, 0, 1e300, 8),
+             Line("ROOMS", 1e300, 8, 0, 8), Line("ROOMS", 0, 8, 0, 0)}),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.",
+        "2 line(s) of the layer were left out: they reach so "
+        "far from the drawing's origin that their numbers "
+        "hold no whole millimetres",
+        "2 line(s) of the layer close no outline"}},
       {"a polyline room at 1e300",
        LwPolyline("ROOMS", {{1e300, 1e300}, {1.1e300, 1e300}, {1.1e300, 1.1e300}}),
        1000,
@@ -293,7 +306,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        Rectangle("ROOMS", 1e100, 1e100, 1e100 + 7300, 1e100 + 5100),
        1,
        0,
-       {"Nothing to import in layer ROOMS.", "4 line(s) of the layer have no length"}},
+       {"Nothing to import in layer ROOMS.", farLines}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
