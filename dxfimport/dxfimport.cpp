@@ -26,6 +26,18 @@ constexpr double kWholeMmUpTo = 9007199254740992.0;  // 2^53
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
 
+// From this many millimetres out, corners whole millimetres apart may lie
+// within the few units in the last place that an outline's own numbers
+// cannot tell apart; nearer, such corners are one millimetre.
+constexpr double kCoarseFromMm = 1099511627776.0;  // 2^40
+
+// The largest coordinate of the outline, either sign.
+double Reach(const DxfPolygon& polygon) {
+  double reach = 0;
+  for (double v : polygon.values) reach = std::max(reach, std::abs(v));
+  return reach;
+}
+
 // How many different vertices the outline has, compared exactly.
 size_t DistinctCorners(const DxfPolygon& polygon) {
   std::vector<std::pair<double, double>> corners;
@@ -169,12 +181,15 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   size_t polylinesWithoutArea = 0;
   for (DxfPolygon& polygon : reader.polylines) {
     bool noArea = false;
-    DxfPolygon read = polygon;
+    // Kept as read only where a corner lies far out (or is not a number).
+    const bool coarse = !(Reach(polygon) * scale < kCoarseFromMm);
+    DxfPolygon read;
+    if (coarse) read = polygon;
     if (CDxfOutlines::Normalize(&polygon, &noArea)) {
       polygons.push_back(std::move(polygon));
     } else if (noArea) {
       ++polylinesWithoutArea;
-    } else if (DistinctCorners(read) >= 3) {
+    } else if (coarse && DistinctCorners(read) >= 3) {
       // Corners that differ, which a corner far out left its numbers too
       // coarse to tell apart: kept as read, for the import to name.
       polygons.push_back(std::move(read));
