@@ -350,7 +350,7 @@ void CDxfDrawingReader::finishEntity() {
     if (kind_ == Kind::Line) ++layer.lines;
     if (kind_ == Kind::LwPolyline) ++layer.polylines;
     if (kind_ != Kind::Other) recordSpan(index, pairOffset_);
-    notePlace();
+    notePlace(index);
     return;
   }
   if (!SameLayerName(layerName, wantedLayer_)) return;
@@ -368,11 +368,11 @@ void CDxfDrawingReader::finishEntity() {
   polylines.push_back(CDxfOutlines::PolylineOutline(vertices_, extrusion_[2] < 0, arcDeviation));
 }
 
-void CDxfDrawingReader::notePlace() {
+void CDxfDrawingReader::notePlace(size_t layer) {
   if (damaged_) return;
   if (kind_ == Kind::Line) {
     if (coordsSeen_ == 0xF)
-      place.add(std::min(coords_[0], coords_[2]), std::min(coords_[1], coords_[3]),
+      place.add(layer, std::min(coords_[0], coords_[2]), std::min(coords_[1], coords_[3]),
                 std::max(coords_[0], coords_[2]), std::max(coords_[1], coords_[3]));
     return;
   }
@@ -381,11 +381,24 @@ void CDxfDrawingReader::notePlace() {
   const double sign = extrusion_[2] < 0 ? -1.0 : 1.0;
   double minX = sign * vertices_[0].x, maxX = minX;
   double minY = vertices_[0].y, maxY = minY;
-  for (const DxfVertex& v : vertices_) {
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    const DxfVertex& v = vertices_[i];
     minX = std::min(minX, sign * v.x);
     maxX = std::max(maxX, sign * v.x);
     minY = std::min(minY, v.y);
     maxY = std::max(maxY, v.y);
+    if (v.bulge == 0 || !std::isfinite(v.bulge)) continue;
+    // An arc to the next vertex (the first after the last: the outline is
+    // closed) bows out of the box of its ends: by no more than its height
+    // over the chord up to a half circle, by no more than its radius beyond.
+    const DxfVertex& w = vertices_[(i + 1) % vertices_.size()];
+    const double chord = std::hypot(w.x - v.x, w.y - v.y);
+    const double b = std::abs(v.bulge);
+    const double out = b <= 1 ? b * chord / 2 : chord * (1 + b * b) / (4 * b);
+    minX = std::min(minX, std::min(sign * v.x, sign * w.x) - out);
+    maxX = std::max(maxX, std::max(sign * v.x, sign * w.x) + out);
+    minY = std::min(minY, std::min(v.y, w.y) - out);
+    maxY = std::max(maxY, std::max(v.y, w.y) + out);
   }
-  place.add(minX, minY, maxX, maxY);
+  place.add(layer, minX, minY, maxX, maxY);
 }

@@ -55,7 +55,7 @@ class CDxfDrawingReader {
   QString error;
   CDxfText text;
   std::vector<Layer> layers;
-  // After readLayers(): where the lines and polylines of every layer lie.
+  // After readLayers(): where the lines and polylines of each layer lie.
   CDxfDrawingPlace place;
   // The chosen layer's lines, in large memory: the kernel hands out few pages.
   LargeVector<DxfLine> lines;
@@ -79,8 +79,9 @@ class CDxfDrawingReader {
   bool onPair(CDxfGroupReader& reader);
   void startEntity(std::string_view type);
   void finishEntity();
-  // Adds the listed line or polyline just finished to `place`.
-  void notePlace();
+  // Adds the listed line or polyline just finished, of layer `layer`, to
+  // `place`.
+  void notePlace(size_t layer);
   bool entityPair(CDxfGroupReader& reader);
   // Files the entity just finished, which ends where the current pair
   // begins, with the spans of its layer.

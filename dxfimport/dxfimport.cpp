@@ -20,8 +20,32 @@ using units::kInches;
 constexpr double kArcDeviationMm = 1;
 // Ends of lines this close are one point, as a CAD program shows them.
 constexpr double kMeetMm = 0.01;
+// Beyond this many millimetres from the origin a double holds no whole
+// millimetres.
+constexpr double kWholeMmUpTo = 9007199254740992.0;  // 2^53
 
 QString Tr(const char* text) { return QCoreApplication::translate("CDxfImport", text); }
+
+// From this many millimetres out, corners whole millimetres apart may lie
+// within the few units in the last place that an outline's own numbers
+// cannot tell apart; nearer, such corners are one millimetre.
+constexpr double kCoarseFromMm = 1099511627776.0;  // 2^40
+
+// The largest coordinate of the outline, either sign.
+double Reach(const DxfPolygon& polygon) {
+  double reach = 0;
+  for (double v : polygon.values) reach = std::max(reach, std::abs(v));
+  return reach;
+}
+
+// How many different vertices the outline has, compared exactly.
+size_t DistinctCorners(const DxfPolygon& polygon) {
+  std::vector<std::pair<double, double>> corners;
+  corners.reserve(static_cast<size_t>(polygon.vertexCount()));
+  for (int i = 0; i < polygon.vertexCount(); ++i) corners.emplace_back(polygon.x(i), polygon.y(i));
+  std::sort(corners.begin(), corners.end());
+  return static_cast<size_t>(std::unique(corners.begin(), corners.end()) - corners.begin());
+}
 
 bool Fail(QString* error, const QString& message) {
   if (error) *error = message;
@@ -129,6 +153,24 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     return Fail(error, reader.error);
   // What the listing noted has served: a layer read again reads the file.
   listing_.reset();
+  // Lines with an end beyond whole millimetres close no outline that could
+  // be placed: they are counted and left out.
+  size_t linesUnplaceable = 0;
+  {
+    const auto placeable = [scale](double v) { return std::abs(v * scale) < kWholeMmUpTo; };
+    size_t kept = 0;
+    for (size_t i = 0; i < reader.lines.size(); ++i) {
+      const DxfLine& line = reader.lines[i];
+      if (!placeable(line.x1) || !placeable(line.y1) || !placeable(line.x2) ||
+          !placeable(line.y2)) {
+        ++linesUnplaceable;
+        continue;
+      }
+      if (kept != i) reader.lines[kept] = line;
+      ++kept;
+    }
+    reader.lines.resize(kept);
+  }
   const std::span<const DxfLine> lines = reader.lines;
 
   std::vector<DxfPolygon> polygons;
@@ -139,10 +181,18 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   size_t polylinesWithoutArea = 0;
   for (DxfPolygon& polygon : reader.polylines) {
     bool noArea = false;
+    // Kept as read only where a corner lies far out (or is not a number).
+    const bool coarse = !(Reach(polygon) * scale < kCoarseFromMm);
+    DxfPolygon read;
+    if (coarse) read = polygon;
     if (CDxfOutlines::Normalize(&polygon, &noArea)) {
       polygons.push_back(std::move(polygon));
     } else if (noArea) {
       ++polylinesWithoutArea;
+    } else if (coarse && DistinctCorners(read) >= 3) {
+      // Corners that differ, which a corner far out left its numbers too
+      // coarse to tell apart: kept as read, for the import to name.
+      polygons.push_back(std::move(read));
     }
   }
   reader.polylines.clear();
@@ -156,6 +206,7 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     layer.polygons.shrink_to_fit();
     layer.linesLeftOut = 0;
     layer.linesWithoutLength = 0;
+    layer.linesUnplaceable = 0;
     layer.polylinesWithoutArea = 0;
   }
   layers_[layerIndex].polygons = std::move(polygons);
@@ -163,6 +214,8 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
       static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
   layers_[layerIndex].linesWithoutLength =
       static_cast<int>(std::min<size_t>(linesWithoutLength, std::numeric_limits<int>::max()));
+  layers_[layerIndex].linesUnplaceable =
+      static_cast<int>(std::min<size_t>(linesUnplaceable, std::numeric_limits<int>::max()));
   layers_[layerIndex].polylinesWithoutArea =
       static_cast<int>(std::min<size_t>(polylinesWithoutArea, std::numeric_limits<int>::max()));
   selected_ = layerIndex;
@@ -171,14 +224,18 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   return true;
 }
 
-CDxfDrawingPlace::Extent CDxfImport::drawingExtent(double scale, double reachMm) const {
-  CDxfDrawingPlace::Extent extent = place_.extent(reachMm / scale);
-  if (extent.empty) return extent;
-  extent.minX *= scale;
-  extent.minY *= scale;
-  extent.maxX *= scale;
-  extent.maxY *= scale;
-  return extent;
+CDxfDrawingPlace::Place CDxfImport::layerPlace(int layerIndex, double scale, double reachMm) const {
+  if (layerIndex < 0 || !(scale > 0)) return {};
+  CDxfDrawingPlace::Place place =
+      place_.place(static_cast<size_t>(layerIndex), reachMm / scale, (2 * reachMm - 2000) / scale);
+  for (CDxfDrawingPlace::Extent* extent : {&place.own, &place.group}) {
+    if (extent->empty) continue;
+    extent->minX *= scale;
+    extent->minY *= scale;
+    extent->maxX *= scale;
+    extent->maxY *= scale;
+  }
+  return place;
 }
 
 int CDxfImport::import(CDxfImportPrompt& prompt) {

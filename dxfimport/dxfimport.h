@@ -26,6 +26,8 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     QString name;
     // After readLayer() of this layer: the LWPOLYLINE outlines in file order,
     // then the outlines joined from its LINE entities in the order they closed.
+    // An LWPOLYLINE of 3 different vertices or more whose numbers cannot
+    // tell its corners apart (a corner lies far out) is kept as read.
     std::vector<DxfPolygon> polygons;
     // After readLayer() of this layer: its LINE entities of some length that
     // close no outline (stray lines, chains that do not close).
@@ -34,6 +36,11 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
     // out: shorter than 0.01 mm, or so far from the origin that their ends
     // are one number.
     int linesWithoutLength = 0;
+    // After readLayer() of this layer: its LINE entities with an end so far
+    // from the origin that, at the scale read, its millimetres are beyond
+    // what a double holds whole (or not a number), left out before joining:
+    // no outline of them could be placed.
+    int linesUnplaceable = 0;
     // After readLayer() of this layer: its closed polylines of 3 corners or
     // more that enclose no area (a bow-tie whose halves cancel, or corners
     // on one line), left out.
@@ -74,12 +81,16 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   double getScale() const { return scale_; }
   // Polylines of the last layer read whose plane is not the plan's: left out.
   int getSkippedPolylines() const { return skippedPolylines_; }
-  // Where the drawing listed last lies at `scale` millimetres per drawing
-  // unit: the extent, in millimetres, of the model-space lines and polylines
-  // of all its layers, those lying farther than `reachMm` from the middle of
-  // the others left aside. The same for every layer of the drawing; empty
-  // before readLayers().
-  CDxfDrawingPlace::Extent drawingExtent(double scale, double reachMm) const;
+  // Where layer `layerIndex` of the drawing listed last lies at `scale`
+  // millimetres per drawing unit, in millimetres: its own extent (its
+  // model-space lines and polylines, those lying farther than `reachMm` from
+  // the middle of the others left aside when it spans more than the reach
+  // allows), and that of the layers lying near it, itself included, which
+  // all lie within twice `reachMm` less two metres of one another, so that one
+  // shift in whole metres brings each of them within `reachMm` of the
+  // origin (CDxfDrawingPlace::place). The same whichever of them is read,
+  // and when; empty before readLayers().
+  CDxfDrawingPlace::Place layerPlace(int layerIndex, double scale, double reachMm) const;
 
   // The ratio the import dialog offers first: 10 inches per unit for an inch
   // user, else 1000 millimetres per unit.

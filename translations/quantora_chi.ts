@@ -1905,9 +1905,21 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>该图层有 %n 个轮廓已被忽略：它们远离图纸的其余部分，在横向或纵向上距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们远离该图层的其余部分，放置图层后在横向或纵向上距平面图原点超过 %1 km，超出吊顶平面图所能容纳的范围。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们的角点距图纸原点过远，其数值已无法表示整毫米，因此无法放置。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>该图层有 %n 条线已被忽略：它们距图纸原点过远，其数值已无法表示整毫米，因此无法放置。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1923,8 +1935,12 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>图纸距其原点超过 %1 km，超出吊顶平面图所能容纳的范围：已将其横向移动 %2、纵向移动 %3。此图纸的每个图层都按相同方式移动，因此先后导入的图层保持各自的位置。</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>该图层距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围：已将其横向移动 %2、纵向移动 %3。此图纸中位于其附近的图层都按相同方式移动，因此先后导入的图层保持各自的位置。</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>该图层已与此图纸中位于其附近的图层一起横向移动 %2、纵向移动 %3，因为这些图层距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围：这样先后导入的图层保持各自的位置。</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,24 @@ Amérique du Nord : +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n contour du calque a été ignoré : il se trouve loin du reste du dessin, à plus de %1 km de son origine en largeur ou en hauteur, plus qu'un plan de plafond ne peut contenir.</numerusform>
-                <numerusform>%n contours du calque ont été ignorés : ils se trouvent loin du reste du dessin, à plus de %1 km de son origine en largeur ou en hauteur, plus qu'un plan de plafond ne peut contenir.</numerusform>
+                <numerusform>%n contour du calque a été ignoré : il se trouve loin du reste du calque, à plus de %1 km de l'origine du plan en largeur ou en hauteur une fois le calque placé, plus qu'un plan de plafond ne peut contenir.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils se trouvent loin du reste du calque, à plus de %1 km de l'origine du plan en largeur ou en hauteur une fois le calque placé, plus qu'un plan de plafond ne peut contenir.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il a des sommets si loin de l'origine du dessin que leurs nombres ne tiennent plus de millimètres entiers, et il ne peut être placé.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils ont des sommets si loin de l'origine du dessin que leurs nombres ne tiennent plus de millimètres entiers, et ils ne peuvent être placés.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n ligne du calque a été ignorée : elle s'étend si loin de l'origine du dessin que ses nombres ne tiennent plus de millimètres entiers, et elle ne peut être placée.</numerusform>
+                <numerusform>%n lignes du calque ont été ignorées : elles s'étendent si loin de l'origine du dessin que leurs nombres ne tiennent plus de millimètres entiers, et elles ne peuvent être placées.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1928,8 +1942,12 @@ Amérique du Nord : +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Le dessin s'étend à plus de %1 km de son origine, plus qu'un plan de plafond ne peut contenir : il a été déplacé de %2 en largeur et de %3 en hauteur. Chaque calque de ce dessin est déplacé de la même façon, afin que les calques importés l'un après l'autre gardent leur place.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Le calque s'étend à plus de %1 km de l'origine du dessin, plus qu'un plan de plafond ne peut contenir : il a été déplacé de %2 en largeur et de %3 en hauteur. Les calques de ce dessin situés près de lui sont déplacés de la même façon, afin que les calques importés l'un après l'autre gardent leur place.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Le calque a été déplacé de %2 en largeur et de %3 en hauteur avec les calques de ce dessin situés près de lui, qui s'étendent à plus de %1 km de l'origine du dessin, plus qu'un plan de plafond ne peut contenir : ainsi les calques importés l'un après l'autre gardent leur place.</translation>
         </message>
     </context>
     <context>

@@ -1908,10 +1908,24 @@ Nordamerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt fern vom Rest der Zeichnung, mehr als %1 km von ihrem Ursprung entfernt, quer oder hoch, weiter als ein Deckenplan fassen kann.</numerusform>
-                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen fern vom Rest der Zeichnung, mehr als %1 km von ihrem Ursprung entfernt, quer oder hoch, weiter als ein Deckenplan fassen kann.</numerusform>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt fern vom Rest der Ebene, mehr als %1 km vom Ursprung des Plans entfernt, quer oder hoch, sobald die Ebene platziert ist, weiter als ein Deckenplan fassen kann.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen fern vom Rest der Ebene, mehr als %1 km vom Ursprung des Plans entfernt, quer oder hoch, sobald die Ebene platziert ist, weiter als ein Deckenplan fassen kann.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er hat Ecken so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und kann nicht platziert werden.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie haben Ecken so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und können nicht platziert werden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n Linie der Ebene wurde ausgelassen: Sie reicht so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und kann nicht platziert werden.</numerusform>
+                <numerusform>%n Linien der Ebene wurden ausgelassen: Sie reichen so fern vom Ursprung der Zeichnung, dass ihre Zahlen keine ganzen Millimeter mehr fassen, und können nicht platziert werden.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1929,8 +1943,12 @@ Nordamerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Die Zeichnung reicht mehr als %1 km von ihrem Ursprung weg, weiter als ein Deckenplan fassen kann: Sie wurde um %2 quer und %3 hoch verschoben. Jede Ebene dieser Zeichnung wird gleich verschoben, sodass nacheinander importierte Ebenen ihre Lage behalten.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Die Ebene reicht mehr als %1 km vom Ursprung der Zeichnung weg, weiter als ein Deckenplan fassen kann: Sie wurde um %2 quer und %3 hoch verschoben. Die Ebenen dieser Zeichnung, die in ihrer Nähe liegen, werden gleich verschoben, sodass nacheinander importierte Ebenen ihre Lage behalten.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Die Ebene wurde mit den Ebenen dieser Zeichnung, die in ihrer Nähe liegen, um %2 quer und %3 hoch verschoben, da diese mehr als %1 km vom Ursprung der Zeichnung wegreichen, weiter als ein Deckenplan fassen kann: So behalten nacheinander importierte Ebenen ihre Lage.</translation>
         </message>
     </context>
     <context>

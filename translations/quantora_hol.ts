@@ -1907,10 +1907,24 @@ Noord-Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n omtrek van de laag is weggelaten: hij ligt ver van de rest van de tekening, meer dan %1 km van haar oorsprong in de breedte of hoogte, verder dan een plafondplan kan bevatten.</numerusform>
-                <numerusform>%n omtrekken van de laag zijn weggelaten: ze liggen ver van de rest van de tekening, meer dan %1 km van haar oorsprong in de breedte of hoogte, verder dan een plafondplan kan bevatten.</numerusform>
+                <numerusform>%n omtrek van de laag is weggelaten: hij ligt ver van de rest van de laag, meer dan %1 km van de oorsprong van het plan in de breedte of hoogte zodra de laag geplaatst is, verder dan een plafondplan kan bevatten.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze liggen ver van de rest van de laag, meer dan %1 km van de oorsprong van het plan in de breedte of hoogte zodra de laag geplaatst is, verder dan een plafondplan kan bevatten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij heeft hoeken zo ver van de oorsprong van de tekening dat hun getallen geen hele millimeters meer bevatten, en kan niet geplaatst worden.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze hebben hoeken zo ver van de oorsprong van de tekening dat hun getallen geen hele millimeters meer bevatten, en kunnen niet geplaatst worden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n lijn van de laag is weggelaten: hij reikt zo ver van de oorsprong van de tekening dat zijn getallen geen hele millimeters meer bevatten, en kan niet geplaatst worden.</numerusform>
+                <numerusform>%n lijnen van de laag zijn weggelaten: ze reiken zo ver van de oorsprong van de tekening dat hun getallen geen hele millimeters meer bevatten, en kunnen niet geplaatst worden.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1928,8 +1942,12 @@ Noord-Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>De tekening reikt meer dan %1 km van haar oorsprong, verder dan een plafondplan kan bevatten: ze is %2 in de breedte en %3 in de hoogte verschoven. Elke laag van deze tekening wordt gelijk verschoven, zodat lagen die na elkaar worden geïmporteerd hun plaats houden.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>De laag reikt meer dan %1 km van de oorsprong van de tekening, verder dan een plafondplan kan bevatten: ze is %2 in de breedte en %3 in de hoogte verschoven. De lagen van deze tekening die in de buurt liggen worden gelijk verschoven, zodat lagen die na elkaar worden geïmporteerd hun plaats houden.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>De laag is %2 in de breedte en %3 in de hoogte verschoven met de lagen van deze tekening die in de buurt liggen, die meer dan %1 km van de oorsprong van de tekening reiken, verder dan een plafondplan kan bevatten: zo houden lagen die na elkaar worden geïmporteerd hun plaats.</translation>
         </message>
     </context>
     <context>

@@ -1907,10 +1907,24 @@ Nord America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n contorno del layer è stato omesso: si trova lontano dal resto del disegno, a più di %1 km dalla sua origine in orizzontale o in verticale, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
-                <numerusform>%n contorni del layer sono stati omessi: si trovano lontano dal resto del disegno, a più di %1 km dalla sua origine in orizzontale o in verticale, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+                <numerusform>%n contorno del layer è stato omesso: si trova lontano dal resto del layer, a più di %1 km dall'origine della pianta in orizzontale o in verticale una volta posizionato il layer, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: si trovano lontano dal resto del layer, a più di %1 km dall'origine della pianta in orizzontale o in verticale una volta posizionato il layer, oltre quanto una pianta del controsoffitto può contenere.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: ha vertici così lontani dall'origine del disegno che i loro numeri non contengono più millimetri interi, e non può essere posizionato.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: hanno vertici così lontani dall'origine del disegno che i loro numeri non contengono più millimetri interi, e non possono essere posizionati.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n linea del layer è stata omessa: si estende così lontano dall'origine del disegno che i suoi numeri non contengono più millimetri interi, e non può essere posizionata.</numerusform>
+                <numerusform>%n linee del layer sono state omesse: si estendono così lontano dall'origine del disegno che i loro numeri non contengono più millimetri interi, e non possono essere posizionate.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1928,8 +1942,12 @@ Nord America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Il disegno si estende a più di %1 km dalla sua origine, oltre quanto una pianta del controsoffitto può contenere: è stato spostato di %2 in orizzontale e di %3 in verticale. Ogni layer di questo disegno viene spostato allo stesso modo, così i layer importati uno dopo l'altro mantengono la loro posizione.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Il layer si estende a più di %1 km dall'origine del disegno, oltre quanto una pianta del controsoffitto può contenere: è stato spostato di %2 in orizzontale e di %3 in verticale. I layer di questo disegno che si trovano vicino a esso vengono spostati allo stesso modo, così i layer importati uno dopo l'altro mantengono la loro posizione.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Il layer è stato spostato di %2 in orizzontale e di %3 in verticale insieme ai layer di questo disegno che si trovano vicino a esso, che si estendono a più di %1 km dall'origine del disegno, oltre quanto una pianta del controsoffitto può contenere: così i layer importati uno dopo l'altro mantengono la loro posizione.</translation>
         </message>
     </context>
     <context>

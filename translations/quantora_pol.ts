@@ -1909,11 +1909,27 @@ Ameryka Północna: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>Pominięto %n kontur warstwy: leży daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
-                <numerusform>Pominięto %n kontury warstwy: leżą daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
-                <numerusform>Pominięto %n konturów warstwy: leżą daleko od reszty rysunku, dalej niż %1 km od jego początku w poziomie lub w pionie, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n kontur warstwy: leży daleko od reszty warstwy, dalej niż %1 km od początku planu w poziomie lub w pionie po umieszczeniu warstwy, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: leżą daleko od reszty warstwy, dalej niż %1 km od początku planu w poziomie lub w pionie po umieszczeniu warstwy, więcej niż może objąć plan sufitu.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: leżą daleko od reszty warstwy, dalej niż %1 km od początku planu w poziomie lub w pionie po umieszczeniu warstwy, więcej niż może objąć plan sufitu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: ma wierzchołki tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można go umieścić.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: mają wierzchołki tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: mają wierzchołki tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Pominięto %n linię warstwy: sięga tak daleko od początku rysunku, że jej liczby nie mieszczą już całych milimetrów, i nie można jej umieścić.</numerusform>
+                <numerusform>Pominięto %n linie warstwy: sięgają tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
+                <numerusform>Pominięto %n linii warstwy: sięgają tak daleko od początku rysunku, że ich liczby nie mieszczą już całych milimetrów, i nie można ich umieścić.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1933,8 +1949,12 @@ Ameryka Północna: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Rysunek sięga dalej niż %1 km od swojego początku, więcej niż może objąć plan sufitu: przesunięto go o %2 w poziomie i o %3 w pionie. Każda warstwa tego rysunku jest przesuwana tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Warstwa sięga dalej niż %1 km od początku rysunku, więcej niż może objąć plan sufitu: przesunięto ją o %2 w poziomie i o %3 w pionie. Warstwy tego rysunku leżące w jej pobliżu są przesuwane tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Warstwę przesunięto o %2 w poziomie i o %3 w pionie razem z warstwami tego rysunku leżącymi w jej pobliżu, które sięgają dalej niż %1 km od początku rysunku, więcej niż może objąć plan sufitu: dzięki temu warstwy importowane jedna po drugiej zachowują swoje położenie.</translation>
         </message>
     </context>
     <context>

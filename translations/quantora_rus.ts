@@ -1909,11 +1909,27 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n контур слоя пропущен: он лежит далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
-                <numerusform>%n контура слоя пропущены: они лежат далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
-                <numerusform>%n контуров слоя пропущены: они лежат далеко от остальной части чертежа, более чем в %1 км от её начала координат по горизонтали или вертикали, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контур слоя пропущен: он лежит далеко от остальной части слоя, более чем в %1 км от начала координат плана по горизонтали или вертикали после размещения слоя, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контура слоя пропущены: они лежат далеко от остальной части слоя, более чем в %1 км от начала координат плана по горизонтали или вертикали после размещения слоя, дальше, чем вмещает план потолка.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они лежат далеко от остальной части слоя, более чем в %1 км от начала координат плана по горизонтали или вертикали после размещения слоя, дальше, чем вмещает план потолка.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: его вершины лежат так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и его нельзя разместить.</numerusform>
+                <numerusform>%n контура слоя пропущены: их вершины лежат так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
+                <numerusform>%n контуров слоя пропущены: их вершины лежат так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n линия слоя пропущена: она простирается так далеко от начала координат чертежа, что её числа уже не содержат целых миллиметров, и её нельзя разместить.</numerusform>
+                <numerusform>%n линии слоя пропущены: они простираются так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
+                <numerusform>%n линий слоя пропущены: они простираются так далеко от начала координат чертежа, что их числа уже не содержат целых миллиметров, и их нельзя разместить.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1933,8 +1949,12 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Чертёж простирается более чем на %1 км от начала координат, дальше, чем вмещает план потолка: он сдвинут на %2 по горизонтали и на %3 по вертикали. Все слои этого чертежа сдвигаются одинаково, поэтому слои, импортированные один за другим, сохраняют своё положение.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Слой простирается более чем на %1 км от начала координат чертежа, дальше, чем вмещает план потолка: он сдвинут на %2 по горизонтали и на %3 по вертикали. Слои этого чертежа, лежащие рядом с ним, сдвигаются одинаково, поэтому слои, импортированные один за другим, сохраняют своё положение.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Слой сдвинут на %2 по горизонтали и на %3 по вертикали вместе со слоями этого чертежа, лежащими рядом с ним, которые простираются более чем на %1 км от начала координат чертежа, дальше, чем вмещает план потолка: так слои, импортированные один за другим, сохраняют своё положение.</translation>
         </message>
     </context>
     <context>

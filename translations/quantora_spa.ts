@@ -1907,10 +1907,24 @@ Norteamérica: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>Se ha omitido %n contorno de la capa: está lejos del resto del dibujo, a más de %1 km de su origen en horizontal o en vertical, más de lo que admite un plano de techo.</numerusform>
-                <numerusform>Se han omitido %n contornos de la capa: están lejos del resto del dibujo, a más de %1 km de su origen en horizontal o en vertical, más de lo que admite un plano de techo.</numerusform>
+                <numerusform>Se ha omitido %n contorno de la capa: está lejos del resto de la capa, a más de %1 km del origen del plano en horizontal o en vertical una vez colocada la capa, más de lo que admite un plano de techo.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: están lejos del resto de la capa, a más de %1 km del origen del plano en horizontal o en vertical una vez colocada la capa, más de lo que admite un plano de techo.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: tiene vértices tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se puede colocar.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: tienen vértices tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se pueden colocar.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>Se ha omitido %n línea de la capa: llega tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se puede colocar.</numerusform>
+                <numerusform>Se han omitido %n líneas de la capa: llegan tan lejos del origen del dibujo que sus números ya no contienen milímetros enteros, y no se pueden colocar.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1928,8 +1942,12 @@ Norteamérica: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>El dibujo se extiende a más de %1 km de su origen, más de lo que admite un plano de techo: se ha desplazado %2 en horizontal y %3 en vertical. Todas las capas de este dibujo se desplazan igual, de modo que las capas importadas una tras otra conservan su posición.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>La capa se extiende a más de %1 km del origen del dibujo, más de lo que admite un plano de techo: se ha desplazado %2 en horizontal y %3 en vertical. Las capas de este dibujo que están cerca de ella se desplazan igual, de modo que las capas importadas una tras otra conservan su posición.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>La capa se ha desplazado %2 en horizontal y %3 en vertical junto con las capas de este dibujo que están cerca de ella, que se extienden a más de %1 km del origen del dibujo, más de lo que admite un plano de techo: así las capas importadas una tras otra conservan su posición.</translation>
         </message>
     </context>
     <context>

@@ -1909,11 +1909,27 @@ Severná Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
-            <source>%n outline(s) of the layer were left out: they lie far from the rest of the drawing, more than %1 km from its origin across or up, farther than a ceiling plan can hold.</source>
+            <source>%n outline(s) of the layer were left out: they lie far from the rest of the layer, more than %1 km from the plan's origin across or up once the layer is placed, farther than a ceiling plan can hold.</source>
             <translation>
-                <numerusform>%n obrys vrstvy bol vynechaný: leží ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
-                <numerusform>%n obrysy vrstvy boli vynechané: ležia ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
-                <numerusform>%n obrysov vrstvy bolo vynechaných: ležia ďaleko od zvyšku výkresu, viac ako %1 km od jeho počiatku vodorovne alebo zvisle, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrys vrstvy bol vynechaný: leží ďaleko od zvyšku vrstvy, viac ako %1 km od počiatku plánu vodorovne alebo zvisle po umiestnení vrstvy, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: ležia ďaleko od zvyšku vrstvy, viac ako %1 km od počiatku plánu vodorovne alebo zvisle po umiestnení vrstvy, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: ležia ďaleko od zvyšku vrstvy, viac ako %1 km od počiatku plánu vodorovne alebo zvisle po umiestnení vrstvy, ďalej, než dokáže obsiahnuť plán stropu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they have corners so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: má vrcholy tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedá sa umiestniť.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: majú vrcholy tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: majú vrcholy tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n line(s) of the layer were left out: they reach so far from the drawing's origin that their numbers hold no whole millimetres, and cannot be placed.</source>
+            <translation>
+                <numerusform>%n čiara vrstvy bola vynechaná: siaha tak ďaleko od počiatku výkresu, že jej čísla už neobsahujú celé milimetre, a nedá sa umiestniť.</numerusform>
+                <numerusform>%n čiary vrstvy boli vynechané: siahajú tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
+                <numerusform>%n čiar vrstvy bolo vynechaných: siahajú tak ďaleko od počiatku výkresu, že ich čísla už neobsahujú celé milimetre, a nedajú sa umiestniť.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1933,8 +1949,12 @@ Severná Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message>
-            <source>The drawing reaches more than %1 km from its origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved alike, so that layers imported one after the other keep their places.</source>
-            <translation>Výkres siaha viac ako %1 km od svojho počiatku, ďalej, než dokáže obsiahnuť plán stropu: bol posunutý o %2 vodorovne a o %3 zvisle. Každá vrstva tohto výkresu sa posúva rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</translation>
+            <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up. The layers of this drawing that lie near it are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>Vrstva siaha viac ako %1 km od počiatku výkresu, ďalej, než dokáže obsiahnuť plán stropu: bola posunutá o %2 vodorovne a o %3 zvisle. Vrstvy tohto výkresu, ktoré ležia blízko nej, sa posúvajú rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</translation>
+        </message>
+        <message>
+            <source>The layer was moved by %2 across and %3 up with the layers of this drawing that lie near it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
+            <translation>Vrstva bola posunutá o %2 vodorovne a o %3 zvisle spolu s vrstvami tohto výkresu, ktoré ležia blízko nej a siahajú viac ako %1 km od počiatku výkresu, ďalej, než dokáže obsiahnuť plán stropu: tak vrstvy importované jedna po druhej zachovajú svoju polohu.</translation>
         </message>
     </context>
     <context>

@@ -32,12 +32,23 @@ double CDxfRoomImport::MaxReach() { return CGridLayout::kMaxCoordinate; }
 
 namespace {
 
-// Whole millimetres, the fraction dropped; a value a hair below a whole
-// millimetre is that millimetre ("2.01 m" from 0.3 to 2.31 is
-// 2009.9999999999998 mm in binary and must not lose a millimetre).
+// Beyond this many millimetres from the origin a double holds no whole
+// millimetres: a layer there cannot be moved to the millimetre.
+constexpr double kWholeMillimetresUpTo = 9007199254740992.0;  // 2^53
+
+// Whole millimetres as the plan holds a corner: the floor of the value as a
+// float, so that a value a hair below a whole millimetre is that millimetre
+// ("2.01 m" from 0.3 to 2.31 is 2009.9999999999998 mm in binary, 3999.99998
+// mm is 4000.0 as a float). Values beyond the plan's reach keep their size,
+// floored as they are, to tell how far out they lie.
 double WholeMillimetres(double v) {
-  const double nearest = std::round(v);
-  return nearest > v && nearest - v <= 1e-6 ? nearest : std::floor(v);
+  if (!(std::abs(v) <= 2 * CDxfRoomImport::MaxReach())) return std::floor(v);
+  return std::floor(static_cast<float>(v));
+}
+
+bool WithinReach(const CDxfDrawingPlace::Extent& e) {
+  const double reach = CDxfRoomImport::MaxReach();
+  return e.empty || (e.minX >= -reach && e.maxX <= reach && e.minY >= -reach && e.maxY <= reach);
 }
 
 }  // namespace
@@ -46,9 +57,19 @@ CDxfRoomImport::Shift CDxfRoomImport::DrawingShift(const CDxfDrawingPlace::Exten
   Shift shift;
   if (extent.empty) return shift;
   const auto along = [](double low, double high) {
-    if (low >= -MaxReach() && high <= MaxReach()) return 0.0;
-    const double metres = std::floor(low / 1000.0) * 1000.0;
-    return std::isfinite(metres) ? metres : 0.0;
+    const double reach = MaxReach();
+    if (low >= -reach && high <= reach) return 0.0;
+    // So far out that no whole millimetre is left to keep: not moved.
+    if (!(std::abs(low) < kWholeMillimetresUpTo && std::abs(high) < kWholeMillimetresUpTo))
+      return 0.0;
+    const double lowest = std::floor(low / 1000.0) * 1000.0;
+    if (high - lowest <= reach) return lowest;
+    // Wider than the reach: the whole metre nearest the middle that keeps
+    // both ends within it, when there is one.
+    const double least = std::ceil((high - reach) / 1000.0) * 1000.0;
+    const double most = std::floor((low + reach) / 1000.0) * 1000.0;
+    if (least > most) return lowest;
+    return std::clamp(std::round((low + high) / 2000.0) * 1000.0, least, most);
   };
   shift.x = along(extent.minX, extent.maxX);
   shift.y = along(extent.minY, extent.maxY);
@@ -70,17 +91,20 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       return CFPoint(WholeMillimetres(exactX(i)), WholeMillimetres(exactY(i)));
     };
     // Corners in millimetres that a layout can reach, and that the corners'
-    // own numbers hold to the millimetre. An outline beyond the reach that
-    // is wider or higher than the reach is too large; any other lies far
-    // from the rest of the drawing, which the shift brought within it.
+    // own numbers hold to the millimetre. An outline beyond the reach with a
+    // corner so far out that it holds no whole millimetre cannot be placed;
+    // one wider or higher than the plan, twice the reach, is too large; any
+    // other lies far from the rest of the layer, which the shift brought
+    // within it.
     bool within = true;
-    bool finite = true;
+    bool placeable = true;
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX;
     double minY = minX, maxY = -minX;
     for (int i = 0; i < polygon.vertexCount(); ++i) {
       const double x = WholeMillimetres(exactX(i));
       const double y = WholeMillimetres(exactY(i));
-      finite = finite && std::isfinite(x) && std::isfinite(y);
+      placeable =
+          placeable && std::abs(x) < kWholeMillimetresUpTo && std::abs(y) < kWholeMillimetresUpTo;
       within = within && std::abs(x) <= MaxReach() && std::abs(y) <= MaxReach();
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
@@ -88,7 +112,9 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       maxY = std::max(maxY, y);
     }
     if (!within) {
-      if (finite && (maxX - minX > MaxReach() || maxY - minY > MaxReach()))
+      if (!placeable)
+        ++left.unplaceable;
+      else if (maxX - minX > 2 * MaxReach() || maxY - minY > 2 * MaxReach())
         ++left.tooLarge;
       else
         ++left.tooFar;
@@ -148,12 +174,15 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (reader.import(prompt) != 1) return false;
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
-  // One shift for the whole drawing, whichever layer is taken.
-  const Shift shift = DrawingShift(reader.drawingExtent(reader.getScale(), MaxReach()));
+  // One shift for the layers lying near one another, whichever is taken.
+  const CDxfDrawingPlace::Place place =
+      reader.layerPlace(reader.getSelectedIndex(), reader.getScale(), MaxReach());
+  const Shift shift = DrawingShift(place.group);
   LeftOut left;
   std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), shift, &left);
   const QString leftOut = LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
-                                      left.crossing + layer->polylinesWithoutArea, left.tooLarge);
+                                      left.crossing + layer->polylinesWithoutArea, left.tooLarge,
+                                      left.unplaceable, layer->linesUnplaceable);
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
@@ -231,7 +260,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   // Where the rooms were put and what the drawing held besides them is said
   // once they are in.
   QStringList said;
-  if (!shift.IsNone()) said << MovedText(shift, units);
+  if (!shift.IsNone()) said << MovedText(shift, units, !WithinReach(place.own));
   if (!leftOut.isEmpty()) said << leftOut;
   if (!said.isEmpty())
     ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
@@ -239,7 +268,8 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
 }
 
 QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
-                                    int outlinesCrossing, int outlinesTooLarge) {
+                                    int outlinesCrossing, int outlinesTooLarge,
+                                    int outlinesUnplaceable, int linesUnplaceable) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -255,23 +285,38 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         "tell them apart.",
         nullptr, linesWithoutLength);
   }
+  if (linesUnplaceable > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n line(s) of the layer were left out: they reach so far from the drawing's origin that "
+        "their numbers hold no whole millimetres, and cannot be placed.",
+        nullptr, linesUnplaceable);
+  }
   const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   if (outlinesTooFar > 0) {
     parts << QCoreApplication::translate(
                  "CDxfRoomImport",
                  "%n outline(s) of the layer were left out: they lie far from the rest of the "
-                 "drawing, more than %1 km from its origin across or up, farther than a ceiling "
-                 "plan can hold.",
+                 "layer, more than %1 km from the plan's origin across or up once the layer is "
+                 "placed, farther than a ceiling plan can hold.",
                  nullptr, outlinesTooFar)
                  .arg(reach);
   }
   if (outlinesTooLarge > 0) {
+    // A plan reaches as far on either side of its origin.
     parts << QCoreApplication::translate(
                  "CDxfRoomImport",
                  "%n outline(s) of the layer were left out: they are larger than a ceiling plan "
                  "can hold, more than %1 km across or up.",
                  nullptr, outlinesTooLarge)
-                 .arg(reach);
+                 .arg(localnumbers::FormatInText(2 * MaxReach() / 1e6, 1));
+  }
+  if (outlinesUnplaceable > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer were left out: they have corners so far from the drawing's "
+        "origin that their numbers hold no whole millimetres, and cannot be placed.",
+        nullptr, outlinesUnplaceable);
   }
   if (outlinesCrossing > 0) {
     parts << QCoreApplication::translate(
@@ -282,18 +327,26 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
   return parts.join(QLatin1Char('\n'));
 }
 
-QString CDxfRoomImport::MovedText(const Shift& shift, int unit) {
+QString CDxfRoomImport::MovedText(const Shift& shift, int unit, bool beyond) {
   const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
   const auto length = [&](double mm) {
     return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals) + QLatin1Char(' ') +
            CQuantoraApp::UnitsLabel(unit);
   };
   // The rooms move the other way from the millimetres taken off.
-  return QCoreApplication::translate(
-             "CDxfRoomImport",
-             "The drawing reaches more than %1 km from its origin, farther than a ceiling plan can "
-             "hold: it was moved by %2 across and %3 up. Every layer of this drawing is moved "
-             "alike, so that layers imported one after the other keep their places.")
+  const char* text =
+      beyond ? QT_TRANSLATE_NOOP("CDxfRoomImport",
+                                 "The layer reaches more than %1 km from the drawing's origin, "
+                                 "farther than a ceiling plan can hold: it was moved by %2 across "
+                                 "and %3 up. The layers of this drawing that lie near it are moved "
+                                 "alike, so that layers imported one after the other keep their "
+                                 "places.")
+             : QT_TRANSLATE_NOOP("CDxfRoomImport",
+                                 "The layer was moved by %2 across and %3 up with the layers of "
+                                 "this drawing that lie near it, which reach more than %1 km from "
+                                 "the drawing's origin, farther than a ceiling plan can hold: so "
+                                 "layers imported one after the other keep their places.");
+  return QCoreApplication::translate("CDxfRoomImport", text)
       .arg(localnumbers::FormatInText(MaxReach() / 1e6, 1), length(0.0 - shift.x),
            length(0.0 - shift.y));
 }

@@ -3,11 +3,12 @@
 // and scale chosen before anything changes; the project's rooms are
 // replaced (when the user chose so) only once the outlines are in hand, and
 // the whole import is one undo step. Each vertex lies where the drawing puts
-// it (scale times its coordinates); a drawing beyond the reach of a ceiling
-// plan (in map coordinates, say) is moved as a whole by one shift in whole
-// metres that its whole extent gives, all layers of it, so that every layer
-// of one drawing lands beside the others, whenever it is imported. An
-// outline lying inside another becomes a column of that room.
+// it (the floor of scale times its coordinates, as a float); a layer beyond
+// the reach of a ceiling plan (in map coordinates, say) is moved by a shift
+// in whole metres that the layer and the layers lying near it give, the same
+// for all of them, so that each of those layers lands beside the others,
+// whenever it is imported. An outline lying inside another becomes a column
+// of that room.
 
 #include <QString>
 #include <vector>
@@ -19,10 +20,12 @@ class CDxfImportPrompt;
 class CEditController;
 class CQuantoraDoc;
 
-// The millimetres taken off every vertex of a drawing, whole metres: none
-// on an axis along which the drawing lies within CDxfRoomImport::MaxReach()
-// of the origin; else its lowest millimetre on that axis floored to a whole
-// metre.
+// The millimetres taken off every vertex of a layer, whole metres: none on
+// an axis along which the layer and the layers lying near it lie within
+// CDxfRoomImport::MaxReach() of the origin; else their lowest millimetre on
+// that axis floored to a whole metre when all of them then lie within the
+// reach, or else the whole metre nearest their middle that keeps both ends
+// within it.
 struct CDxfDrawingShift {
   double x = 0;
   double y = 0;
@@ -32,8 +35,11 @@ struct CDxfDrawingShift {
 // Outlines of a layer that an import left out.
 struct CDxfLeftOutOutlines {
   int tooFar = 0;    // beyond the reach, far from the rest of the drawing
-  int tooLarge = 0;  // wider or higher than the reach
+  int tooLarge = 0;  // wider or higher than twice the reach
   int crossing = 0;  // crossing themselves in whole millimetres
+  // with a corner so far out (or not a number) that it holds no whole
+  // millimetres
+  int unplaceable = 0;
 };
 
 class CDxfRoomImport {
@@ -54,31 +60,35 @@ class CDxfRoomImport {
   static bool Run(CEditController& c, CDxfImportPrompt& prompt, int units);
 
   using Shift = CDxfDrawingShift;
-  // The shift of a drawing whose extent (in millimetres, as
-  // CDxfImport::drawingExtent gives it) is `extent`.
+  // The shift of layers whose extent (in millimetres, as
+  // CDxfImport::layerPlace gives it for a group) is `extent`.
   static Shift DrawingShift(const CDxfDrawingPlace::Extent& extent);
 
   using LeftOut = CDxfLeftOutOutlines;
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
-  // per drawing unit, less `shift`); corners in whole millimetres, a
-  // repeated first vertex and the vertices on a straight wall (within
-  // kJoinTolerance) dropped. An outline with a corner beyond MaxReach() of
-  // the origin, across or up, is left out, as is one that crosses itself in
-  // whole millimetres, which no layout would take; `leftOut` counts them.
+  // per drawing unit, less `shift`); corners in whole millimetres, each the
+  // floor of its millimetres as a float, a repeated first vertex and the
+  // vertices on a straight wall (within kJoinTolerance) dropped. An outline
+  // with a corner beyond MaxReach() of the origin, across or up, is left
+  // out, as is one that crosses itself in whole millimetres, which no layout
+  // would take; `leftOut` counts them.
   static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
                                           const Shift& shift = {}, LeftOut* leftOut = nullptr);
   // How far from the origin an imported corner may lie, across and up, mm:
   // the farthest a layout can reach.
   static double MaxReach();
   // What the import left out of the layer, one sentence a line: lines that
-  // close no outline, lines of no length, outlines beyond MaxReach() (far
-  // from the rest of the drawing, or too large), and outlines that cross
-  // themselves or enclose no area. Empty when nothing.
+  // close no outline, lines of no length, lines and outlines too far out to
+  // be placed, outlines beyond MaxReach() (far from the rest of the layer,
+  // or too large), and outlines that cross themselves or enclose no area.
+  // Empty when nothing.
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
-                             int outlinesCrossing = 0, int outlinesTooLarge = 0);
-  // What the user is told of a drawing moved by `shift`, in display unit
-  // `unit`.
-  static QString MovedText(const Shift& shift, int unit);
+                             int outlinesCrossing = 0, int outlinesTooLarge = 0,
+                             int outlinesUnplaceable = 0, int linesUnplaceable = 0);
+  // What the user is told of a layer moved by `shift`, in display unit
+  // `unit`: whether the layer itself reaches beyond MaxReach() (`beyond`)
+  // or was moved with layers near it that do.
+  static QString MovedText(const Shift& shift, int unit, bool beyond = true);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };

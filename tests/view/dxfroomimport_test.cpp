@@ -92,7 +92,7 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
                 {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
   EXPECT_EQ(controller.Context().SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("The drawing reaches more than"))
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The layer reaches more than"))
       << ui.messages[0].text.toStdString();
   // One undo step takes the whole import back.
   doc.Undo();
@@ -164,9 +164,17 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
   };
   // How far the outlines of a layer may reach from one another, as said.
   const QString reach = QLocale().toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+  // How wide or high an outline may be: the plan reaches as far either side.
+  const QString plan = QLocale().toString(2 * CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
   // Why an outline was left out.
   const QString far = "1 outline(s) of the layer were left out: they lie far from the rest";
   const QString large = "1 outline(s) of the layer were left out: they are larger than";
+  const QString farLines =
+      "4 line(s) of the layer were left out: they reach so far from the drawing's origin that "
+      "their numbers hold no whole millimetres";
+  const QString unplaceable =
+      "1 outline(s) of the layer were left out: they have corners so far from the drawing's "
+      "origin that their numbers hold no whole millimetres";
   // Two rooms of 10 m x 8 m, and one more `km` kilometres across and
   // 0.6 `km` up from them, in metres.
   const auto twoAndOneOut = [](double km) {
@@ -180,25 +188,35 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     size_t rooms;
     QStringList said;  // parts of the one message; none when empty
   } cases[] = {
-      {"rooms and one 4 km away", twoAndOneOut(4), 1000, 2, {far, reach}},
+      {"rooms and one 4 km away, within twice the reach",
+       twoAndOneOut(4),
+       1000,
+       3,
+       {"was moved by", reach}},
+      {"rooms and one 5 km away", twoAndOneOut(5), 1000, 2, {far, reach}},
       {"rooms and one 10 km away", twoAndOneOut(10), 1000, 2, {far, reach}},
       {"rooms and one 16 km away", twoAndOneOut(16), 1000, 2, {far, reach}},
-      {"only an outline of 3000 m x 1 m",
+      {"only an outline of 3000 m x 1 m, within twice the reach",
        Rectangle("ROOMS", 0, 0, 3000, 1),
        1000,
+       1,
+       {"was moved by"}},
+      {"only an outline of 4500 m x 1 m",
+       Rectangle("ROOMS", 0, 0, 4500, 1),
+       1000,
        0,
-       {"Nothing to import in layer ROOMS.", large, reach}},
-      {"a room and an outline of 1 m x 2500 m",
-       Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 20, 0, 21, 2500)}),
+       {"Nothing to import in layer ROOMS.", large, plan}},
+      {"a room and an outline of 1 m x 4500 m",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 20, 0, 21, 4500)}),
        1000,
        1,
-       {large, reach}},
+       {large, plan}},
       {"rooms and one 1 km away", twoAndOneOut(1), 1000, 3, {}},
       {"rooms far out in float noise",
        Join({open(2.6e6, 1.4e6, 4000, 3000, 3e-3), open(2.6e6 + 4000, 1.4e6, 4000, 3000, -3e-3)}),
        1,
        2,
-       {"The drawing reaches more than", "was moved by"}},
+       {"The layer reaches more than", "was moved by"}},
       {"a room and a stray line",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Line("ROOMS", 20, 20, 30, 30)}),
        1000,
@@ -209,7 +227,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
              Rectangle("ROOMS", 1e100, 1e100, 1e100 * 1.01, 1e100 * 1.01)}),
        1000,
        2,
-       {"1 outline(s) of the layer", "km"}},
+       {farLines}},
       {"rooms near the origin and a small one 10,000 km away",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), Rectangle("ROOMS", 10, 0, 20, 8),
              Rectangle("ROOMS", 1e7, 1e7, 1e7 + 6, 1e7 + 4)}),
@@ -220,7 +238,7 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        Rectangle("ROOMS", 1e300, 1e300, 1.5e300, 1.5e300),
        1000,
        0,
-       {"Nothing to import in layer ROOMS.", "1 outline(s) of the layer"}},
+       {"Nothing to import in layer ROOMS.", farLines}},
       {"a room that does not close",
        open(0, 0, 10, 8, 1),
        1000,
@@ -253,11 +271,42 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        1000,
        1,
        {"1 outline(s) of the layer cross themselves"}},
+      {"a polyline with a corner at 1e300",
+       LwPolyline("ROOMS", {{0, 0}, {10, 0}, {10, 8}, {1e300, 8}}),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", unplaceable}},
+      {"a room and a polyline with a corner at 1e20",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8),
+             LwPolyline("ROOMS", {{20, 0}, {30, 0}, {30, 8}, {1e20, 1e20}})}),
+       1000,
+       1,
+       {unplaceable}},
+      {"a polyline with a corner at 1e308",
+       LwPolyline("ROOMS", {{0, 0}, {10, 0}, {1e308, 1e308}, {0, 8}}),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", unplaceable}},
+      {"lines closing a room with a corner at 1e300",
+       Join({Line("ROOMS", 0, 0, 10, 0), Line("ROOMS", 10, 0, 1e300, 8),
+             Line("ROOMS", 1e300, 8, 0, 8), Line("ROOMS", 0, 8, 0, 0)}),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.",
+        "2 line(s) of the layer were left out: they reach so "
+        "far from the drawing's origin that their numbers "
+        "hold no whole millimetres",
+        "2 line(s) of the layer close no outline"}},
+      {"a polyline room at 1e300",
+       LwPolyline("ROOMS", {{1e300, 1e300}, {1.1e300, 1e300}, {1.1e300, 1.1e300}}),
+       1000,
+       0,
+       {"Nothing to import in layer ROOMS.", unplaceable}},
       {"only a room at 1e100, whose walls have no length there",
        Rectangle("ROOMS", 1e100, 1e100, 1e100 + 7300, 1e100 + 5100),
        1,
        0,
-       {"Nothing to import in layer ROOMS.", "4 line(s) of the layer have no length"}},
+       {"Nothing to import in layer ROOMS.", farLines}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,8 +320,8 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
     EXPECT_EQ(fresh.GetActiveSpace()->GetGridSystems().GetCount(), c.rooms);
     for (const auto& system : fresh.GetActiveSpace()->GetGridSystems())
       for (const auto& corner : system->GetRoofShape().GetPointList()) {
-        EXPECT_TRUE(corner->x >= 0 && corner->x <= CDxfRoomImport::MaxReach());
-        EXPECT_TRUE(corner->y >= 0 && corner->y <= CDxfRoomImport::MaxReach());
+        EXPECT_LE(std::abs(corner->x), CDxfRoomImport::MaxReach());
+        EXPECT_LE(std::abs(corner->y), CDxfRoomImport::MaxReach());
       }
     if (c.said.isEmpty()) {
       EXPECT_TRUE(ui.messages.empty());
@@ -292,14 +341,20 @@ TEST(DxfRoomImportText, TheReachAndTheMoveAreWrittenInTheUsersFormat) {
     SCOPED_TRACE(locale.name().toStdString());
     testsupport::LocaleScope scope(locale);
     const QString km = locale.toString(CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+    const QString plan = locale.toString(2 * CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
+    const QString large = CDxfRoomImport::LeftOutText(0, 0, 0, 0, 1);
+    EXPECT_TRUE(large.contains("more than " + plan)) << large.toStdString();
     for (const QString& text :
-         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::LeftOutText(0, 0, 0, 0, 1),
-          CDxfRoomImport::MovedText({3000000, -2500000}, 1)})
+         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::MovedText({3000000, -2500000}, 1),
+          CDxfRoomImport::MovedText({3000000, -2500000}, 1, false)})
       EXPECT_TRUE(text.contains("more than " + km)) << text.toStdString();
-    const QString moved = CDxfRoomImport::MovedText({3000000, -2500000}, 1);
-    EXPECT_TRUE(moved.contains("moved by " + locale.toString(-3000.0, 'f', 0) + " m across and " +
-                               locale.toString(2500.0, 'f', 0) + " m up"))
-        << moved.toStdString();
+    // The layer itself beyond the reach, and moved with layers that are.
+    for (const bool beyond : {true, false}) {
+      const QString moved = CDxfRoomImport::MovedText({3000000, -2500000}, 1, beyond);
+      EXPECT_TRUE(moved.contains("moved by " + locale.toString(-3000.0, 'f', 0) + " m across and " +
+                                 locale.toString(2500.0, 'f', 0) + " m up"))
+          << moved.toStdString();
+    }
   }
 }
 
@@ -355,6 +410,159 @@ TEST_F(DxfRoomImportTest, LayersOfOneDrawingKeepTheirPlaces) {
                          QLocale().toString(c.movedY, 'f', 0) + " m up";
     for (size_t i : {0, 2})
       EXPECT_TRUE(ui.messages[i].text.contains(told)) << ui.messages[i].text.toStdString();
+  }
+}
+
+// Every layer of a drawing that holds rooms comes in, whatever else the
+// drawing holds and in whichever order its layers are imported: layers that
+// lie together within the reach keep their places beside one another, and
+// a layer far from the others keeps its own. Each move told is the move of
+// that layer's rooms.
+TEST_F(DxfRoomImportTest, EveryLayerComesInBesideTheLayersNearIt) {
+  struct Layer {
+    const char* name;
+    Pairs entities;
+    double lowX, lowY;  // its lowest corner in the drawing, drawing units
+    int group;          // layers of one group land moved alike
+  };
+  // An A3 frame of four lines, in millimetres, at the origin.
+  const Layer title{"TITLE", Rectangle("TITLE", 0, 0, 420, 297), 0, 0, 0};
+  // Two 6 x 4 m rooms side by side at (x, y) in millimetres.
+  const auto ceiling = [](double x, double y, int group) {
+    return Layer{
+        "CEILING",
+        Join({LwPolyline("CEILING", {{x, y}, {x + 6000, y}, {x + 6000, y + 4000}, {x, y + 4000}}),
+              Rectangle("CEILING", x + 7000, y, x + 13000, y + 4000)}),
+        x, y, group};
+  };
+  // A 6 x 4 m room at (x, y) in metres on layer `name`.
+  const auto room = [](const char* name, double x, double y, int group) {
+    return Layer{name, Rectangle(name, x, y, x + 6, y + 4), x, y, group};
+  };
+  Pairs hatch;  // 20,000 lines of 5 mm near the origin, closing nothing
+  for (int i = 0; i < 20000; ++i) {
+    const Pairs line =
+        Line("HATCH", (i % 200) * 2.0, (i / 200) * 2.0, (i % 200) * 2.0 + 5, (i / 200) * 2.0 + 3);
+    hatch.insert(hatch.end(), line.begin(), line.end());
+  }
+  const struct {
+    const char* name;
+    double ratio;
+    std::vector<Layer> layers;  // the layers imported
+    Pairs rest;                 // what else the drawing holds
+  } cases[] = {
+      {"a title block at the origin, rooms 3 km out", 1, {title, ceiling(3e6, 1e6, 0)}, {}},
+      {"a title block at the origin, rooms 2.2 km out", 1, {title, ceiling(2.2e6, 0, 0)}, {}},
+      {"20,000 short lines and a title block at the origin, rooms 3 km out",
+       1,
+       {title, ceiling(3e6, 1e6, 0)},
+       hatch},
+      {"layers 3 km apart", 1000, {room("A", 100, 50, 0), room("B", 3100, 50, 0)}, {}},
+      {"layers 2.5 km apart", 1000, {room("A", 100, 50, 0), room("B", 2600, 50, 0)}, {}},
+      {"layers 2.2 km apart", 1000, {room("A", 100, 50, 0), room("B", 2300, 50, 0)}, {}},
+      {"layers at 0, 1 and 2.5 km",
+       1000,
+       {room("A", 0, 0, 0), room("B", 1000, 0, 0), room("C", 2500, 0, 0)},
+       {}},
+      {"survey coordinates 500 km out, a title block at the origin",
+       1,
+       {title, ceiling(5e8, 5.8e9, 1),
+        Layer{"WALLS", Rectangle("WALLS", 5e8 + 20000, 5.8e9 + 30, 5e8 + 26000, 5.8e9 + 4030),
+              5e8 + 20000, 5.8e9 + 30, 1}},
+       {}},
+  };
+  for (const auto& c : cases)
+    [&] {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> names;
+      Pairs entities = c.rest;
+      for (const Layer& layer : c.layers) {
+        names.push_back(layer.name);
+        entities.insert(entities.end(), layer.entities.begin(), layer.entities.end());
+      }
+      if (!c.rest.empty()) names.push_back("HATCH");
+      prompt.file = files.write(Text(Drawing(names, entities)));
+      prompt.ratio = c.ratio;
+      // Where each layer's rooms land, less where the drawing has them (mm),
+      // by the order of the imports.
+      std::vector<std::vector<std::pair<double, double>>> moves;
+      for (const bool backwards : {false, true})
+        [&] {
+          SCOPED_TRACE(backwards ? "last layer first" : "first layer first");
+          CQuantoraDoc fresh;
+          CEditController freshController(fresh, adapter);
+          std::vector<std::pair<double, double>> moved(c.layers.size());
+          for (size_t k = 0; k < c.layers.size(); ++k) {
+            const size_t i = backwards ? c.layers.size() - 1 - k : k;
+            const Layer& layer = c.layers[i];
+            SCOPED_TRACE(layer.name);
+            prompt.layer = layer.name;
+            ui.messages.clear();
+            const size_t before = fresh.GetActiveSpace()->GetGridSystems().GetCount();
+            ASSERT_TRUE(CDxfRoomImport::Run(freshController, prompt, 1));
+            const auto& systems = fresh.GetActiveSpace()->GetGridSystems();
+            ASSERT_GT(systems.GetCount(), before);
+            float lowX = 1e30f, lowY = 1e30f;
+            size_t index = 0;
+            for (const auto& system : systems) {
+              if (index++ < before) continue;
+              for (const auto& corner : system->GetRoofShape().GetPointList()) {
+                lowX = std::min(lowX, corner->x);
+                lowY = std::min(lowY, corner->y);
+              }
+            }
+            moved[i] = {lowX - std::floor(layer.lowX * c.ratio),
+                        lowY - std::floor(layer.lowY * c.ratio)};
+            // A move is told, as that layer moved, in metres; none otherwise.
+            const bool told = moved[i].first != 0 || moved[i].second != 0;
+            const QString said = ui.messages.empty() ? QString() : ui.messages.back().text;
+            EXPECT_EQ(said.contains("was moved by"), told) << said.toStdString();
+            if (told) {
+              EXPECT_TRUE(said.contains(
+                  "moved by " + QLocale().toString(moved[i].first / 1000, 'f', 0) +
+                  " m across and " + QLocale().toString(moved[i].second / 1000, 'f', 0) + " m up"))
+                  << said.toStdString();
+            }
+            EXPECT_FALSE(said.contains("left out")) << said.toStdString();
+          }
+          for (size_t i = 0; i < c.layers.size(); ++i)
+            for (size_t j = 0; j < c.layers.size(); ++j)
+              if (c.layers[i].group == c.layers[j].group) {
+                EXPECT_EQ(moved[i], moved[j]) << c.layers[i].name << " and " << c.layers[j].name;
+              }
+          moves.push_back(moved);
+        }();
+      ASSERT_EQ(moves.size(), 2u);
+      EXPECT_EQ(moves[0], moves[1]);
+    }();
+}
+
+// Within the reach a corner is the floor of its millimetres as a float; a
+// drawing moved by whole metres keeps the same millimetres.
+TEST_F(DxfRoomImportTest, CornersAreWholeMillimetresOfTheirFloats) {
+  const struct {
+    const char* name;
+    double x0, y0;  // mm
+    double w, h;    // mm
+    float width, height;
+  } cases[] = {
+      {"3999.99998 mm", 0, 0, 3999.99998, 2000, 4000, 2000},
+      {"1234.99999 mm", 0, 0, 1234.99999, 1000, 1235, 1000},
+      {"3999.99998 mm moved by 3 km", 3e6, 0, 3999.99998, 1234.99999, 4000, 1235},
+      {"a hair over a whole millimetre", 0, 0, 2000.00001, 1500.5, 2000, 1500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CQuantoraDoc fresh;
+    CEditController freshController(fresh, adapter);
+    prompt.file = Write(LwPolyline(
+        "ROOMS", {{c.x0, c.y0}, {c.x0 + c.w, c.y0}, {c.x0 + c.w, c.y0 + c.h}, {c.x0, c.y0 + c.h}}));
+    prompt.ratio = 1;
+    ASSERT_TRUE(CDxfRoomImport::Run(freshController, prompt, 0));
+    ASSERT_EQ(fresh.GetActiveSpace()->GetGridSystems().GetCount(), 1u);
+    const auto corners = Sorted(fresh.GetActiveSpace()->GetGridSystems().GetHead()->GetRoofShape());
+    EXPECT_EQ(corners.back().first - corners.front().first, c.width);
+    EXPECT_EQ(corners.back().second - corners.front().second, c.height);
   }
 }
 

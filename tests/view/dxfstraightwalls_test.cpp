@@ -50,8 +50,8 @@ DxfPolygon Joined(const Vertices& vertices) {
 CDxfRoomImport::Shift ShiftOf(const DxfPolygon& polygon, double scale) {
   CDxfDrawingPlace place;
   for (int i = 0; i < polygon.vertexCount(); ++i)
-    place.add(polygon.x(i), polygon.y(i), polygon.x(i), polygon.y(i));
-  CDxfDrawingPlace::Extent extent = place.extent(1e300);
+    place.add(0, polygon.x(i), polygon.y(i), polygon.x(i), polygon.y(i));
+  CDxfDrawingPlace::Extent extent = place.place(0, 1e300, 1e300).group;
   extent.minX *= scale;
   extent.minY *= scale;
   extent.maxX *= scale;

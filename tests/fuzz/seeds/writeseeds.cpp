@@ -25,6 +25,7 @@
 #include "platform/rtfreader.h"
 #include "platform/rtfwriter.h"
 #include "redrawnroom.h"
+#include "tests/dxfimport/dxfdrawingtext.h"
 
 namespace {
 
@@ -431,6 +432,74 @@ void WriteRoomSeeds() {
           "6d07e407e4ff65694120b5cf1b5a004000001d0798696565206d056c61743ad6ff"));
 }
 
+// Small drawings for fuzz_dxf_drawing with every entity the reader takes
+// and every part it passes over. The last byte chooses the scale and the
+// layer imported: each drawing ends with one after its end.
+void WriteDxfSeeds() {
+  using namespace dxftest;
+  const auto put = [](const char* name, char choice, const Pairs& drawing, const char* eol = "\n") {
+    Put("dxf_drawing", name, Text(drawing, eol) + QByteArray(1, choice));
+  };
+  // Rooms of lines and polylines, one with an arc and one inside another.
+  put("rooms", 1,
+      Drawing({"ROOMS", "OFFICES"},
+              Join({Rectangle("ROOMS", 0, 0, 10, 8),
+                    LwPolyline("ROOMS", {{2, 2}, {3, 2}, {3, 3}, {2, 3}}),
+                    LwPolyline("OFFICES", {{12, 0, {{42, "0.5"}}}, {20, 0}, {20, 8}, {12, 8}}),
+                    Line("OFFICES", 30, 30, 31, 31)})));
+  // A title block at the origin, rooms 3 km out, and a stray 500 km away.
+  put("title_block", 1 + 4,
+      Drawing({"TITLE", "CEILING", "STRAY"},
+              Join({Rectangle("TITLE", 0, 0, 420, 297),
+                    Rectangle("CEILING", 3e6, 1e6, 3.006e6, 1.004e6),
+                    LwPolyline("CEILING", {{3.007e6, 1e6}, {3.013e6, 1e6}, {3.013e6, 1.004e6}}),
+                    Rectangle("STRAY", 5e8, 5e8, 5e8 + 6000, 5e8 + 4000)})));
+  // Polylines seen from below and tilted out of the plan, a vertex far out,
+  // a bow-tie and one of two vertices.
+  put("extrusions", 2,
+      Drawing({"A"}, Join({LwPolyline("A", {{0, 0}, {100, 0}, {100, 50}},
+                                      {{210, "0"}, {220, "0"}, {230, "-1"}}),
+                           LwPolyline("A", {{0, 0}, {100, 0}, {100, 50}},
+                                      {{210, "1"}, {220, "0"}, {230, "0"}}),
+                           LwPolyline("A", {{0, 0}, {10, 0}, {10, 8}, {1e300, 8}}),
+                           LwPolyline("A", {{0, 0}, {10, 8}, {10, 0}, {0, 8}}),
+                           LwPolyline("A", {{5, 5}, {6, 6}})})));
+  // Blocks, paper space, an embedded object and entities the reader passes
+  // over.
+  put("spaces_and_blocks", 3,
+      Join(
+          {Section("HEADER", {{9, "$ACADVER"}, {1, "AC1018"}}),
+           Section("BLOCKS", Join({{{0, "BLOCK"}, {2, "DOOR"}},
+                                   Rectangle("ROOMS", 0, 0, 1, 1),
+                                   {{0, "ENDBLK"}}})),
+           Section("ENTITIES", Join({Rectangle("ROOMS", 0, 0, 6000, 4000),
+                                     Line("VIEWPORT", 0, 0, 100, 100, {{67, "1"}}),
+                                     LwPolyline("ROOMS", {{0, 0}, {1, 0}, {1, 1}},
+                                                {{101, "Embedded Object"}, {10, "5"}}),
+                                     {{0, "CIRCLE"}, {8, "ROOMS"}, {10, "1"}, {20, "1"}, {40, "2"}},
+                                     {{0, "TEXT"}, {8, "NOTES"}, {1, "Room 1"}}})),
+           {{0, "EOF"}}}));
+  // A code page and a layer name in it, written with CR LF.
+  put("code_page", 4,
+      Drawing({"D\xe9"
+               "cke"},
+              Join({Rectangle("D\xe9"
+                              "cke",
+                              0, 0, 5, 4),
+                    Line("0", 0, 0, 1, 1)}),
+              {{9, "$ACADVER"}, {1, "AC1015"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}}),
+      "\r\n");
+  // No layer table, an entity without a layer, and no end of file.
+  {
+    Pairs entities =
+        Join({Rectangle("", 0, 0, 3, 3), Rectangle("WALLS", 1e3, 1e3, 1e3 + 5, 1e3 + 4)});
+    entities.erase(entities.begin() + 3);  // the first line's layer group
+    Pairs drawing = Drawing({}, entities);
+    drawing.pop_back();
+    put("without_table_or_end", 5, drawing);
+  }
+}
+
 void WriteSeeds() {
   // RTF, and templates to fill.
   const QList<QByteArray> rtf = RtfSeeds();
@@ -585,6 +654,7 @@ void WriteSeeds() {
   }
 
   WriteRoomSeeds();
+  WriteDxfSeeds();
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // rectangle from its dialog replacing it, a column pasted, undo and redo, a
 // corner placed with the point edit dialog's Use Mouse, a column turned in
 // the rotate dialog (cancelled, then kept) and the legend placed and moved
-// with the pointer put on it; a zoom window in the middle of a polygon; two
-// layers of one drawing imported through the DXF dialog; a room typed in
-// inches laid out with its cross lines where it lies; a long room typed
-// where its far wall lies past 32,768 mm from the origin, laid out with the
-// hangers it has at the origin.
+// with the pointer put on it; a zoom window in the middle of a polygon; the
+// layers of a drawing, and of one with a title block at its origin,
+// imported through the DXF dialog; a room typed in inches laid out with its
+// cross lines where it lies; a long room typed where its far wall lies past
+// 32,768 mm from the origin, laid out with the hangers it has at the origin.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -628,48 +628,65 @@ TEST_F(RoomJourney, ACornerTypedBeyondTheDrawingIsRefusedAndTheProjectOpensAgain
   EXPECT_EQ(Sorted(reopened.GetActiveSpace()->GetGridSystems().GetHead()->GetRoofShape()), drawn);
 }
 
-// Two layers of one drawing 3 km out, imported one after the other through
-// the layer and scale dialog: the second lands beside the first as the
-// drawing has it, and each import says that the drawing was moved.
-TEST_F(RoomJourney, TwoLayersOfADrawingFarOutLieSideBySide) {
+// Layers of one drawing 3 km out, imported one after the other through the
+// layer and scale dialog: each lands beside the others as the drawing has
+// them, and each import says that the layer was moved. A title block at the
+// drawing's origin comes in too, moved alike, and takes no room away.
+TEST_F(RoomJourney, LayersOfADrawingFarOutLieSideBySide) {
   using namespace dxftest;
   Files files;
-  const QString path = files.write(
-      Text(Drawing({"ROOMS", "OFFICES"}, Join({Rectangle("ROOMS", 3000.5, 400, 3010.5, 408),
-                                               Rectangle("OFFICES", 3030.5, 420, 3036.5, 424)}))));
-  // Chooses the layer `downs` below the first with the arrow key, types
-  // the ratio and clicks OK.
-  const auto importLayer = [&](int downs) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<CDxfImportDlg*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      seen = true;
-      dialog->Layers()->setFocus();
-      for (int i = 0; i < downs; ++i) QTest::keyClick(dialog->Layers(), Qt::Key_Down);
-      dialog->Ratio()->setFocus();
-      QTest::keyClick(dialog->Ratio(), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(dialog->Ratio(), "1000");
-      auto* buttons = dialog->findChild<QDialogButtonBox*>();
-      ASSERT_NE(buttons, nullptr);
-      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
-    ui.fileChoices = {path};
-    ui.messages.clear();
-    ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::DxfImport));
-    EXPECT_TRUE(seen);
+  const Pairs rooms = Join({Rectangle("ROOMS", 3000.5, 400, 3010.5, 408),
+                            Rectangle("OFFICES", 3030.5, 420, 3036.5, 424)});
+  const struct {
+    const char* name;
+    QString path;
+    // The layer chosen (arrow keys below the first) and where the lowest
+    // corner of its room lands, mm.
+    std::vector<std::pair<int, std::pair<float, float>>> imports;
+  } cases[] = {
+      {"rooms alone",
+       files.write(Text(Drawing({"ROOMS", "OFFICES"}, rooms)), "rooms.dxf"),
+       {{0, {500, 400000}}, {1, {30500, 420000}}}},
+      // The drawing spans 3,036.5 m across: moved by 1,518 m, its middle.
+      {"rooms and a title block at the origin",
+       files.write(Text(Drawing({"ROOMS", "OFFICES", "TITLE"},
+                                Join({rooms, Rectangle("TITLE", 0, 0, 0.42, 0.297)}))),
+                   "titled.dxf"),
+       {{2, {-1518000, 0}}, {1, {1512500, 420000}}, {0, {1482500, 400000}}}},
   };
-  importLayer(0);
-  ASSERT_EQ(Systems().GetCount(), 1u);
-  EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()).front(), std::make_pair(500.0f, 400000.0f));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.contains("was moved by")) << ui.messages[0].text.toStdString();
-  // The second layer is added to the rooms there (OK keeps them).
-  ui.answers = {IUserInterface::IdOk};
-  importLayer(1);
-  ASSERT_EQ(Systems().GetCount(), 2u);
-  EXPECT_EQ(Sorted(Systems().GetTail()->GetRoofShape()).front(),
-            std::make_pair(30500.0f, 420000.0f));
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_TRUE(ui.messages[1].text.contains("was moved by")) << ui.messages[1].text.toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRoomTools::ClearRooms(view->Controller());
+    for (const auto& [downs, lands] : c.imports) {
+      SCOPED_TRACE(downs);
+      // Chooses the layer `downs` below the first with the arrow key, types
+      // the ratio and clicks OK.
+      bool seen = false;
+      QTimer::singleShot(0, [&, downs = downs] {
+        auto* dialog = qobject_cast<CDxfImportDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        dialog->Layers()->setFocus();
+        for (int i = 0; i < downs; ++i) QTest::keyClick(dialog->Layers(), Qt::Key_Down);
+        dialog->Ratio()->setFocus();
+        QTest::keyClick(dialog->Ratio(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->Ratio(), "1000");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      });
+      ui.fileChoices = {c.path};
+      ui.messages.clear();
+      // A later layer is added to the rooms there (OK keeps them).
+      const size_t before = Systems().GetCount();
+      ui.answers = {IUserInterface::IdOk};
+      ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::DxfImport));
+      EXPECT_TRUE(seen);
+      ASSERT_EQ(Systems().GetCount(), before + 1);
+      EXPECT_EQ(Sorted(Systems().GetTail()->GetRoofShape()).front(), lands);
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_TRUE(ui.messages.back().text.contains("was moved by"))
+          << ui.messages.back().text.toStdString();
+    }
+  }
 }
