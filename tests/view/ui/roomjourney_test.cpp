@@ -58,6 +58,19 @@ QPushButton* Button(QWidget* parent, const QString& text) {
   return nullptr;
 }
 
+// Each corner typed into the new-shape dialog's fields and added, then the
+// shape finished.
+template <size_t N>
+void TypeCornersAndFinish(CDlgNewShape* dialog,
+                          const std::pair<const char*, const char*> (&corners)[N]) {
+  for (auto [x, y] : corners) {
+    Type(dialog->XEdit(), x);
+    Type(dialog->YEdit(), y);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+  }
+  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+}
+
 // The lowest horizontal line of the grid and the bottom of the room.
 std::pair<double, double> FirstCrossLineAndBottom(const CGridSystem& system) {
   double line = 1e30;
@@ -383,12 +396,7 @@ TEST_F(RoomJourney, TheManualsLShapedRoomTypedAsOffsetsFromTheLastCorner) {
         << field->toolTip().toStdString();
   const std::pair<const char*, const char*> offsets[] = {
       {"0", "0"}, {"8000", "0"}, {"0", "-4000"}, {"-3000", "0"}, {"0", "-2000"}, {"-5000", "0"}};
-  for (auto [x, y] : offsets) {
-    Type(dialog->XEdit(), x);
-    Type(dialog->YEdit(), y);
-    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
-  }
-  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  TypeCornersAndFinish(dialog, offsets);
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_EQ(Systems().GetCount(), 1u);
   EXPECT_EQ(Sorted(Systems().GetHead()->GetRoofShape()),
@@ -507,12 +515,7 @@ TEST_F(RoomJourney, ALongRoomTypedAwayFromTheOriginGetsTheHangersItHasThere) {
   ASSERT_NE(dialog, nullptr);
   const std::pair<const char*, const char*> offsets[] = {
       {"900", "0"}, {"32000", "0"}, {"0", "7300"}, {"-32000", "0"}};
-  for (auto [x, y] : offsets) {
-    Type(dialog->XEdit(), x);
-    Type(dialog->YEdit(), y);
-    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
-  }
-  QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+  TypeCornersAndFinish(dialog, offsets);
   EXPECT_TRUE(ui.messages.empty());
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* system = doc.GetActiveGridSystem();
