@@ -71,8 +71,9 @@ inline double ToleranceReach(double reach) {
 // spacing of floats there where that is coarser. Corners are stored as
 // floats, and one put on a wall lands up to √2/2 of that spacing off it
 // once its two coordinates are rounded: about 0.0003 mm at 5 m, 0.003 mm at
-// 50 m, 0.02 mm at 300 m. Every comparison with the tolerance takes it from
-// here.
+// 50 m, 0.02 mm at 300 m. While a layout runs, the layout's reach stands
+// for `reach` (CLayoutReach). Every comparison with the tolerance takes it
+// from here.
 inline double GeometryToleranceAt(double reach) {
   const double r = ToleranceReach(reach);
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
