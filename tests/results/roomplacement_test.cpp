@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,12 +97,6 @@ void ExpectTheSame(const RoomTakeoff& home, const RoomTakeoff& moved, double dx,
 
 class RoomPlacementTest : public ::testing::Test {
  protected:
-  // Failures told so far in this test: a room stops at its first, and the
-  // next room is tried.
-  static int Failures() {
-    return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-  }
-
   CScopedRecordingUserInterface ui;
 };
 
@@ -114,47 +107,53 @@ class RoomPlacementTest : public ::testing::Test {
 // every whole millimetre across a metre, along x, along y and along both,
 // each gets one take-off, with hangers spaced 1200 mm apart and 600 mm from
 // the walls.
-TEST_F(RoomPlacementTest, RoomsMovedByWholeMillimetresKeepTheirTakeoff) {
-  const Corners plankL = {{0, 0}, {4724, 0}, {4724, 4996}, {2860, 4996}, {2860, 13684}, {0, 13684}};
-  const struct {
-    const char* name;
-    Grid grid;
-    Corners room;
-    std::vector<Corners> columns;
-    double hangers;
-  } rooms[] = {
-      {"16,000 x 7,300", kTiles, Rectangle(16000, 7300), {}, 0},
-      {"32,000 x 7,300", kTiles, Rectangle(32000, 7300), {}, 201},
-      {"8,191 x 4,000", kTiles, Rectangle(8191, 4000), {}, 0},
-      {"16,383 x 4,000", kTiles, Rectangle(16383, 4000), {}, 0},
-      {"4,000 x 32,767", kTiles, Rectangle(4000, 32767), {}, 0},
-      {"an L with a column on planks",
-       kPlanks14,
-       plankL,
-       {{{600, 700}, {1400, 700}, {1400, 1500}, {600, 1500}}},
-       0},
-  };
-  const int step =
-      std::getenv("ROOM_PLACEMENT_STEP") ? std::atoi(std::getenv("ROOM_PLACEMENT_STEP")) : 1;
-  for (const auto& room : rooms) {
-    SCOPED_TRACE(room.name);
-    const int failures = Failures();
-    const RoomTakeoff home = LayOutOn(room.grid, room.room, room.columns);
-    EXPECT_EQ(home.result, CGridLayout::Result::Done);
-    EXPECT_EQ(home.status, CellTraceStatus::Complete);
-    if (room.hangers > 0) {
-      EXPECT_EQ(Hangers(home), room.hangers);
-    }
-    for (int k = step; k < 1000 && Failures() == failures; k += step) {
-      for (const auto& [dx, dy] : {std::pair<double, double>{k, 0}, {0, k}, {k, k}}) {
-        SCOPED_TRACE("moved by (" + std::to_string(dx) + ", " + std::to_string(dy) + ")");
-        ExpectTheSame(home,
-                      LayOutOn(room.grid, Moved(room.room, dx, dy), Moved(room.columns, dx, dy)),
-                      dx, dy);
-      }
+struct PlacedRoom {
+  const char* name;
+  Grid grid;
+  Corners room;
+  std::vector<Corners> columns;
+  // The hangers the room gets, where the count is known; 0 otherwise.
+  double hangers;
+};
+
+const PlacedRoom kPlacedRooms[] = {
+    {"Rectangle16000x7300", kTiles, Rectangle(16000, 7300), {}, 0},
+    {"Rectangle32000x7300", kTiles, Rectangle(32000, 7300), {}, 201},
+    {"Rectangle8191x4000", kTiles, Rectangle(8191, 4000), {}, 0},
+    {"Rectangle16383x4000", kTiles, Rectangle(16383, 4000), {}, 0},
+    {"Rectangle4000x32767", kTiles, Rectangle(4000, 32767), {}, 0},
+    {"Rectangle65535x3000", kTiles, Rectangle(65535, 3000), {}, 0},
+    {"PlankLWithAColumn",
+     kPlanks14,
+     {{0, 0}, {4724, 0}, {4724, 4996}, {2860, 4996}, {2860, 13684}, {0, 13684}},
+     {{{600, 700}, {1400, 700}, {1400, 1500}, {600, 1500}}},
+     0},
+};
+
+class RoomsMovedByWholeMillimetres : public RoomPlacementTest,
+                                     public ::testing::WithParamInterface<PlacedRoom> {};
+
+TEST_P(RoomsMovedByWholeMillimetres, KeepTheirTakeoff) {
+  const PlacedRoom& room = GetParam();
+  const RoomTakeoff home = LayOutOn(room.grid, room.room, room.columns);
+  EXPECT_EQ(home.result, CGridLayout::Result::Done);
+  EXPECT_EQ(home.status, CellTraceStatus::Complete);
+  if (room.hangers > 0) {
+    EXPECT_EQ(Hangers(home), room.hangers);
+  }
+  for (int k = 1; k < 1000 && !HasFailure(); ++k) {
+    for (const auto& [dx, dy] : {std::pair<double, double>{k, 0}, {0, k}, {k, k}}) {
+      SCOPED_TRACE("moved by (" + std::to_string(dx) + ", " + std::to_string(dy) + ")");
+      ExpectTheSame(
+          home, LayOutOn(room.grid, Moved(room.room, dx, dy), Moved(room.columns, dx, dy)), dx, dy);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomsMovedByWholeMillimetres, ::testing::ValuesIn(kPlacedRooms),
+                         [](const ::testing::TestParamInfo<PlacedRoom>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Rooms off whole millimetres whose corners far out the drawing still holds
 // exactly (eighths of a millimetre, a turned column's corners as stored) or
