@@ -56,47 +56,31 @@ bool RefuseStock(double stock, const char* component, int unit, CUserMessages* m
   return true;
 }
 
-// The lengths a clean room gives the cuts meet their bounds exactly (whole
-// millimetres against whole stock lengths, modules and slot spacings), while
-// the ends of the pieces of the same room drawn again within the geometry
-// tolerance, and the lines across them, may each stand the tolerance off
-// their places, and their stored coordinates a float step more. So a length
-// measured along a piece is compared allowing twice that (`slack`), one
-// worked out from two such lengths (a first piece from the offcut and the
-// first cross line, the rest of a piece from its length and its first
-// piece) allowing twice as much again, and a length within its slack of a
-// whole millimetre is that millimetre before the whole-millimetre steps
-// along a piece truncate it; so is each step along x and y, which a piece
-// across the grid's angle may get whole but for float noise.
-double WholeWithin(double v, double slack) {
-  const double whole = std::nearbyint(v);
-  return std::fabs(v - whole) <= slack ? whole : v;
-}
-
 // Shortens a first piece of length x so that the last piece of a segment of
 // length d, cut in stock lengths s after it, is one module m long when it
-// would otherwise be shorter.
-double ApplyEndRule(double x, double d, double s, double m, double slack) {
+// would otherwise be shorter. Lengths are compared as worked out: a rest
+// 0.01 mm long is a rest, and a first piece 0.01 mm past its slot has
+// passed it. The cut allows nothing for the geometry's tolerance; a room
+// moved by whole millimetres is cut in the same numbers in its frame.
+double ApplyEndRule(double x, double d, double s, double m) {
   double a = x;
   while (a + s < d) a += s;
   const double r = d - a;
-  if (r > 2.0 * slack && m - r > 2.0 * slack) x -= m - r;
+  if (r > 0.0 && r < m) x -= m - r;
   return x;
 }
 
 // Cuts `seg` into a first piece of length `first` and stock lengths `stock`
 // after it; returns the offcut carried to the next segment.
-double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, double slack,
-                  LineList& out) {
+double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, LineList& out) {
   const CDPoint start = seg.GetStart();
   const CDPoint end = seg.GetEnd();
   const uint8_t kind = seg.GetKind();
   const uint16_t row = seg.GetNumber();
   const double d = Distance(start, end);
 
-  first = WholeWithin(first, 2.0 * slack);
   CDPoint p;
-  if (!PointAtDistanceOnLine(start, end, first, &p, true, 2.0 * slack)) {
+  if (!PointAtDistanceOnLine(start, end, first, &p, true)) {
     AddPiece(out, start, end, kind, row, state);
     return first - d;
   }
@@ -104,7 +88,7 @@ double CutSegment(const CCeils& seg, double first, double stock, uint8_t state, 
   CDPoint q = p;
   for (;;) {
     CDPoint next;
-    if (!PointAtDistanceOnLine(q, end, stock, &next, true, 2.0 * slack)) break;
+    if (!PointAtDistanceOnLine(q, end, stock, &next, true)) break;
     // Steps move by whole millimetres per axis; one that stands still (or
     // turns back) would never reach the end.
     if (!(Distance(next, end) < Distance(q, end))) break;
@@ -221,7 +205,6 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
 
   const bool band = settings.IsBandGrid() != 0;
   const double bandLength = settings.GetBandLength();
-  const double slack = BoundAllowanceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {
@@ -243,17 +226,17 @@ bool CGridCutting::CutMainRunners(const CGridSettings& settings, const QString& 
       // The carried offcut, its slots every g from its start on the first
       // cross line.
       double p = g;
-      while (l0 - p > slack) p += g;
-      x = ApplyEndRule(carry - (p - l0), d, stock, m, slack);
-      placed = x - m > 2.0 * slack;
+      while (l0 > p) p += g;
+      x = ApplyEndRule(carry - (p - l0), d, stock, m);
+      placed = x > m;
     }
     if (!placed) {
       // A new stock length, its slot at f + k g on the first cross line.
       double p = f;
-      while (l0 - p > slack) p += g;
-      x = ApplyEndRule(stock - (p - l0), d, stock, m, slack);
+      while (l0 > p) p += g;
+      x = ApplyEndRule(stock - (p - l0), d, stock, m);
     }
-    carry = CutSegment(*seg, x, stock, state, slack, pieces);
+    carry = CutSegment(*seg, x, stock, state, pieces);
   }
   ReplaceContents(list, pieces);
   return true;
@@ -267,7 +250,6 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
     return false;
 
   const double m = ModuleLength(settings);
-  const double slack = BoundAllowanceAt(ReachOfLines(list));
   double carry = 0.0;
   LineList pieces;
   for (const auto& seg : list) {
@@ -280,11 +262,11 @@ bool CGridCutting::CutChannels(const CGridSettings& settings, LineList& list, do
     double x = 0.0;
     bool placed = false;
     if (carry > m) {
-      x = ApplyEndRule(carry, d, stock, m, slack);
-      placed = x - m > 2.0 * slack;
+      x = ApplyEndRule(carry, d, stock, m);
+      placed = x > m;
     }
-    if (!placed) x = ApplyEndRule(stock, d, stock, m, slack);
-    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, slack, pieces);
+    if (!placed) x = ApplyEndRule(stock, d, stock, m);
+    carry = CutSegment(*seg, x, stock, CCeils::StatePlain, pieces);
   }
   ReplaceContents(list, pieces);
   return true;

@@ -399,8 +399,8 @@ void BuildNetAndCells(CGridSystem& system, const CGridLayout::Options& options,
 // The main and cross lines split where they cross, and the runners (main
 // lines, or channel lines of H4J4 and Hook-on systems) cut into stock
 // lengths.
-void CutLines(CGridSystem& system, const EdgeDetail& edge, CUserMessages& messages,
-              ProgressScope& progress) {
+void CutLines(CGridSystem& system, const EdgeDetail& edge, const CGridLayout::Options& options,
+              CUserMessages& messages, ProgressScope& progress) {
   CGridSettings& settings = system.GetSettings();
   LineList& mainLines = settings.GetMainLines();
   LineList& crossLines = settings.GetCrossLines();
@@ -410,6 +410,7 @@ void CutLines(CGridSystem& system, const EdgeDetail& edge, CUserMessages& messag
   progress.Step();
   CGridCutting::SplitAtCrossings(settings, crossLines, mainLines, 0, 1, shortLength);
   progress.Step();
+  if (options.linesSplit) options.linesSplit(settings);
   const CGridElement& mainRunner = system.GetMainRunner();
   const CGridElement& channel = system.GetChannel();
   if (edge.h4j4) {
@@ -556,7 +557,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     if (options.borders) UpdateBorderSizes(settings, straightOutline, *options.borders);
     progress.Step();
     BuildNetAndCells(system, options, report, progress);
-    CutLines(system, edge, report.messages, progress);
+    CutLines(system, edge, options, report.messages, progress);
   }
   progress.Step();
   PlaceHangerMarks(system, edge);

@@ -50,6 +50,10 @@ class CGridLayout {
     // Extra information of the main runner's item number (type "GRIDS",
     // sub-type "MR"); true when found. Unset: the application's lookup.
     std::function<bool(const QString& itemNumber, QString& extra)> findMainRunnerExtra;
+    // Shown the settings of a full layout once its lines are split where
+    // they cross and before any is cut into stock lengths: the lists the
+    // cuts start from, in the numbers the layout works in.
+    std::function<void(const CGridSettings& settings)> linesSplit;
   };
 
   struct Report {

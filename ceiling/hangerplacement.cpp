@@ -5,7 +5,6 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
-#include "geometry/tolerance.h"
 #include "platform/units.h"
 
 namespace {
@@ -34,28 +33,21 @@ bool CarriesHangers(const CCeils& seg) {
 // Walks a list of pieces and places marks; shared by both spacing modes.
 class CPlacer {
  public:
-  // `tolerance` is how far a corner may stand off its place where the
-  // pieces lie.
-  CPlacer(CGridSettings& settings, double distance, double maxToWall, double tolerance)
-      : m_settings(settings), m_d(distance), m_w(maxToWall), m_slack(2.0 * tolerance) {}
+  CPlacer(CGridSettings& settings, double distance, double maxToWall)
+      : m_settings(settings), m_d(distance), m_w(maxToWall) {}
 
-  // The distance of two points along a piece. The spacing rules measure in
-  // whole millimetres, and each of the two points may stand the tolerance
-  // off its place: a distance within twice the tolerance of a whole
-  // millimetre is that millimetre, so a piece a hair off a whole length is
-  // spaced as the piece of that length.
-  double Measure(const CDPoint& a, const CDPoint& b) const {
-    const double d = Distance(a, b);
-    const double whole = std::nearbyint(d);
-    return std::fabs(d - whole) <= m_slack ? whole : d;
-  }
+  // The distance of two points along a piece, as the spacing rules compare
+  // it with their bounds and halve it: as measured, never taken to a whole
+  // millimetre it comes near. A piece 1800.01 mm long is longer than
+  // 1800 mm, wherever it lies.
+  double Measure(const CDPoint& a, const CDPoint& b) const { return Distance(a, b); }
 
   // Places a mark at the point `d` from `from` toward `to`, the symbol laid
   // along the piece p0-p1. False (no mark) when the point lies beyond `to`.
   bool MarkToward(const CDPoint& p0, const CDPoint& p1, const CDPoint& from, const CDPoint& to,
                   double d, CDPoint* placed = nullptr) {
     CDPoint p;
-    if (!PointAtDistanceOnLine(from, to, d, &p, true, m_slack)) return false;
+    if (!PointAtDistanceOnLine(from, to, d, &p, true)) return false;
     Mark(p0, p1, p);
     if (placed) *placed = p;
     return true;
@@ -72,7 +64,7 @@ class CPlacer {
     if (!(m_d > 0.0)) return;
     while (Measure(r, target) - slack > limit) {
       CDPoint next;
-      if (!PointAtDistanceOnLine(r, target, m_d, &next, true, m_slack)) return;
+      if (!PointAtDistanceOnLine(r, target, m_d, &next, true)) return;
       if (!(Distance(next, target) < Distance(r, target))) return;  // no progress
       Mark(p0, p1, next);
       r = next;
@@ -118,7 +110,6 @@ class CPlacer {
   CGridSettings& m_settings;
   double m_d;
   double m_w;
-  double m_slack;
 };
 
 // The piece after `it` when it continues the run (a runner or channel piece
@@ -143,7 +134,7 @@ void CHangerPlacement::PlaceHangers(CGridSettings& settings, const LineList& lis
     PlaceHangersEvenly(settings, list, distance, maxToWall);
     return;
   }
-  CPlacer placer(settings, distance, maxToWall, CornerToleranceAt(ReachOfLines(list)));
+  CPlacer placer(settings, distance, maxToWall);
   const double d = placer.D();
   const double w = placer.W();
   bool newRun = true;
@@ -186,7 +177,7 @@ void CHangerPlacement::PlaceHangersEvenly(CGridSettings& settings, const LineLis
     distance = WholeMillimetres(settings.GetHangerDistance());
     maxToWall = WholeMillimetres(settings.GetHangerMaxToWall());
   }
-  CPlacer placer(settings, distance, maxToWall, CornerToleranceAt(ReachOfLines(list)));
+  CPlacer placer(settings, distance, maxToWall);
   const double d = placer.D();
   const double w = placer.W();
   bool newRun = true;
@@ -224,7 +215,7 @@ void CHangerPlacement::PlaceHangersWithoutGrid(CGridSettings& settings, const Li
   if (!(settings.GetModuleMaxSideFloat() >= kMinPlank) ||
       !settings.GetSystemText().contains(QLatin1String("Flatpan")))
     return;
-  CPlacer placer(settings, 0.0, 0.0, CornerToleranceAt(ReachOfLines(crossLines)));
+  CPlacer placer(settings, 0.0, 0.0);
   const bool atBothEnds = longCrossTeeItem.contains(QLatin1String("527196"));
   for (const auto& seg : crossLines) {
     if (seg->GetKind() != CCeils::KindLongCrossTee) continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/tolerance.h"
+
 namespace {
 
 // Degrees per radian as the layout has always used it (not 57.29577951308232).
@@ -262,12 +264,9 @@ void ExtendSegment(CFPoint* a, CFPoint* b, double d) {
   Store(b, bx, by);
 }
 
-bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out, bool toward,
-                           double slack) {
-  const auto whole = [slack](double v) {
-    const double nearest = std::nearbyint(v);
-    return std::fabs(v - nearest) <= slack ? nearest : std::trunc(v);
-  };
+bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out,
+                           bool toward) {
+  const auto whole = [](double v) { return TruncateStep(v); };
   CFPoint c1;
   CFPoint c2;
   if (IsVertical(a, b)) {

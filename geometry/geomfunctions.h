@@ -60,11 +60,9 @@ void OffsetSegment(CFPoint a, CFPoint b, double d, CFPoint* out1, CFPoint* out2)
 void ExtendSegment(CFPoint* a, CFPoint* b, double d);
 // The point at distance |d| from a on the line a-b: toward b when `toward`
 // (FALSE when it passes beyond b), away from b otherwise (always FALSE).
-// The step along each axis is truncated to whole millimetres; one within
-// `slack` of a whole millimetre is that millimetre, so a step that is
-// whole but for the noise of floats does not lose a millimetre.
-bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out, bool toward,
-                           double slack = 0.0);
+// The step along each axis is truncated to whole millimetres (a step whole
+// but for the rounding of its own computation is that whole millimetre).
+bool PointAtDistanceOnLine(const CFPoint& a, const CFPoint& b, double d, CFPoint* out, bool toward);
 // Turns p about c by `angle` degrees, counter-clockwise when y points up.
 void RotatePoint(CFPoint c, double angle, CFPoint* p);
 

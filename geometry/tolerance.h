@@ -14,6 +14,24 @@
 
 constexpr double kGeometryTolerance = 0.001;
 
+// A step along a line is truncated to whole millimetres per axis. The
+// value truncated is worked out in doubles (a slope, a root, a quotient),
+// each rounding by half a unit in the last place: one that comes within
+// this many units in the last place of a whole millimetre is that
+// millimetre, as the exact value would be. Nothing of the geometry's
+// tolerance goes into a step: a step 0.01 mm short of a whole millimetre
+// is truncated, wherever the room lies.
+constexpr double kStepRoundingUlps = 8.0;
+
+// `v` truncated toward zero, where `v` is a step computed in doubles: a
+// whole millimetre within its rounding error (kStepRoundingUlps) is kept.
+inline double TruncateStep(double v) {
+  const double whole = std::nearbyint(v);
+  const double ulp =
+      std::nextafter(std::fabs(whole), std::numeric_limits<double>::infinity()) - std::fabs(whole);
+  return std::fabs(v - whole) <= kStepRoundingUlps * ulp ? whole : std::trunc(v);
+}
+
 // While a layout runs, the reach every tolerance of it is taken at: that of
 // the numbers the layout works in, the room and its columns in their frame,
 // which is the room's own size. A room moved by whole millimetres is laid

@@ -108,12 +108,22 @@ struct Input {
   // by as many eighths more again as its whole millimetres modulo 8. On
   // inches, bit 7: eighths of an inch instead.
   uint8_t eighths = 0;
-  // Bit 0: the far moves (see moveMode).
+  // Bit 0: the far moves (see moveMode). Bit 1 (kGrid): the grid's fields
+  // follow the millimetres, hangers hang every 1200 mm and 600 mm from the
+  // walls, and the rectangle around the room is 1000 + w % 13001 by
+  // 1000 + h % 13001 (long enough for a plank L of 13.7 m).
   uint8_t far = 0;
   // Whole millimetres added to the move along x and y: v % 2001, taken
   // as v - 2001 past 1000 (so -1000 ... 1000 mm, 0 for 0).
   uint16_t millimetresX = 0;
   uint16_t millimetresY = 0;
+  // The grid's fields, read only with kGrid in far. Bits 0-1 of planks: 0
+  // the module of `module`, else a plank system of kPlanks[planks % 4 - 1];
+  // bit 2: the hangers spaced evenly rather than next to the joints.
+  uint8_t planks = 0;
+  // The grid shift of the main runners and of the cross tees, % 1200 mm.
+  uint16_t mainShift = 0;
+  uint16_t crossShift = 0;
   // The redrawing, up to kMaxSteps.
   std::vector<Step> steps;
 };
@@ -128,6 +138,10 @@ inline const char* const kModules[] = {"600 x 600",  "1200 x 600", "600 x 1200",
                                        "1250 x 625", "625 x 1250", "1200 x 1200", "675 x 675",
                                        "500 x 500",  "1200 x 300", "800 x 800"};
 constexpr size_t kModuleCount = sizeof(kModules) / sizeof(kModules[0]);
+// The plank modules of the grid's fields.
+inline const char* const kPlanks[] = {"2400 x 300", "300 x 2400", "1200 x 300"};
+// The bit of far that adds the grid's fields.
+constexpr uint8_t kGrid = 0x02;
 
 class Reader {
  public:
@@ -170,6 +184,11 @@ inline Input Decode(const uint8_t* data, size_t size) {
     in.far = r.U8();
     in.millimetresX = r.U16();
     in.millimetresY = r.U16();
+    if (in.far & kGrid) {
+      in.planks = r.U8();
+      in.mainShift = r.U16();
+      in.crossShift = r.U16();
+    }
   }
   while (!r.AtEnd() && in.steps.size() < kMaxSteps) {
     Step s;
@@ -211,6 +230,11 @@ inline QByteArray Encode(const Input& in) {
     u8(in.far);
     u16(in.millimetresX);
     u16(in.millimetresY);
+    if (in.far & kGrid) {
+      u8(in.planks);
+      u16(in.mainShift);
+      u16(in.crossShift);
+    }
   }
   for (const Step& s : in.steps) {
     u8(s.edit);

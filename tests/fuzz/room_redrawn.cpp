@@ -195,9 +195,11 @@ double OnLattice(const Input& in, double v, int eighths) {
 Room CleanRoom(const Input& in) {
   const double grain = in.grain % 4 == 1 ? 10.0 : in.grain % 4 == 2 ? 100.0 : 1.0;
   const auto down = [grain](double v) { return std::floor(v / grain) * grain; };
-  // A side of 1 to 12 m, or one within a metre of 2^13 ... 2^16 mm.
-  const auto side = [](uint16_t v, bool across) {
-    return across ? (8192 << (v % 4)) + (v / 4) % 2001 - 1000 : 1000 + v % 11001;
+  // A side of 1 to 12 m (14 m with the grid's fields), or one within a
+  // metre of 2^13 ... 2^16 mm.
+  const int longest = (in.flags & kExtended) && (in.far & kGrid) ? 13001 : 11001;
+  const auto side = [longest](uint16_t v, bool across) {
+    return across ? (8192 << (v % 4)) + (v / 4) % 2001 - 1000 : 1000 + v % longest;
   };
   double w = down(side(in.w, in.sizes & 1));
   double h = down(side(in.h, in.sizes & 2));
@@ -644,11 +646,11 @@ RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
 // Whether two pieces lie on one line, each end of the one within `noise` of
 // the other's line, and their ends lie whole millimetres apart along x and
 // y, within `noise`: where the pieces of a runner are stepped off along it
-// in whole millimetres per axis and one step lies at the edge of its slack
-// within the noise of floats, the one layout takes the millimetre and the
-// other leaves it. The pieces after it follow, and the rest carried to the
-// next runner starts its steps off as many millimetres apart again. A line
-// moved across itself is another line, whatever millimetres it moved by.
+// in whole millimetres per axis and two layouts work a step out in floats a
+// noise apart across a whole millimetre (the frame and the drawing do), the
+// one truncates to the millimetre below the other. The pieces after it follow, and the rest carried
+// to the next runner starts its steps off as many millimetres apart again. A line moved across
+// itself is another line, whatever millimetres it moved by.
 bool WholeStepsApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, double noise) {
   const auto steps = [noise](double a, double b) {
     const double d = std::fabs(a - b);
@@ -660,9 +662,15 @@ bool WholeStepsApart(const RoomTakeoff::Piece& p, const RoomTakeoff::Piece& q, d
          steps(p.y1, q.y1);
 }
 
+// How the ends of two pieces are compared: within `noise` of each other or
+// of each other's line near it (Near); and no more (Exact: the two layouts
+// work in the same numbers); or also whole millimetres apart along their
+// line (Steps: see WholeStepsApart).
+enum class Ends { Near, Exact, Steps };
+
 std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lines,
                             double noise = 0.0, const std::set<std::string>& unsteady = {},
-                            bool stepEdges = false) {
+                            Ends ends = Ends::Near) {
   char buffer[320];
   if (a.result != b.result)
     return std::string("result ") + ResultText(a.result) + " / " + ResultText(b.result);
@@ -709,10 +717,13 @@ std::string FirstDifference(const RoomTakeoff& a, const RoomTakeoff& b, bool lin
     const RoomTakeoff::Piece& q = b.pieces[i];
     if (p.kind != q.kind || p.row != q.row)
       return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
-    if (stepEdges && WholeStepsApart(p, q, noise)) continue;
-    if (!SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) ||
-        !SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise))
-      return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
+    if (ends == Ends::Steps && WholeStepsApart(p, q, noise)) continue;
+    const bool same = ends == Ends::Exact
+                          ? std::fabs(p.x0 - q.x0) <= noise && std::fabs(p.y0 - q.y0) <= noise &&
+                                std::fabs(p.x1 - q.x1) <= noise && std::fabs(p.y1 - q.y1) <= noise
+                          : SameEnd(p, p.x0, p.y0, q, q.x0, q.y0, noise) &&
+                                SameEnd(p, p.x1, p.y1, q, q.x1, q.y1, noise);
+    if (!same) return "piece " + std::to_string(i) + " " + PieceText(p) + " / " + PieceText(q);
   }
   return {};
 }
@@ -759,6 +770,9 @@ struct Case {
   long long moveX, moveY;
   double tolerance;
   double columnTolerance = 0.0;
+  // The grid shift, with the grid's fields.
+  int mainShift = 0;
+  int crossShift = 0;
   Counts counts;
   // The input, for the report.
   const uint8_t* data = nullptr;
@@ -828,9 +842,10 @@ void Fail(const char* what, const std::string& difference, const Case& c, const 
   }
   std::fprintf(stderr, "\nroom_redrawn: %s: %s\n", what, difference.c_str());
   std::fprintf(stderr,
-               "  module %s, grid at %d degrees, moved by (%lld mm, %lld mm), tolerance %.9g "
-               "(column %.9g)\n",
-               c.module, c.angle, c.moveX, c.moveY, c.tolerance, c.columnTolerance);
+               "  module %s, grid at %d degrees shifted by (%d, %d), moved by (%lld mm, %lld mm), "
+               "tolerance %.9g (column %.9g)\n",
+               c.module, c.angle, c.mainShift, c.crossShift, c.moveX, c.moveY, c.tolerance,
+               c.columnTolerance);
   std::fprintf(stderr,
                "  outlines drifted %d, corners moved %d, given twice %d, twice within the "
                "tolerance %d, put on walls %d\n",
@@ -1055,12 +1070,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TakeoffSetup setup;
   PriceRoomTakeoff(setup);
-  setup.SetLayout(4, c.module, "Recessa");
-  setup.system.GetSettings().SetGridAngle(static_cast<uint16_t>(c.angle));
-  setup.system.GetPanels().SetWidth(setup.system.GetSettings().GetModuleWidth());
-  setup.system.GetPanels().SetLength(setup.system.GetSettings().GetModuleLength());
+  const bool grid = (in.flags & kExtended) && (in.far & kGrid);
+  if (grid && in.planks % 4 != 0) {
+    c.module = kPlanks[in.planks % 4 - 1];
+    setup.SetLayout(CGridSettings::TypePlanks, c.module, "Flatpan");
+  } else {
+    setup.SetLayout(CGridSettings::TypeTiles, c.module, "Recessa");
+  }
+  CGridSettings& settings = setup.system.GetSettings();
+  settings.SetGridAngle(static_cast<uint16_t>(c.angle));
+  setup.system.GetPanels().SetWidth(settings.GetModuleWidth());
+  setup.system.GetPanels().SetLength(settings.GetModuleLength());
+  if (grid) {
+    c.mainShift = in.mainShift % 1200;
+    c.crossShift = in.crossShift % 1200;
+    settings.SetGridShift(c.mainShift, c.crossShift);
+    settings.SetHangerDistances(1200.0f, 600.0f);
+    settings.SetHangerSpacingMode((in.planks >> 2) & 1);
+  }
   const auto columns = [](const Room& room) {
     return room.column.empty() ? std::vector<Corners>() : std::vector<Corners>{room.column};
+  };
+  // Every layout is checked against the exact cut of the lines it split:
+  // its runners' pieces and its hanger marks must be that cut's, exactly.
+  const auto LayOutRoom = [&c](TakeoffSetup& s, const Corners& walls,
+                               const std::vector<Corners>& cols) {
+    RoomTakeoff t = ::LayOutRoom(s, walls, cols, true);
+    if (!t.cutDifference.empty()) {
+      const Room room{walls, cols.empty() ? Corners() : cols.front()};
+      Fail("the runners are not cut as their lengths give", t.cutDifference, c,
+           {"laid out", t, "laid out", t, room, room});
+    }
+    return t;
   };
   // The room laid out where it lies in the drawing, moved by (dx, dy).
   const auto drawnAt = [&](const Room& room, double dx, double dy) {
@@ -1119,9 +1160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       knifeEdge = knifeEdge ||
                   FirstDifference(framed, drawn, true, noise, UnsteadyItems(around, noise)).empty();
       // Piece ends whole millimetres off along their lines, with the cells,
-      // the lines and every count and sum the same: a step of a runner at
-      // the edge of its slack (see WholeStepsApart).
-      knifeEdge = knifeEdge || FirstDifference(framed, drawn, true, noise, {}, true).empty();
+      // the lines and every count and sum the same: a step of a runner whose
+      // length the frame and the drawing work out a float's noise apart
+      // across a whole millimetre (see WholeStepsApart).
+      knifeEdge = knifeEdge || FirstDifference(framed, drawn, true, noise, {}, Ends::Steps).empty();
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
              {"framed", framed, "drawing", drawn, framedRoom, inDrawing});
@@ -1182,7 +1224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                    : LayOutRoom(setup, far.walls, columns(far));
     if (exact) {
       if (const std::string d = FirstDifference(atOrigin, PiecesMoved(farOut, backX, backY), true,
-                                                movedNoise(expected, far));
+                                                movedNoise(expected, far), {}, Ends::Exact);
           !d.empty())
         Fail("the moved room differs from its stored corners at the origin", d, c,
              {"origin", atOrigin, "moved", farOut, expected, far});
@@ -1219,7 +1261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool asDrawn = !TakenToWholeMillimetres(c.redrawn);
   if (!asDrawn) {
     if (const std::string d = FirstDifference(clean, PiecesMoved(redrawn, -dx, -dy), true,
-                                              movedNoise(c.clean, c.redrawn));
+                                              movedNoise(c.clean, c.redrawn), {}, Ends::Exact);
         !d.empty())
       Fail("the redrawn room differs", d, c,
            {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});

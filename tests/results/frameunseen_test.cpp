@@ -13,6 +13,7 @@
 
 #include "ceiling/layoutframe.h"
 #include "platform/uiseam.h"
+#include "randomroom.h"
 #include "roomlayout.h"
 
 namespace {
@@ -72,6 +73,42 @@ Corners Moved(const Corners& corners, double dx, double dy) {
   Corners moved;
   for (const auto& [x, y] : corners) moved.push_back({x + dx, y + dy});
   return moved;
+}
+
+std::vector<Corners> Moved(const std::vector<Corners>& columns, double dx, double dy) {
+  std::vector<Corners> moved;
+  for (const Corners& c : columns) moved.push_back(Moved(c, dx, dy));
+  return moved;
+}
+
+// Where two take-offs part: cells, quantities, money, pieces (their ends
+// within kNoise), or an empty text.
+std::string Difference(const RoomTakeoff& a, const RoomTakeoff& b) {
+  if (a.result != b.result || a.status != b.status) return "result or trace";
+  if (a.cells != b.cells)
+    return "cells " + std::to_string(a.cells) + " / " + std::to_string(b.cells);
+  if (a.quantities != b.quantities) return "quantities";
+  if (a.cents != b.cents) return "money";
+  if (a.pieces.size() != b.pieces.size()) return "number of pieces";
+  for (size_t i = 0; i < a.pieces.size(); ++i) {
+    const RoomTakeoff::Piece& p = a.pieces[i];
+    const RoomTakeoff::Piece& q = b.pieces[i];
+    if (p.kind != q.kind || p.row != q.row || std::fabs(p.x0 - q.x0) > kNoise ||
+        std::fabs(p.y0 - q.y0) > kNoise || std::fabs(p.x1 - q.x1) > kNoise ||
+        std::fabs(p.y1 - q.y1) > kNoise)
+      return "piece " + std::to_string(i);
+  }
+  return {};
+}
+
+RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
+  for (auto& p : t.pieces) {
+    p.x0 += dx;
+    p.x1 += dx;
+    p.y0 += dy;
+    p.y1 += dy;
+  }
+  return t;
 }
 
 class FrameUnseenTest : public ::testing::Test {
@@ -206,6 +243,60 @@ TEST_F(FrameUnseenTest, ARoomOnAHalfMetreMovedByWholeMetresKeepsItsTakeoff) {
       EXPECT_EQ(moved.cents, home.cents);
     }
   }
+}
+
+// Random rooms off whole millimetres (by random fractions, eighths or
+// inches), placed anywhere within 20 m of the origin: the frame takes the
+// tolerance from the room's own size, as the drawing does for the same
+// room, so the two give one layout. Where they part, it is at a knife edge
+// of floats, and the drawing gives the frame's layout with the room moved
+// by a whole metre or two: every difference must be explained so.
+TEST_F(FrameUnseenTest, RandomRoomsOffWholeMillimetresAreLaidOutAsInTheDrawing) {
+  const Grid grids[] = {{"600 x 600", 0},   {"625 x 625", 30},  {"1200 x 600", 45},
+                        {"800 x 800", 104}, {"1200 x 300", 17}, {"600 x 600", 227}};
+  randomroom::Dice dice(7901);
+  int differences = 0;
+  for (int i = 0; i < 700 && !HasFailure(); ++i) {
+    const randomroom::PlainShape shape = static_cast<randomroom::PlainShape>(dice.Below(3));
+    randomroom::Room room = randomroom::RandomPlainRoom(dice, shape, dice.Below(2) == 0);
+    if (dice.Below(2) == 0) room = randomroom::RandomRoom(dice, true, dice.Below(2) == 0);
+    // Off whole millimetres: by a random fraction, by eighths, or on inches.
+    const size_t lattice = dice.Below(3);
+    const auto off = [&](double v) {
+      if (lattice == 0) return v + std::floor(dice.Between(0, 1024)) / 1024;
+      if (lattice == 1) return v + std::floor(dice.Between(1, 8)) / 8;
+      return std::round(v / 25.4) * 25.4;
+    };
+    const double fx = off(0.0);
+    const double fy = off(0.0);
+    const double dx = dice.Whole(-20000, 20000 - 16000) + fx;
+    const double dy = dice.Whole(-20000, 20000 - 16000) + fy;
+    Corners walls = room.walls;
+    for (auto& [x, y] : walls) {
+      x = (lattice == 2 ? off(x) : x) + dx;
+      y = (lattice == 2 ? off(y) : y) + dy;
+    }
+    const std::vector<Corners> columns = Moved(room.columns, dx, dy);
+    const Grid grid = grids[dice.Below(std::size(grids))];
+    SCOPED_TRACE("room " + std::to_string(i) + " at (" + std::to_string(dx) + ", " +
+                 std::to_string(dy) + ") on " + grid.module + " at " + std::to_string(grid.angle));
+    const RoomTakeoff inFrame = LayOutOnItsOwn(grid, walls, columns, false);
+    const RoomTakeoff drawn = LayOutOnItsOwn(grid, walls, columns, true);
+    if (Difference(inFrame, drawn).empty()) continue;
+    ++differences;
+    bool knifeEdge = false;
+    for (const double metres : {1.0, -1.0, 2.0, -2.0}) {
+      for (const bool alongX : {true, false}) {
+        const double mx = alongX ? 1000 * metres : 0.0;
+        const double my = alongX ? 0.0 : 1000 * metres;
+        const RoomTakeoff there =
+            LayOutOnItsOwn(grid, Moved(walls, mx, my), Moved(columns, mx, my), true);
+        knifeEdge = knifeEdge || Difference(inFrame, PiecesMoved(there, -mx, -my)).empty();
+      }
+    }
+    EXPECT_TRUE(knifeEdge) << "the frame and the drawing part at " << Difference(inFrame, drawn);
+  }
+  RecordProperty("knife edges", differences);
 }
 
 }  // namespace

@@ -195,8 +195,11 @@ TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) 
 
 // Rooms a hair off a whole number of modules (8400 = 7 x 1200, 4200 =
 // 7 x 600) or off a border (9000 leaves 600, twice the minimum border of
-// 300): their lines, cells and cut pieces are those of the room of the whole
-// size.
+// 300): their lines, cells and take-off are those of the room of the whole
+// size. A float step off, the room is the whole size's, cut pieces and all;
+// a whole tolerance off, its runners are cut as their own lengths give: a
+// rest of 0.001 mm is a rest, and the offcut carried from row to row
+// carries it.
 TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) {
   const struct {
     double w;
@@ -219,6 +222,7 @@ TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) 
       EXPECT_EQ(t.cells, clean.cells);
       EXPECT_EQ(t.quantities, clean.quantities);
       EXPECT_EQ(t.cents, clean.cents);
+      if (std::fabs(off) > step) continue;
       EXPECT_EQ(t.pieces.size(), clean.pieces.size());
       for (size_t i = 0; i < std::min(t.pieces.size(), clean.pieces.size()); ++i) {
         SCOPED_TRACE("piece " + std::to_string(i));

@@ -12,6 +12,7 @@
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/gridlayout.h"
+#include "cutoracle.h"
 #include "takeoffsetup.h"
 
 using Corners = std::vector<std::pair<double, double>>;
@@ -28,6 +29,9 @@ struct RoomTakeoff {
   double area = 0.0;
   double ceilingArea = 0.0;
   double cellArea = 0.0;
+  // With the cut checked: where the runners' pieces and the hanger marks
+  // part from the exact cut of the lines the layout split, or empty.
+  std::string cutDifference;
   // The main and cross pieces in list order: kind, row and end points.
   struct Piece {
     int kind = 0;
@@ -50,8 +54,10 @@ inline void PriceRoomTakeoff(TakeoffSetup& s) {
   s.PriceEveryElement();
 }
 
+// With `checkCut` the runners' pieces and the hanger marks are compared with
+// the exact cut of the lines the layout split (cutDifference).
 inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
-                              const std::vector<Corners>& columns = {}) {
+                              const std::vector<Corners>& columns = {}, bool checkCut = false) {
   CGridSystem& system = s.system;
   CRoofShape& shape = system.GetRoofShape();
   shape.RemoveAllPoints();
@@ -66,8 +72,12 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   CGridLayout::Options options;
   options.services = &s.services;
   options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
+  cutoracle::SplitLines split;
+  if (checkCut) options.linesSplit = cutoracle::Keep(&split);
   const CGridLayout::Report report = CGridLayout(system).Run(1, options);
   RoomTakeoff t;
+  if (checkCut && report.result == CGridLayout::Result::Done)
+    t.cutDifference = cutoracle::CheckLayout(system, split).difference;
   t.result = report.result;
   t.messages = report.messages.Size();
   t.refusal = system.GetLayoutRefusal().toStdString();

@@ -118,7 +118,7 @@ struct PlacedRoom {
 
 const PlacedRoom kPlacedRooms[] = {
     {"Rectangle16000x7300", kTiles, Rectangle(16000, 7300), {}, 0},
-    {"Rectangle32000x7300", kTiles, Rectangle(32000, 7300), {}, 201},
+    {"Rectangle32000x7300", kTiles, Rectangle(32000, 7300), {}, 196},
     {"Rectangle8191x4000", kTiles, Rectangle(8191, 4000), {}, 0},
     {"Rectangle16383x4000", kTiles, Rectangle(16383, 4000), {}, 0},
     {"Rectangle4000x32767", kTiles, Rectangle(4000, 32767), {}, 0},

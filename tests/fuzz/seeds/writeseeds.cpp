@@ -423,6 +423,52 @@ void WriteRoomSeeds() {
     in.millimetresX = FromMillimetres(500);
     Put("room_redrawn", "l_across_2_16_moved_500_mm", Encode(in));
   }
+  // Plank systems and grid shifts, with hangers: the plank L 13.7 m long
+  // with a column on 2400 x 300 at 14°; the same on 300 x 2400, shifted and
+  // hung evenly, moved 1 km out; a long rectangle on 1200 x 300 at 104°,
+  // shifted; and 625 x 625 tiles at 227°, shifted and redrawn.
+  {
+    Input in;
+    in.shape = 1;
+    in.flags = 2 | kExtended;
+    in.w = 3724;
+    in.h = 12684;
+    in.params[0] = 1564;
+    in.params[1] = 8388;
+    in.columnX = 600;
+    in.columnY = 700;
+    in.columnSide = 600;
+    in.angleMode = 3;
+    in.angle = 14;
+    in.far = kGrid;
+    in.planks = 1;
+    Put("room_redrawn", "plank_l_with_column_at_14", Encode(in));
+    in.planks = 2 | 4;
+    in.mainShift = 250;
+    in.crossShift = 130;
+    in.far = kGrid | 1;
+    in.moveX = 3;
+    in.moveY = 4;
+    Put("room_redrawn", "plank_l_across_shifted_evenly_at_1_km", Encode(in));
+  }
+  {
+    Input in;
+    in.flags = kExtended;
+    in.w = 12000;
+    in.h = 6000;
+    in.angleMode = 3;
+    in.angle = 104;
+    in.far = kGrid;
+    in.planks = 3;
+    in.mainShift = 401;
+    in.crossShift = 132;
+    Put("room_redrawn", "long_room_on_short_planks_at_104_shifted", Encode(in));
+    in.planks = 0;
+    in.module = 3;
+    in.angle = 227;
+    in.steps = {{static_cast<uint8_t>(Edit::Move), 2, FromSigned(0.9), FromSigned(-0.8)}};
+    Put("room_redrawn", "tiles_625_at_227_shifted_redrawn", Encode(in));
+  }
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
   // millimetre, beside a main line's end.

@@ -531,7 +531,7 @@ TEST_F(RoomJourney, ALongRoomTypedAwayFromTheOriginGetsTheHangersItHasThere) {
   system->GetPanels().SetWidth(600.0);
   system->GetPanels().SetLength(600.0);
   EXPECT_TRUE(doc.RecalculateActiveGridSystem(1).IsEmpty());
-  EXPECT_EQ(system->GetSettings().GetHangerMarks().GetCount(), 201u);
+  EXPECT_EQ(system->GetSettings().GetHangerMarks().GetCount(), 196u);
 
   QTemporaryDir dir;
   const QString path = dir.filePath("long.quantora");
@@ -539,7 +539,7 @@ TEST_F(RoomJourney, ALongRoomTypedAwayFromTheOriginGetsTheHangersItHasThere) {
   CQuantoraDoc opened;
   ASSERT_TRUE(opened.OnOpenDocument(path));
   const CGridSystem& reopened = *opened.GetActiveSpace()->GetGridSystems().GetHead();
-  EXPECT_EQ(reopened.GetSettings().GetHangerMarks().GetCount(), 201u);
+  EXPECT_EQ(reopened.GetSettings().GetHangerMarks().GetCount(), 196u);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The runners are cut into stock lengths, and the hangers placed along
+// them, in steps that truncate what each step measures: a step that comes
+// out 3492.98866 mm along x is 3492 mm, however near the next millimetre
+// it lies. The layout's pieces and marks are compared with the cut and the
+// marks worked out again from the same split lines in exact numbers
+// (cutoracle.h), room for room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ceiling/gridlayout.h"
+#include "cutoracle.h"
+#include "geometry/geomfunctions.h"
+#include "platform/uiseam.h"
+#include "randomroom.h"
+#include "roomlayout.h"
+
+namespace {
+
+struct Grid {
+  uint16_t type;
+  const char* module;
+  const char* system;
+};
+
+constexpr Grid kTiles600{4, "600 x 600", "Recessa"};
+constexpr Grid kTiles625{4, "625 x 625", "Recessa"};
+constexpr Grid kTiles1200{4, "1200 x 600", "Recessa"};
+constexpr Grid kTiles800{4, "800 x 800", "Recessa"};
+constexpr Grid kPlanks2400{5, "2400 x 300", "Flatpan"};
+constexpr Grid kPlanks300{5, "300 x 2400", "Flatpan"};
+constexpr Grid kPlanks1200{5, "1200 x 300", "Flatpan"};
+constexpr Grid kChannels{4, "600 x 600", "Recessa H4J4"};
+
+struct Room {
+  Corners walls;
+  Grid grid;
+  int angle = 0;
+  int mode = 0;
+  int mainShift = 0;
+  int crossShift = 0;
+};
+
+struct Layout {
+  CGridLayout::Result result = CGridLayout::Result::Skipped;
+  cutoracle::Check check;
+};
+
+std::string Text(const CFPoint& p) { return cutoracle::Text(p); }
+
+// Lays `room` out and compares its pieces and hanger marks with the exact
+// cut of the lines it split.
+Layout LayOutAndCompare(const Room& room) {
+  TakeoffSetup s;
+  PriceRoomTakeoff(s);
+  s.SetLayout(room.grid.type, room.grid.module, room.grid.system);
+  CGridSettings& settings = s.system.GetSettings();
+  settings.SetGridAngle(static_cast<uint16_t>(room.angle));
+  settings.SetGridShift(room.mainShift, room.crossShift);
+  s.system.GetPanels().SetWidth(settings.GetModuleWidth());
+  s.system.GetPanels().SetLength(settings.GetModuleLength());
+  settings.SetHangerDistances(1200.0f, 600.0f);
+  settings.SetHangerSpacingMode(room.mode);
+  CRoofShape& shape = s.system.GetRoofShape();
+  shape.RemoveAllPoints();
+  for (const auto& [x, y] : room.walls)
+    shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
+
+  cutoracle::SplitLines split;
+  CGridLayout::Options options;
+  options.buildPanelCells = false;
+  options.services = &s.services;
+  options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
+  options.linesSplit = cutoracle::Keep(&split);
+  Layout out;
+  out.result = CGridLayout(s.system).Run(1, options).result;
+  if (out.result == CGridLayout::Result::Done) out.check = cutoracle::CheckLayout(s.system, split);
+  return out;
+}
+
+Corners Rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+
+class CutStepsTest : public ::testing::Test {
+ protected:
+  CScopedRecordingUserInterface ui;
+};
+
+}  // namespace
+
+// One stock length of the 32,000 x 7,300 room on 600 x 600 at 104 degrees:
+// its step along x works out at 3492.98866 mm, which is 3492 mm.
+TEST(CutStepsGeometry, AStepJustShortOfAWholeMillimetreIsTruncated) {
+  const CFPoint from(18609.0f, 5412.06836f);
+  const CFPoint toward(11039.7314f, 7300.0f);
+  CFPoint p;
+  ASSERT_TRUE(PointAtDistanceOnLine(from, toward, 3600.0, &p, true));
+  CFPoint exact;
+  ASSERT_TRUE(cutoracle::PointAt(from, toward, 3600.0, &exact));
+  EXPECT_EQ(exact.x, 18609.0f - 3492.0f);
+  EXPECT_EQ(p.x, exact.x);
+  EXPECT_EQ(p.y, exact.y);
+}
+
+// Steps whose exact value is whole, worked out in doubles that may come out
+// a hair below it: 3-4-5 slopes, a slope of one, axis-parallel lines.
+TEST(CutStepsGeometry, AStepWholeButForItsRoundingIsThatWholeMillimetre) {
+  const struct {
+    CFPoint a, b;
+    double d;
+    CFPoint expected;
+  } rows[] = {
+      {{0, 0}, {3000, 4000}, 5000, {3000, 4000}},
+      {{0, 0}, {-3000, 4000}, 2500, {-1500, 2000}},
+      {{10, 20}, {10 + 3 * 7, 20 - 4 * 7}, 35, {31, -8}},
+      {{0, 0}, {0, -3600}, 3600, {0, -3600}},
+      {{0, 0}, {7200, 0}, 3600, {3600, 0}},
+      {{0.5f, 0.25f}, {1200.5f, 1600.25f}, 1000, {600.5f, 800.25f}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(Text(row.a) + " to " + Text(row.b));
+    CFPoint p;
+    EXPECT_TRUE(PointAtDistanceOnLine(row.a, row.b, row.d, &p, true));
+    EXPECT_EQ(p.x, row.expected.x);
+    EXPECT_EQ(p.y, row.expected.y);
+    CFPoint exact;
+    EXPECT_TRUE(cutoracle::PointAt(row.a, row.b, row.d, &exact));
+    EXPECT_EQ(exact.x, row.expected.x);
+    EXPECT_EQ(exact.y, row.expected.y);
+  }
+}
+
+// The rooms found cut a millimetre long, with the hangers the exact cut
+// gives them, wherever that count is known.
+TEST_F(CutStepsTest, LongSlantedRoomsAreCutAndHungAsTheExactStepsGive) {
+  const struct {
+    const char* name;
+    Room room;
+    size_t hangers;
+  } rows[] = {
+      {"32000 x 7300", {Rectangle(32000, 7300), kTiles600, 104}, 196},
+      {"32769 x 7300", {Rectangle(32769, 7300), kTiles600, 104}, 207},
+      {"39269 x 8213", {Rectangle(39269, 8213), kTiles600, 104}, 0},
+      {"32000 x 7300 evenly", {Rectangle(32000, 7300), kTiles600, 104, 1}, 0},
+      {"32768 x 7300 at 14", {Rectangle(32768, 7300), kTiles625, 14}, 0},
+      {"32766 x 7300 at 14", {Rectangle(32766, 7300), kTiles625, 14}, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Layout l = LayOutAndCompare(row.room);
+    ASSERT_EQ(l.result, CGridLayout::Result::Done);
+    EXPECT_EQ(l.check.difference, "");
+    if (row.hangers > 0) {
+      EXPECT_EQ(l.check.hangers, row.hangers);
+    }
+  }
+}
+
+// Random whole-millimetre rooms at the origin, 3 to 40 m long, on every
+// module and plank, at random angles and grid shifts, in both spacing
+// modes: each is cut and hung as the exact steps give.
+TEST_F(CutStepsTest, RandomRoomsAreCutAndHungAsTheExactStepsGive) {
+  const Grid grids[] = {kTiles600,   kTiles625,  kTiles1200,  kTiles800,
+                        kPlanks2400, kPlanks300, kPlanks1200, kChannels};
+  randomroom::Dice dice(8301);
+  for (int i = 0; i < 2000; ++i) {
+    Room room;
+    const double w = dice.Whole(3000, 40000);
+    const double h = dice.Whole(3000, 9000);
+    if (dice.Below(3) == 0) {
+      const double a = dice.Whole(1000, static_cast<int>(w / 2));
+      const double b = dice.Whole(1000, static_cast<int>(h / 2));
+      room.walls = {{0, 0}, {0, h}, {w - a, h}, {w - a, h - b}, {w, h - b}, {w, 0}};
+    } else {
+      room.walls = Rectangle(w, h);
+    }
+    room.grid = grids[dice.Below(std::size(grids))];
+    room.angle = static_cast<int>(dice.Below(360));
+    room.mode = static_cast<int>(dice.Below(2));
+    if (dice.Below(2) == 0) {
+      room.mainShift = static_cast<int>(dice.Below(600));
+      room.crossShift = static_cast<int>(dice.Below(600));
+    }
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " (" +
+                 std::to_string(room.walls.size()) + " corners) on " + room.grid.module + " " +
+                 room.grid.system + " at " + std::to_string(room.angle) + ", mode " +
+                 std::to_string(room.mode) + ", shift " + std::to_string(room.mainShift) + ", " +
+                 std::to_string(room.crossShift));
+    const Layout l = LayOutAndCompare(room);
+    if (l.result != CGridLayout::Result::Done) continue;
+    EXPECT_EQ(l.check.difference, "");
+  }
+}
