@@ -561,6 +561,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   }
   progress.Step();
   PlaceHangerMarks(system, edge);
+  if (fullLayout && options.linesHung) options.linesHung(settings);
   settings.SetHasGrid();
 
   // Hook-on channels were only needed to place the hangers.

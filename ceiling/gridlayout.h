@@ -54,6 +54,9 @@ class CGridLayout {
     // they cross and before any is cut into stock lengths: the lists the
     // cuts start from, in the numbers the layout works in.
     std::function<void(const CGridSettings& settings)> linesSplit;
+    // Shown the settings of a full layout once its runners are cut and its
+    // hangers placed, still in the numbers the layout works in.
+    std::function<void(const CGridSettings& settings)> linesHung;
   };
 
   struct Report {

@@ -230,7 +230,6 @@ inline std::vector<CFPoint> PlaceHangers(const Pieces& list, double distance, do
   const Real D = distance;
   const Real W = maxToWall;
   std::vector<CFPoint> marks;
-  if (!(distance > 0.0)) return marks;
   const auto dist = [](const CFPoint& a, const CFPoint& b) { return Real(Dist(a, b)); };
   // A mark `d` from `from` toward `to`; false (no mark) beyond `to`.
   const auto markToward = [&](const CFPoint& from, const CFPoint& to, const Real& d,
@@ -241,7 +240,9 @@ inline std::vector<CFPoint> PlaceHangers(const Pieces& list, double distance, do
     if (placed) *placed = p;
     return true;
   };
+  // Without a spacing (0) the runs get their end and joint marks only.
   const auto repeat = [&](CFPoint& r, const CFPoint& target, const Real& less, const Real& limit) {
+    if (!(distance > 0.0)) return;
     while (dist(r, target) - less > limit) {
       CFPoint next;
       if (!PointAt(r, target, D, &next)) return;
@@ -339,10 +340,14 @@ inline std::string FirstDifference(const Pieces& expected, const Pieces& actual)
   return {};
 }
 
-// The lines of a layout as split where they cross, before any is cut.
+// The lines of a layout as split where they cross, before any is cut; and
+// as cut, with the hanger marks along them.
 struct SplitLines {
   Pieces main;
   Pieces channel;
+  Pieces mainCut;
+  Pieces channelCut;
+  std::vector<CFPoint> marks;
 };
 
 // What a layout's `linesSplit` is given to keep them in `into`.
@@ -350,6 +355,17 @@ inline std::function<void(const CGridSettings&)> Keep(SplitLines* into) {
   return [into](const CGridSettings& settings) {
     into->main = PiecesOf(settings.GetMainLines());
     into->channel = PiecesOf(settings.GetChannelLines());
+  };
+}
+
+// What a layout's `linesHung` is given to keep the cut lines and the marks
+// in `into`.
+inline std::function<void(const CGridSettings&)> KeepCut(SplitLines* into) {
+  return [into](const CGridSettings& settings) {
+    into->mainCut = PiecesOf(settings.GetMainLines());
+    into->channelCut = PiecesOf(settings.GetChannelLines());
+    into->marks.clear();
+    for (const auto& mark : settings.GetHangerMarks()) into->marks.push_back(mark->GetPosition());
   };
 }
 
@@ -364,8 +380,9 @@ struct Check {
   size_t exactHangers = 0;
 };
 
-// The pieces and hanger marks of `system`, laid out in full from `split`,
-// against the exact cut of `split` and the exact marks along it. Hook-on
+// The pieces and hanger marks `split` kept of a full layout of `system`
+// (Keep and KeepCut), against the exact cut of its split lines and the
+// exact marks along it. Hook-on
 // systems drop the channels they hang from, and plank layouts without main
 // lines hang from their cross tees: their marks are not compared.
 inline Check CheckLayout(const CGridSystem& system, const SplitLines& split) {
@@ -384,17 +401,15 @@ inline Check CheckLayout(const CGridSystem& system, const SplitLines& split) {
     for (auto& p : mains) p.kind = CCeils::KindChannel;
     runners = CutChannels(split.channel, RulesOf(settings, system.GetChannel().GetLength()));
     for (auto& p : runners) p.kind = CCeils::KindMainRunner;
-    out.difference = FirstDifference(mains, PiecesOf(settings.GetMainLines()));
-    if (out.difference.empty())
-      out.difference = FirstDifference(runners, PiecesOf(settings.GetChannelLines()));
+    out.difference = FirstDifference(mains, split.mainCut);
+    if (out.difference.empty()) out.difference = FirstDifference(runners, split.channelCut);
   } else {
     runners = CutMainRunners(split.main, runnerRules);
-    out.difference = FirstDifference(runners, PiecesOf(settings.GetMainLines()));
+    out.difference = FirstDifference(runners, split.mainCut);
   }
   if (!out.difference.empty() || system.IsPlankLayoutWithoutGrid()) return out;
 
-  std::vector<CFPoint> marks;
-  for (const auto& mark : settings.GetHangerMarks()) marks.push_back(mark->GetPosition());
+  std::vector<CFPoint> marks = split.marks;
   std::reverse(marks.begin(), marks.end());  // each was put at the head
   const auto whole = [](float v) { return v > 0.0f ? std::min(std::trunc(v), 65535.0f) : 0.0f; };
   const std::vector<CFPoint> exact =

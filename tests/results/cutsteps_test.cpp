@@ -74,6 +74,7 @@ Layout LayOutAndCompare(const Room& room) {
   options.services = &s.services;
   options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
   options.linesSplit = cutoracle::Keep(&split);
+  options.linesHung = cutoracle::KeepCut(&split);
   Layout out;
   out.result = CGridLayout(s.system).Run(1, options).result;
   if (out.result == CGridLayout::Result::Done) out.check = cutoracle::CheckLayout(s.system, split);

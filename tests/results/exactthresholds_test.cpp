@@ -88,6 +88,21 @@ class ExactThresholdsTest : public RoomTakeoffTest {
     EXPECT_EQ(t.cents, clean.cents);
   }
 
+  // The same take-off but for the main runners and the hangers.
+  static void ExpectSameTakeoffButRunners(const Takeoff& t, const Takeoff& clean) {
+    ExpectLaidOut(t);
+    EXPECT_EQ(t.cells, clean.cells);
+    const auto butRunners = [](auto rows) {
+      for (auto it = rows.begin(); it != rows.end();) {
+        const bool runner = it->first.rfind("main ", 0) == 0 || it->first.rfind("hangers ", 0) == 0;
+        it = runner ? rows.erase(it) : std::next(it);
+      }
+      return rows;
+    };
+    EXPECT_EQ(butRunners(t.quantities), butRunners(clean.quantities));
+    EXPECT_EQ(butRunners(t.cents), butRunners(clean.cents));
+  }
+
   // The panels of the take-off.
   static double Panels(const Takeoff& t) {
     double n = 0.0;
@@ -181,6 +196,11 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
 // 300 mm from a short cross tee, two walls of 1500 mm from a trim). Each
 // drawn with its far wall a hair off, or both walls the tolerance off, in
 // both hanger spacing modes and for both slot spacings of the main runners.
+// A hair off, the room is taken onto its whole millimetres: the same
+// take-off. The tolerance off, it has the same cells, panels, tees and
+// trim, while its runners are cut and hung as their own lengths give,
+// exactly: a runner 600.002 mm long is longer than the 600 mm a hanger may
+// stand from its ends.
 TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
   const struct {
     Module module;
@@ -211,9 +231,15 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
                        std::to_string(room.h) + ", walls moved by " + std::to_string(near) +
                        " and " + std::to_string(far) + (room.inY ? " in y" : " in x") + ", slots " +
                        slotClass + ", hanger spacing mode " + std::to_string(mode));
-          const Takeoff moved = room.inY ? LayOut(Rectangle(0, near, room.w, room.h - near + far))
-                                         : LayOut(Rectangle(near, 0, room.w - near + far, room.h));
-          ExpectSameTakeoff(moved, clean);
+          const Corners walls = room.inY ? Rectangle(0, near, room.w, room.h - near + far)
+                                         : Rectangle(near, 0, room.w - near + far, room.h);
+          const Takeoff moved = LayOut(walls, {}, true);
+          if (near == 0) {
+            ExpectSameTakeoff(moved, clean);
+          } else {
+            ExpectSameTakeoffButRunners(moved, clean);
+            EXPECT_EQ(moved.cutDifference, "");
+          }
         }
       }
     }

@@ -73,7 +73,10 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   options.services = &s.services;
   options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
   cutoracle::SplitLines split;
-  if (checkCut) options.linesSplit = cutoracle::Keep(&split);
+  if (checkCut) {
+    options.linesSplit = cutoracle::Keep(&split);
+    options.linesHung = cutoracle::KeepCut(&split);
+  }
   const CGridLayout::Report report = CGridLayout(system).Run(1, options);
   RoomTakeoff t;
   if (checkCut && report.result == CGridLayout::Result::Done)

@@ -16,8 +16,11 @@ class RoomTakeoffTest : public TakeoffTest {
 
   using Takeoff = RoomTakeoff;
 
-  Takeoff LayOut(const Corners& room, const std::vector<Corners>& columns = {}) {
-    return LayOutRoom(*this, room, columns);
+  // With `checkCut`, the runners' cut and hanger marks are checked against
+  // the exact cut (Takeoff::cutDifference).
+  Takeoff LayOut(const Corners& room, const std::vector<Corners>& columns = {},
+                 bool checkCut = false) {
+    return LayOutRoom(*this, room, columns, checkCut);
   }
 
   CScopedRecordingUserInterface ui;
