@@ -450,6 +450,23 @@ void WriteRoomSeeds() {
     in.moveX = 3;
     in.moveY = 4;
     Put("room_redrawn", "plank_l_across_shifted_evenly_at_1_km", Encode(in));
+    // The plank L on its own on 300 x 2400 at 104° and 284°, and turned
+    // upside down at 104°: a main line ends a float step off a wall beside
+    // a cross line's end.
+    in.flags = kExtended;
+    in.far = kGrid;
+    in.planks = 2;
+    in.mainShift = 0;
+    in.crossShift = 0;
+    in.moveX = 0;
+    in.moveY = 0;
+    in.angle = 104;
+    Put("room_redrawn", "plank_l_alone_at_104", Encode(in));
+    in.angle = 284;
+    Put("room_redrawn", "plank_l_alone_at_284", Encode(in));
+    in.flags = 1 | (5 << 2) | kExtended;
+    in.angle = 104;
+    Put("room_redrawn", "plank_l_upside_down_at_104", Encode(in));
   }
   {
     Input in;
