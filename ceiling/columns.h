@@ -56,7 +56,10 @@ class CColumns : public CObject {
   // selected column is skipped and the selection stays.
   CColumn* FindOnOutline(const CFPoint& point, bool select);
   // Whether another column has a corner inside or on `column`, or within
-  // the geometry tolerance of one of its walls.
+  // the geometry tolerance of one of its walls. This and the checks below
+  // take the tolerance where the shapes lie, unless a layout's reach is
+  // set: to judge columns as the layout does, wherever their room lies,
+  // check the copies of a CFramedRoom.
   bool OverlapsOther(const CPolyShape* column) const;
   // No column's walls cross each other, every column stands within the room
   // outline (touching or sharing its walls and corners is fine, crossing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ceiling/columnsonwalls.h"
+#include "ceiling/framedroom.h"
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridcutting.h"
 #include "ceiling/gridnet.h"
@@ -488,16 +489,24 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
     return report;
   }
   // The outline and the columns must be sound; nothing changes otherwise.
-  // The columns are checked as the layout will take them: a column a hair
-  // over a wall stands on it, as one a hair inside does.
+  // The columns are checked as the layout will take them: in the room's
+  // frame, with the tolerance of its own size, wherever it lies; a column a
+  // hair over a wall stands on it, as one a hair inside does.
   const bool outlineSound = outline.NoEdgeCrossings();
-  CRoofShape checkedOutline;
-  CColumns checkedColumns;
-  if (outlineSound) MakeLayoutShapes(outline, system.GetColumns(), checkedOutline, checkedColumns);
-  if (!outlineSound || !checkedColumns.AreValid(checkedOutline)) {
+  QString columnFault;
+  bool columnsSound = true;
+  if (outlineSound) {
+    const CFramedRoom framed(outline, system.GetColumns());
+    CRoofShape checkedOutline;
+    CColumns checkedColumns;
+    MakeLayoutShapes(framed.Room(), framed.Columns(), checkedOutline, checkedColumns);
+    columnsSound = checkedColumns.AreValid(checkedOutline);
+    if (!columnsSound) columnFault = checkedColumns.DescribeFault(checkedOutline);
+  }
+  if (!outlineSound || !columnsSound) {
     // A column at fault is named after the message.
     QString why = CStringTable::Load(kMessageLinesIntersected);
-    if (outlineSound) why += u' ' + checkedColumns.DescribeFault(checkedOutline);
+    if (outlineSound) why += u' ' + columnFault;
     report.messages.Add(why);
     system.SetLayoutRefusal(why);
     report.result = Result::InvalidOutline;

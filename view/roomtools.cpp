@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ceiling/column.h"
+#include "ceiling/framedroom.h"
 #include "core/quantoraapp.h"
 #include "document/dimline.h"
 #include "document/dimlinelistadapter.h"
@@ -47,6 +48,22 @@ void Relayout(CQuantoraDoc& doc) {
   if (system && system->GetSettings().HasGrid()) ShowMessages(doc.RecalculateActiveGridSystem(1));
 }
 
+// Whether another column of `system` has a corner inside or on `column`, or
+// within a hair of its walls. Columns are judged as the layout judges them:
+// in the frame of their room, with the tolerance of the room's own size,
+// wherever the room lies in the drawing.
+bool TouchesAnotherColumn(const CGridSystem& system, const CPolyShape& column) {
+  const CFramedRoom framed(system.GetRoofShape(), system.GetColumns(), &column);
+  return framed.Columns().OverlapsOther(framed.Copy(&column));
+}
+
+// Whether the columns of `system` stand within its room and clear of each
+// other, judged in the room's frame as well.
+bool ColumnsStandInRoom(const CGridSystem& system) {
+  const CFramedRoom framed(system.GetRoofShape(), system.GetColumns());
+  return framed.Columns().AreValid(framed.Room());
+}
+
 // Whether a column may stand in `system`: inside the room, clear of its
 // walls and of the other columns.
 bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
@@ -58,7 +75,7 @@ bool ColumnFits(const CGridSystem& system, const CPolyShape& column) {
     for (const auto& corner : column.GetPointList())
       if (!room.ContainsPoint(*corner)) return false;
   }
-  return !system.GetColumns().OverlapsOther(&column);
+  return !TouchesAnotherColumn(system, column);
 }
 
 // Whether a corner of `column` lies inside the room outline.
@@ -212,9 +229,9 @@ bool CRoomTools::IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape) {
     if (!drawinglimit::Holds(shape) || !room.NoEdgeCrossings(&shape)) return false;
     for (const auto& corner : shape.GetPointList())
       if (!room.ContainsPoint(*corner)) return false;
-    if (system->GetColumns().OverlapsOther(&shape)) return false;
+    if (TouchesAnotherColumn(*system, shape)) return false;
   }
-  return system->GetColumns().AreValid(room);
+  return ColumnsStandInRoom(*system);
 }
 
 bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, const CFPoint& p) {
@@ -381,7 +398,7 @@ bool CRoomTools::FinishOutline(CEditController& c, CPolyShape& outline) {
   outline.Normalize();
   if (CColumn* column = NewColumnOf(doc, outline)) {
     CColumns& columns = doc.GetActiveGridSystem()->GetColumns();
-    if (columns.OverlapsOther(column)) {
+    if (TouchesAnotherColumn(*doc.GetActiveGridSystem(), *column)) {
       // A column inside another one is not kept.
       Tell(kMessageColumnInside);
       columns.DeleteSelected();
@@ -467,7 +484,7 @@ bool CColumnClipboard::PlacePasted(CQuantoraDoc& doc) {
     column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
   column->Normalize();
   m_pasted.reset();
-  if (!system->GetColumns().AreValid(system->GetRoofShape())) {
+  if (!ColumnsStandInRoom(*system)) {
     system->GetColumns().DeleteSelected();
     return false;
   }
@@ -605,7 +622,7 @@ bool CNewColumnState::AddCorner(CEditController& c, CColumn& column, const CFPoi
       } else {
         column.Normalize();
         CColumns& columns = c.ActiveSystem()->GetColumns();
-        if (columns.OverlapsOther(&column)) {
+        if (TouchesAnotherColumn(*c.ActiveSystem(), column)) {
           // A column inside another one is not kept.
           Tell(CRoomTools::kMessageColumnInside);
           columns.DeleteSelected();

@@ -215,27 +215,76 @@ std::vector<Place> WithinTheDrawing() {
 // of the drawing. The corners against the wall go onto it, but those inside
 // the room stay where the drawing put them, and a line that far from one of
 // them runs on the other side of it than at the origin.
-bool KnownToDiffer(const std::string& room, const std::string& place) {
-  if (room == "a column within the tolerance of a slanted wall, 5 corners, seed 3, grid at 45")
-    return true;
+bool KnownToDiffer(const std::string& room) {
+  return room == "a column within the tolerance of a slanted wall, 5 corners, seed 3, grid at 45";
+}
+
+// On the limit of the drawing its floats store two of those columns with a
+// corner 0.06 mm across the slanted wall, on whole millimetres or one float
+// step off them there (which the layout takes onto them). A corner on whole
+// millimetres is taken as it is stored, wherever it lies: the column is
+// refused there, as the same stored corners are at the origin.
+bool StoredAcrossTheWall(const std::string& room, const std::string& place) {
   return place == "at the limit" &&
          (room.rfind("a column within the tolerance of a slanted wall, 5 corners, seed 4,", 0) ==
               0 ||
-          room ==
-              "a column within the tolerance of a slanted wall, 6 corners, seed 21, grid at 30");
+          room.rfind("a column within the tolerance of a slanted wall, 6 corners, seed 21,", 0) ==
+              0);
 }
+
+const char* const kColumnAcrossTheWall =
+    "The lines intersect. Column 1 of 1 stands outside the room or crosses its walls.";
 
 TEST_F(FarRoomsTest, RoomsMovedWithinTheDrawingKeepTheirCells) {
   ForEveryRoom(WithinTheDrawing(), [](const std::string& room, const Place& place,
                                       const Takeoff& home, const Takeoff& moved) {
+    if (StoredAcrossTheWall(room, place.name)) {
+      EXPECT_EQ(moved.result, CGridLayout::Result::InvalidOutline);
+      EXPECT_EQ(moved.refusal, kColumnAcrossTheWall);
+      return;
+    }
     EXPECT_EQ(moved.result, CGridLayout::Result::Done);
     EXPECT_EQ(moved.refusal, "");
     EXPECT_EQ(moved.messages, 0u);
     EXPECT_EQ(moved.status, CellTraceStatus::Complete);
-    if (!KnownToDiffer(room, place.name)) {
+    if (!KnownToDiffer(room)) {
       EXPECT_EQ(moved.cells, home.cells);
     }
   });
+}
+
+// The two columns stored across the wall on the limit of the drawing: their
+// stored corners moved back to the origin are refused as well, one of them
+// more than 0.05 mm outside the room.
+TEST_F(FarRoomsTest, AColumnStoredAcrossAWallOnTheLimitIsRefusedAsItsStoredCornersAreAtTheOrigin) {
+  const double edge = WithinTheDrawing().back().dx;
+  const ColumnCase& hair = kColumnCases[2];
+  ASSERT_EQ(std::string(hair.name), "a column within the tolerance of a slanted wall");
+  for (const auto& [count, seed] : {std::pair{5, 4u}, {6, 21u}}) {
+    SCOPED_TRACE(std::to_string(count) + " corners, seed " + std::to_string(seed));
+    Dice dice(seed * 100 + static_cast<uint32_t>(count));
+    const Corners room = ConvexRoom(dice, count);
+    const std::vector<Corners> columns = hair.make(dice, room);
+    Corners stored;
+    bool outside = false;
+    for (const auto& [x, y] : columns[0]) {
+      const double sx = static_cast<double>(static_cast<float>(x + edge)) - edge;
+      const double sy = static_cast<double>(static_cast<float>(y + edge)) - edge;
+      stored.push_back({sx, sy});
+      outside = outside || Inside(room, sx, sy) < -0.05;
+    }
+    EXPECT_TRUE(outside);
+    for (const int angle : kAngles) {
+      SCOPED_TRACE(angle);
+      system.GetSettings().SetGridAngle(static_cast<uint16_t>(angle));
+      const Takeoff far = LayOutAnew(room, columns, edge, edge);
+      EXPECT_EQ(far.result, CGridLayout::Result::InvalidOutline);
+      EXPECT_EQ(far.refusal, kColumnAcrossTheWall);
+      const Takeoff home = LayOutAnew(room, {stored});
+      EXPECT_EQ(home.result, CGridLayout::Result::InvalidOutline);
+      EXPECT_EQ(home.refusal, kColumnAcrossTheWall);
+    }
+  }
 }
 
 // The take-off too is measured in the frame the room was laid out in. Rooms

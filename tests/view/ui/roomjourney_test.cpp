@@ -7,7 +7,9 @@
 // layers of a drawing, and of one with a title block at its origin,
 // imported through the DXF dialog; a room typed in inches laid out with its
 // cross lines where it lies; a long room typed where its far wall lies past
-// 32,768 mm from the origin, laid out with the hangers it has at the origin.
+// 32,768 mm from the origin, laid out with the hangers it has at the origin;
+// columns typed a hair from a wall or from each other in a room typed far
+// out, judged as at the origin.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -541,6 +544,88 @@ TEST_F(RoomJourney, ALongRoomTypedAwayFromTheOriginGetsTheHangersItHasThere) {
   const CGridSystem& reopened = *opened.GetActiveSpace()->GetGridSystems().GetHead();
   EXPECT_EQ(reopened.GetSettings().GetHangerMarks().GetCount(), 196u);
 }
+
+// A room of whole millimetres with a slanted wall typed where it lies
+// across the drawing, and a column typed into it a hair inside that wall:
+// the wall moved over the column's corner by 0.02 mm (a corner displaced in
+// the Move Corner dialog) is refused, and a second column typed with a wall
+// 0.01 mm from the first one's corner is taken, as at the origin.
+class ColumnJourney : public RoomJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(ColumnJourney, ColumnsAHairFromAWallOrFromEachOtherAreJudgedAsAtTheOrigin) {
+  const int x = GetParam();
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  // The first corner of each shape is typed from the origin, moved by x.
+  const auto typeShape = [&](int command, int firstX, const char* firstY,
+                             std::initializer_list<std::pair<const char*, const char*>> offsets) {
+    ASSERT_TRUE(registry.Execute(command));
+    CDlgNewShape* dialog = TopLevel<CDlgNewShape>();
+    ASSERT_NE(dialog, nullptr);
+    Type(dialog->XEdit(), QString::number(x + firstX));
+    Type(dialog->YEdit(), firstY);
+    QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+    for (auto [dx, dy] : offsets) {
+      Type(dialog->XEdit(), dx);
+      Type(dialog->YEdit(), dy);
+      QTest::mouseClick(Button(dialog, "&Add point"), Qt::LeftButton);
+    }
+    QTest::mouseClick(Button(dialog, "&Finish"), Qt::LeftButton);
+    EXPECT_EQ(view->Controller().Mode(), CEditController::kIdle);
+  };
+  // The slanted wall runs from (4586, 1200) to (1330, 4586); the column's
+  // corner (3158, 2685) stands 0.0102 mm inside it.
+  typeShape(CommandId::ShapePolygonal, 0, "0",
+            {{"4586", "0"}, {"0", "1200"}, {"-3256", "3386"}, {"-1330", "0"}});
+  typeShape(CommandId::ColumnPolygonal, 3158, "2685",
+            {{"-700", "-100"}, {"-51", "-700"}, {"701", "100"}});
+  for (const auto& message : ui.messages) ADD_FAILURE() << message.text.toStdString();
+  CGridSystem* system = doc.GetActiveGridSystem();
+  ASSERT_NE(system, nullptr);
+  ASSERT_EQ(system->GetColumns().GetList().GetCount(), 1u);
+  CRoofShape& walls = system->GetRoofShape();
+  const auto drawn = Sorted(walls);
+  ASSERT_EQ(drawn.size(), 5u);
+  ASSERT_EQ(drawn.front(), (std::pair<float, float>(x, 0)));
+
+  // The corner (1330, 4586) moved by (223, -232): the slanted wall would
+  // pass 0.0213 mm beyond the column's corner.
+  ASSERT_TRUE(registry.Execute(CommandId::ZoomBestFit));
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, Pixel(x + 1330, 4586));
+  ASSERT_EQ(view->Controller().Mode(), CEditController::kRoomSelected);
+  ASSERT_TRUE(walls.IsValidPosition(walls.GetCurrentPoint()));
+  ASSERT_EQ(CFPoint(walls.GetPoint(walls.GetCurrentPoint())), CFPoint(x + 1330, 4586));
+  ASSERT_TRUE(registry.Execute(CommandId::CornerMove));
+  const QPointer<CDlgEditCeilings> pointDialog = TopLevel<CDlgEditCeilings>();
+  ASSERT_NE(pointDialog, nullptr);
+  Type(pointDialog->XEdit(), "223");
+  Type(pointDialog->YEdit(), "-232");
+  ui.messages.clear();
+  QTest::mouseClick(pointDialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  if (!ui.messages.empty()) {
+    EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
+  }
+  EXPECT_EQ(Sorted(walls), drawn);
+  if (pointDialog) QTest::keyClick(pointDialog, Qt::Key_Escape);
+  EXPECT_EQ(Sorted(walls), drawn);
+
+  // A second column to the left of the first: its wall from (2425, 1537) to
+  // (2394, 2136) passes 0.0100 mm beside the first column's corner
+  // (2407, 1885).
+  ui.messages.clear();
+  typeShape(CommandId::ColumnPolygonal, 2425, "1537",
+            {{"-31", "599"}, {"-600", "0"}, {"31", "-599"}});
+  for (const auto& message : ui.messages) ADD_FAILURE() << message.text.toStdString();
+  EXPECT_EQ(system->GetColumns().GetList().GetCount(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ColumnJourney, testing::Values(0, 200000, -1000000),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == 0  ? std::string("AtTheOrigin")
+                                  : info.param > 0 ? std::string("200mAcross")
+                                                   : std::string("1kmBack");
+                         });
 
 }  // namespace
 
