@@ -2930,8 +2930,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 未排布，未统计任何材料：%2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 未排布</translation>
         </message>
         <message>
             <source>Ceiling system</source>

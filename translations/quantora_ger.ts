@@ -2938,8 +2938,8 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 nicht verlegt, keine Mengen ermittelt: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 nicht verlegt</translation>
         </message>
         <message>
             <source>Ceiling system</source>

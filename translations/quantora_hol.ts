@@ -2937,8 +2937,8 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 niet uitgelegd, niets berekend: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 niet uitgelegd</translation>
         </message>
         <message>
             <source>Ceiling system</source>

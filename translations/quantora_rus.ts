@@ -2944,8 +2944,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1: раскладка не выполнена, материалы не подсчитаны: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1: раскладка не выполнена</translation>
         </message>
         <message>
             <source>Ceiling system</source>

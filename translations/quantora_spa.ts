@@ -2937,8 +2937,8 @@ Norteamérica: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 sin replantear, no se ha medido nada: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 sin replantear</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -2944,8 +2944,8 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1: nerozmiestnené, nič sa nevykázalo: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1: nerozmiestnené</translation>
         </message>
         <message>
             <source>Ceiling system</source>
