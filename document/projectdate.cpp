@@ -1,6 +1,7 @@
 #include "document/projectdate.h"
 
 #include <QCalendar>
+#include <algorithm>
 #include <vector>
 
 #include "settings/languagelibrary.h"
@@ -59,120 +60,78 @@ QDate ReadInFormat(const QString& text, const QLocale& locale, const QString& fo
   return QDate(year, month, day);
 }
 
-QDate ReadInLocale(const QString& text, const QLocale& locale) {
-  for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
-    const QDate date = ReadInFormat(text, locale, locale.dateFormat(type));
-    if (date.isValid()) return date;
-  }
-  return QDate();
-}
-
-bool SameText(const QString& a, const QString& b) {
-  return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool UsesCurrency(const QLocale& locale, const QString& currency) {
-  return SameText(currency, locale.currencySymbol(QLocale::CurrencyIsoCode)) ||
-         SameText(currency, locale.currencySymbol(QLocale::CurrencySymbol));
-}
-
-bool LiesIn(const QLocale& locale, const QString& country) {
-  const QString code = locale.name().section(u'_', 1, 1);
-  return SameText(country, QLocale::territoryToString(locale.territory())) ||
-         SameText(country, locale.nativeTerritoryName()) || SameText(country, code);
-}
-
 // Locales many systems run whose markets none of the program's languages
-// stands for; a file's currency or country may name one of them.
-const std::vector<QLocale>& SystemLocales() {
-  static const std::vector<QLocale> locales = [] {
-    std::vector<QLocale> list;
-    for (const char* name : {"es_MX", "en_AU", "en_IN", "en_CA", "en_NZ", "en_IE", "en_ZA", "pt_BR",
-                             "de_AT", "de_CH", "fr_BE", "fr_CA", "fr_CH", "nl_BE"})
-      list.emplace_back(QString::fromLatin1(name));
-    return list;
-  }();
-  return locales;
-}
+// stands for (a project's currency may be one of theirs): a text may have
+// been written in any of them.
+constexpr const char* kSystemLocales[] = {"es_MX", "en_AU", "en_IN", "en_CA", "en_NZ",
+                                          "en_IE", "en_ZA", "pt_BR", "de_AT", "de_CH",
+                                          "fr_BE", "fr_CA", "fr_CH", "nl_BE"};
 
-struct Reading {
+struct Format {
   QLocale locale;
-  QDate date;
+  QString format;
 };
 
-// The one day the readings of the locales `takes` accepts agree on; not
-// valid when none of them read the text or they disagree.
-template <class Takes>
-QDate OneDay(const std::vector<Reading>& readings, Takes takes) {
-  QDate day;
-  for (const Reading& r : readings) {
-    if (!takes(r.locale)) continue;
-    if (day.isValid() && day != r.date) return QDate();
-    day = r.date;
+// The short and long date formats of `locale`.
+void AddFormats(const QLocale& locale, std::vector<Format>& formats) {
+  for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
+    Format f{locale, locale.dateFormat(type)};
+    // A format of one language reads a text alike in each of its regions.
+    const bool known = std::any_of(formats.begin(), formats.end(), [&f](const Format& g) {
+      return g.format == f.format && g.locale.language() == f.locale.language();
+    });
+    if (!known) formats.push_back(std::move(f));
   }
-  return day;
 }
 
-// The one day the locales `takes` accepts read the text as: those of the
-// program's languages, or the common system locales when it takes none of
-// those. Not valid when it takes none, none reads the text, or they
-// disagree.
-template <class Takes>
-QDate MarketDay(const QString& text, const std::vector<QLocale>& languages, Takes takes) {
-  for (const std::vector<QLocale>* tier : {&languages, &SystemLocales()}) {
-    std::vector<Reading> readings;
-    bool taken = false;
-    for (const QLocale& locale : *tier) {
-      if (!takes(locale)) continue;
-      taken = true;
-      if (const QDate date = ReadInLocale(text, locale); date.isValid())
-        readings.push_back({locale, date});
-    }
-    if (taken) return OneDay(readings, [](const QLocale&) { return true; });
-  }
-  return QDate();
+// The formats of the program's languages and of the common system locales.
+const std::vector<Format>& WritersFormats() {
+  static const std::vector<Format> formats = [] {
+    std::vector<Format> list;
+    for (const QLocale& locale : CLanguageLibrary::LanguageLocales()) AddFormats(locale, list);
+    for (const char* name : kSystemLocales) AddFormats(QLocale(QString::fromLatin1(name)), list);
+    return list;
+  }();
+  return formats;
 }
 
-// The day the writer's market the hints name reads the text as: that of
-// its currency, else that of its country; not valid when they leave it open.
-QDate WritersDay(const QString& text, const std::vector<QLocale>& languages,
-                 const WriterHints& hints) {
-  const QString currency = hints.currency.trimmed();
-  const QString country = hints.country.trimmed();
-  if (!currency.isEmpty()) {
-    const QDate day =
-        MarketDay(text, languages, [&](const QLocale& l) { return UsesCurrency(l, currency); });
-    if (day.isValid()) return day;
+// The days the formats read `plain` as, each once.
+void AddDays(const QString& plain, const std::vector<Format>& formats, std::vector<QDate>& days) {
+  for (const Format& f : formats) {
+    const QDate date = ReadInFormat(plain, f.locale, f.format);
+    if (date.isValid() && std::find(days.begin(), days.end(), date) == days.end())
+      days.push_back(date);
   }
-  if (country.isEmpty()) return QDate();
-  return MarketDay(text, languages, [&](const QLocale& l) { return LiesIn(l, country); });
-}
-
-// `day`, unless the writer's market reads the text as another day.
-QDate UnlessTheWriterReadsOtherwise(QDate day, QDate writers) {
-  return writers.isValid() && writers != day ? QDate() : day;
 }
 
 }  // namespace
 
-QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints) {
+std::vector<QDate> Days(const QString& text, const QLocale& reader) {
   const QString plain = text.trimmed();
-  if (plain.isEmpty()) return QDate();
-  const std::vector<QLocale> languages = CLanguageLibrary::LanguageLocales();
-  const QDate writers = WritersDay(plain, languages, hints);
-  if (const QDate date = ReadInLocale(plain, reader); date.isValid())
-    return UnlessTheWriterReadsOtherwise(date, writers);
-  std::vector<Reading> readings;
-  for (const QLocale& locale : languages) {
-    if (const QDate date = ReadInLocale(plain, locale); date.isValid())
-      readings.push_back({locale, date});
+  if (plain.isEmpty()) return {};
+  // A page asks for the days of its text more than once, each time under
+  // the same formats but the reader's: those are read once a text.
+  thread_local QString lastText;
+  thread_local std::vector<QDate> lastDays;
+  if (plain != lastText || lastText.isNull()) {
+    lastDays.clear();
+    AddDays(plain, WritersFormats(), lastDays);
+    lastText = plain;
   }
-  if (readings.empty()) return QDate::fromString(plain, Qt::ISODate);
-  if (const QDate day = OneDay(readings, [](const QLocale&) { return true; }); day.isValid())
-    return UnlessTheWriterReadsOtherwise(day, writers);
-  // The languages disagree: a guess could show another day than the
-  // writer's, so only what the file tells of its writer decides.
-  return writers;
+  std::vector<QDate> days = lastDays;
+  std::vector<Format> own;
+  AddFormats(reader, own);
+  AddDays(plain, own, days);
+  if (days.empty()) {
+    if (const QDate iso = QDate::fromString(plain, Qt::ISODate); iso.isValid()) days.push_back(iso);
+  }
+  std::sort(days.begin(), days.end());
+  return days;
+}
+
+QDate Read(const QString& text, const QLocale& reader) {
+  const std::vector<QDate> days = Days(text, reader);
+  return days.size() == 1 ? days.front() : QDate();
 }
 
 }  // namespace projectdate

@@ -5,30 +5,21 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <vector>
 
 namespace projectdate {
 
-// What a project file tells of where it was written: the currency of its
-// costs and the country of its customer's address, both taken from the
-// writer's settings when the project was made.
-struct WriterHints {
-  QString currency;  // a currency code or symbol ("EUR", "$")
-  QString country;   // a country's name in English or its own language, or its code
-};
+// Every day a stored text may name, earliest first: the text read in the
+// short and long date formats of the reader, of the program's languages and
+// of the common system locales whose markets the program serves; blanks
+// around it are ignored. A two-digit year is read as 2000 to 2029 for 00 to
+// 29, and as 1930 to 1999 for the others. A text none of them reads is read
+// as ISO 8601 ("2026-12-14"). Empty when nothing reads the text.
+std::vector<QDate> Days(const QString& text, const QLocale& reader);
 
-// The date a stored text names: read in the reader's short and long date
-// formats, then in those of the program's languages, then as ISO 8601
-// ("2026-12-14"); blanks around it are ignored. A two-digit year is read as
-// 2000 to 2029 for 00 to 29, and as 1930 to 1999 for the others.
-// The hints name the writer's market: the locales of the program's
-// languages that use the currency (or, when none does, the common system
-// locales that do), then those that lie in the country. When that market
-// reads the text as one day, no other day is given: a reader whose formats,
-// or languages that all, read it as another day get no date ("2/1/26" of
-// a file with EUR is 2 January, never 1 February in the US). When the
-// reader's formats do not read the text and those of the program's
-// languages read it as different days, the market's day is the date.
-// Not valid when no format reads the text, nor when the day stays open.
-QDate Read(const QString& text, const QLocale& reader, const WriterHints& hints = {});
+// The one day of Days(). Not valid when no format reads the text, nor when
+// formats read it as different days: "2/1/26" is 2 January in Spain and
+// 1 February in the US, and a text alone does not tell which was meant.
+QDate Read(const QString& text, const QLocale& reader);
 
 }  // namespace projectdate

@@ -6,27 +6,24 @@
 #include <QLocale>
 #include <QString>
 
-#include "document/projectdate.h"
-
 class CProjectDetails;
 
 class CProjectDetailsPPModel {
  public:
-  // `hints`: what the project tells of the market it was written in, for a
-  // date text that the program's languages read as different days.
-  explicit CProjectDetailsPPModel(CProjectDetails* details = nullptr,
-                                  projectdate::WriterHints hints = {});
+  explicit CProjectDetailsPPModel(CProjectDetails* details = nullptr);
 
   QString m_strName;
   QString m_strDate;
 
   // The date the date control shows: the day the writer set, when the
-  // project knows it; otherwise the stored text as the user of `reader`
-  // reads it (document/projectdate.h), or today when there is none or no
-  // format reads it as one day.
+  // project knows it; today for a project without a date; otherwise the one
+  // day the stored text names as the user of `reader` reads it
+  // (document/projectdate.h). Not valid for a text that names no day or
+  // more than one: the control then offers no day and shows the text.
   QDate DateToShow(const QLocale& reader, QDate today = QDate::currentDate()) const;
   // What the page says under the date when the stored text is no date it
-  // can read (or could be more than one); empty otherwise.
+  // can read, or could be more than one day (each named in `reader`'s
+  // format); empty otherwise.
   QString DateNote(const QLocale& reader) const;
   // The control's date, as text in `format`, and as the day the text
   // names. A date the user did not change leaves a stored text as it is,
@@ -41,7 +38,6 @@ class CProjectDetailsPPModel {
   QDate KnownDay() const;
 
   CProjectDetails* m_details;
-  projectdate::WriterHints m_hints;
   QDate m_day;
   QString m_dayText;
 };

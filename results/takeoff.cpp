@@ -54,9 +54,8 @@ QString CTakeoff::TooManyLightsText() { return CStringTable::Load(kTooManyLights
 
 QString CTakeoff::NotLaidOutText(const CGridSystem& system) {
   const QString name = system.GetSettings().GetSystemName();
-  return QCoreApplication::translate("CTakeoff", "%1 not laid out, nothing taken off: %2")
-      .arg(name.isEmpty() ? QCoreApplication::translate("CTakeoff", "Ceiling system") : name,
-           system.GetLayoutRefusal());
+  return QCoreApplication::translate("CTakeoff", "%1 not laid out")
+      .arg(name.isEmpty() ? QCoreApplication::translate("CTakeoff", "Ceiling system") : name);
 }
 
 CTakeoff::CTakeoff(CResults& results, const CGridSystem& system, const Context& context)

@@ -59,7 +59,8 @@ class CTakeoff {
     // The system has more lights than panels (message kTooManyLightsMessage).
     bool tooManyLights = false;
     // The system's layout was refused: nothing was taken off, and one row
-    // with no quantity says why.
+    // with no quantity names the system. Why is told by the layout that
+    // refused it, with its other messages.
     bool notLaidOut = false;
   };
 
@@ -71,7 +72,9 @@ class CTakeoff {
   // ceiling area is left inside them.
   static Report CalculateSystem(CResults& results, const CGridSystem* system,
                                 const Context& context);
-  // The name of the row that stands for a system whose layout was refused.
+  // The name of the row that stands for a system whose layout was refused:
+  // as short as an article's name, so that the numbers of every row stay
+  // in sight beside it in every language.
   static QString NotLaidOutText(const CGridSystem& system);
 
   // The text of the message for Report::tooManyLights.

@@ -2536,12 +2536,24 @@ North America: +1 800 000 0000</source>
             <source>&amp;Date:</source>
             <translation>日期(&amp;D):</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>设置日期(&amp;S)</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>无法将项目日期“%1”识别为日期。只要您不更改日期，它将保持原样。</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>项目日期“%1”可以识别为不止一天：
+%2
+只要您不设置日期，它将保持原样。</translation>
         </message>
     </context>
     <context>
@@ -2930,8 +2942,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 未排布，未统计任何材料：%2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 未排布</translation>
         </message>
         <message>
             <source>Ceiling system</source>

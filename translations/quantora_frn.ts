@@ -2543,12 +2543,24 @@ Amérique du Nord : +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Date :</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>&amp;Fixer une date</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>La date « %1 » du projet ne peut pas être lue comme une date. Elle est conservée telle quelle tant que vous ne modifiez pas la date.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>La date « %1 » du projet peut être lue comme plus d'un jour :
+%2
+Elle est conservée telle quelle tant que vous ne fixez pas de date.</translation>
         </message>
     </context>
     <context>
@@ -2937,8 +2949,8 @@ Amérique du Nord : +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 non posé, rien n'a été métré : %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 non posé</translation>
         </message>
         <message>
             <source>Ceiling system</source>

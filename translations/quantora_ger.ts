@@ -2544,12 +2544,24 @@ Nordamerika: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Datum:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>Datum &amp;festlegen</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>Das Datum „%1“ des Projekts lässt sich nicht als Datum lesen. Es bleibt so erhalten, solange Sie das Datum nicht ändern.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>Das Datum „%1“ des Projekts lässt sich als mehr als ein Tag lesen:
+%2
+Es bleibt so erhalten, solange Sie kein Datum festlegen.</translation>
         </message>
     </context>
     <context>
@@ -2938,8 +2950,8 @@ Nordamerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 nicht verlegt, keine Mengen ermittelt: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 nicht verlegt</translation>
         </message>
         <message>
             <source>Ceiling system</source>

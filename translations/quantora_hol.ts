@@ -2543,12 +2543,24 @@ Noord-Amerika: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Datum:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>Datum &amp;instellen</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>De datum "%1" van het project kan niet als datum worden gelezen. Hij blijft zoals hij is, zolang u de datum niet wijzigt.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>De datum "%1" van het project kan als meer dan één dag worden gelezen:
+%2
+Hij blijft zoals hij is, zolang u geen datum instelt.</translation>
         </message>
     </context>
     <context>
@@ -2937,8 +2949,8 @@ Noord-Amerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 niet uitgelegd, niets berekend: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 niet uitgelegd</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -2543,12 +2543,24 @@ Nord America: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Data:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>&amp;Imposta una data</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>La data del progetto «%1» non può essere letta come data. Resta invariata finché non si modifica la data.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>La data del progetto «%1» può essere letta come più di un giorno:
+%2
+Resta invariata finché non si imposta una data.</translation>
         </message>
     </context>
     <context>
@@ -2937,8 +2949,8 @@ Nord America: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 non tracciato, nulla computato: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 non tracciato</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -2550,12 +2550,24 @@ Ameryka Północna: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Data:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>&amp;Ustaw datę</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>Daty projektu „%1” nie można odczytać jako daty. Pozostaje bez zmian, dopóki nie zmienisz daty.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>Datę projektu „%1” można odczytać jako więcej niż jeden dzień:
+%2
+Pozostaje bez zmian, dopóki nie ustawisz daty.</translation>
         </message>
     </context>
     <context>
@@ -2944,8 +2956,8 @@ Ameryka Północna: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1: nie rozmieszczono, nic nie zestawiono: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1: nie rozmieszczono</translation>
         </message>
         <message>
             <source>Ceiling system</source>

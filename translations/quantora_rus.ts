@@ -2550,12 +2550,24 @@ North America: +1 800 000 0000</source>
             <source>&amp;Date:</source>
             <translation>&amp;Дата:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>&amp;Указать дату</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>Дату проекта «%1» не удаётся прочитать как дату. Она сохраняется без изменений, пока вы не измените дату.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>Дату проекта «%1» можно прочитать как разные дни:
+%2
+Она сохраняется без изменений, пока вы не укажете дату.</translation>
         </message>
     </context>
     <context>
@@ -2944,8 +2956,8 @@ North America: +1 800 000 0000</source>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1: раскладка не выполнена, материалы не подсчитаны: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1: раскладка не выполнена</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -2550,12 +2550,24 @@ Severná Amerika: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Dátum:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>Na&amp;staviť dátum</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>Dátum projektu „%1“ nemožno prečítať ako dátum. Zostáva nezmenený, kým dátum nezmeníte.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>Dátum projektu „%1“ možno prečítať ako viac ako jeden deň:
+%2
+Zostáva nezmenený, kým nenastavíte dátum.</translation>
         </message>
     </context>
     <context>
@@ -2944,8 +2956,8 @@ Severná Amerika: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1: nerozmiestnené, nič sa nevykázalo: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1: nerozmiestnené</translation>
         </message>
         <message>
             <source>Ceiling system</source>

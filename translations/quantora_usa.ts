@@ -2543,12 +2543,24 @@ North America: +1 800 000 0000</translation>
             <source>&amp;Date:</source>
             <translation>&amp;Date:</translation>
         </message>
+        <message>
+            <source>&amp;Set a date</source>
+            <translation>&amp;Set a date</translation>
+        </message>
     </context>
     <context>
         <name>CProjectDetailsPPModel</name>
         <message>
             <source>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</source>
             <translation>The project's date "%1" cannot be read as a date. It is kept as it is unless you change the date.</translation>
+        </message>
+        <message>
+            <source>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</source>
+            <translation>The project's date "%1" can be read as more than one day:
+%2
+It is kept as it is unless you set a date.</translation>
         </message>
     </context>
     <context>
@@ -2937,8 +2949,8 @@ North America: +1 800 000 0000</translation>
     <context>
         <name>CTakeoff</name>
         <message>
-            <source>%1 not laid out, nothing taken off: %2</source>
-            <translation>%1 not laid out, nothing taken off: %2</translation>
+            <source>%1 not laid out</source>
+            <translation>%1 not laid out</translation>
         </message>
         <message>
             <source>Ceiling system</source>

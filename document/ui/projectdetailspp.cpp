@@ -1,10 +1,13 @@
 #include "document/ui/projectdetailspp.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "document/quantoradoc.h"
 #include "platform/stringtable.h"
@@ -13,9 +16,8 @@
 
 QUANTORA_STRINGS(projectdetailspp, {{18467, "Project Details"}, {17708, "Customer Info"}})
 
-CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, projectdate::WriterHints hints,
-                                     QWidget* parent)
-    : CPropertyPage(tr("Basic Info"), parent), m_model(details, std::move(hints)) {
+CProjectDetailsPP::CProjectDetailsPP(CProjectDetails* details, QWidget* parent)
+    : CPropertyPage(tr("Basic Info"), parent), m_model(details) {
   setObjectName(QStringLiteral("projectDetailsPage"));
 }
 
@@ -26,10 +28,12 @@ void CProjectDetailsPP::OnInitPage() {
   m_name = new QLineEdit(m_model.m_strName, this);
   m_name->setObjectName(QStringLiteral("projectName"));
   m_name->setToolTip(tr("The name of the project, as the reports show it"));
-  m_date = new QDateEdit(m_model.DateToShow(QLocale()), this);
+  const QDate shown = m_model.DateToShow(QLocale());
+  m_date = new QDateEdit(this);
   m_date->setObjectName(QStringLiteral("projectDate"));
   m_date->setCalendarPopup(true);
   m_date->setDisplayFormat(DateFormat());
+  if (shown.isValid()) m_date->setDate(shown);
   // Only a date the user sets replaces the stored text.
   connect(m_date, &QDateEdit::dateChanged, this, [this] { m_dateChanged = true; });
   auto* nameLabel = new QLabel(tr("Project &Name:"), this);
@@ -37,7 +41,18 @@ void CProjectDetailsPP::OnInitPage() {
   auto* dateLabel = new QLabel(tr("&Date:"), this);
   dateLabel->setBuddy(m_date);
   form->addRow(nameLabel, m_name);
-  form->addRow(dateLabel, m_date);
+  if (shown.isValid()) {
+    form->addRow(dateLabel, m_date);
+  } else {
+    m_setDate = new QCheckBox(tr("&Set a date"), this);
+    m_setDate->setObjectName(QStringLiteral("projectDateSet"));
+    connect(m_setDate, &QCheckBox::toggled, this, [this](bool set) { ShowStoredText(set); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_date, 1);
+    row->addWidget(m_setDate);
+    form->addRow(dateLabel, row);
+    ShowStoredText(false);
+  }
   if (const QString note = m_model.DateNote(QLocale()); !note.isEmpty()) {
     auto* noteLabel = new QLabel(note, this);
     noteLabel->setObjectName(QStringLiteral("projectDateNote"));
@@ -45,6 +60,16 @@ void CProjectDetailsPP::OnInitPage() {
     form->addRow(QString(), noteLabel);
   }
   m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
+}
+
+void CProjectDetailsPP::ShowStoredText(bool set) {
+  const QSignalBlocker block(m_date);
+  // The control shows its special text at its least date.
+  m_date->setSpecialValueText(set ? QString() : m_model.m_strDate);
+  m_date->setDate(set ? QDate::currentDate() : m_date->minimumDate());
+  m_date->setEnabled(set);
+  m_dateChanged = set;
+  if (set) m_date->setFocus(Qt::OtherFocusReason);
 }
 
 void CProjectDetailsPP::OnOK() {
@@ -60,10 +85,7 @@ bool RunProjectDetailsSheet(CQuantoraDoc& document, QWidget* parent) {
   sheet.setObjectName(QStringLiteral("projectDetailsSheet"));
   sheet.SetApplyButtonShown(false);
   sheet.SetHelpButtonShown(false);
-  // The file's currency and customer country tell where its date was written.
-  sheet.AddPage(new CProjectDetailsPP(
-      &document.GetProjectDetails(),
-      {document.GetSettings().GetCurrency(), document.GetCustomerAdress().GetCountry()}));
+  sheet.AddPage(new CProjectDetailsPP(&document.GetProjectDetails()));
   sheet.AddPage(new CAdressPP(&document.GetCustomerAdress(), CStringTable::Load(17708), false));
   return sheet.exec() == QDialog::Accepted;
 }

@@ -6,14 +6,14 @@
 #include "platform/ui/propertypage.h"
 
 class CQuantoraDoc;
+class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 
 class CProjectDetailsPP : public CPropertyPage {
   Q_OBJECT
  public:
-  explicit CProjectDetailsPP(CProjectDetails* details, projectdate::WriterHints hints = {},
-                             QWidget* parent = nullptr);
+  explicit CProjectDetailsPP(CProjectDetails* details, QWidget* parent = nullptr);
   CProjectDetailsPPModel& Model() { return m_model; }
   // The text format of the date: the user's short date format.
   static QString DateFormat();
@@ -23,9 +23,16 @@ class CProjectDetailsPP : public CPropertyPage {
   void OnOK() override;
 
  private:
+  // A stored text that names no one day: the date control shows the text
+  // and offers no day until the user asks to set a date (`set`), which
+  // starts from today.
+  void ShowStoredText(bool set);
+
   CProjectDetailsPPModel m_model;
   QLineEdit* m_name = nullptr;
   QDateEdit* m_date = nullptr;
+  // Only beside a stored text that names no one day.
+  QCheckBox* m_setDate = nullptr;
   bool m_dateChanged = false;
 };
 

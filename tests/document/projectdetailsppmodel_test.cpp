@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "document/projectdate.h"
@@ -40,7 +41,7 @@ TEST(ProjectDetailsPP, DateShownAndWrittenOnlyOnOK) {
   CProjectDetailsPPModel again(&details);
   EXPECT_EQ(again.DateToShow(kGerman, today.addDays(3)), today);
   details.date = QStringLiteral("not a date");
-  EXPECT_EQ(CProjectDetailsPPModel(&details).DateToShow(kGerman, today), today);
+  EXPECT_FALSE(CProjectDetailsPPModel(&details).DateToShow(kGerman, today).isValid());
 
   CProjectDetailsPPModel none;  // without a record OK writes nothing
   none.m_strName = QStringLiteral("x");
@@ -81,10 +82,12 @@ TEST(ProjectDate, FormatsTwoDigitYearsAndTextsNoFormatReads) {
       {kGerman, "29.02.27", QDate()},
       {kAmerican, "2/29/28", QDate(2028, 2, 29)},
       {kAmerican, "12/14/26", QDate(2026, 12, 14)},
-      // Day and month in the order of the format that reads the text, the
-      // reader's own first: US English cannot read a British text.
-      {kAmerican, "3/4/26", QDate(2026, 3, 4)},
+      // Day and month in the order of the formats that read the text: US
+      // English cannot read a British text. A text that formats read as
+      // different days names no day.
       {kAmerican, "04/03/2026", QDate(2026, 3, 4)},
+      {kAmerican, "3/4/26", QDate()},
+      {kGerman, "3/4/26", QDate()},
       // Long formats, the reader's and the other languages'.
       {kBritish, "Monday, 14 December 2026", QDate(2026, 12, 14)},
       {kBritish, "Montag, 14. Dezember 2026", QDate(2026, 12, 14)},
@@ -111,8 +114,8 @@ TEST(ProjectDate, FormatsTwoDigitYearsAndTextsNoFormatReads) {
 }
 
 // The page shows a date stored under another locale, and OK keeps it; a
-// text that no format reads is kept, and said so, unless the user sets a
-// date.
+// text that no format reads is kept, and said so, and no day is shown for
+// it, unless the user sets a date.
 TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
   const QDate today(2027, 5, 6);
   const struct {
@@ -126,8 +129,8 @@ TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
       {"12/14/26", kChinese, QDate(2026, 12, 14), false},
       {"2026/12/14", kGerman, QDate(2026, 12, 14), false},
       {"14/12/2026", kAmerican, QDate(2026, 12, 14), false},
-      {"Frühjahr 2026", kGerman, today, true},
-      {"Spring 2026", kAmerican, today, true},
+      {"Frühjahr 2026", kGerman, QDate(), true},
+      {"Spring 2026", kAmerican, QDate(), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " in " << c.reader.name().toStdString());
@@ -157,40 +160,29 @@ TEST(ProjectDetailsPP, ADateTheUserLeavesKeepsItsText) {
 
 // Every day of a year written in the short format of each of the program's
 // languages and of common system locales, read under each of them, from a
-// file of this program and from a file with the text alone, with and
-// without the writer's currency and country. The program keeps the writer's
-// day beside the text, so every reader shows that day. Of the text alone
-// the reader's own format decides as it always did, except that a text the
-// writer's currency and country read as another day is kept, with the
-// note, and never shown as a day it may not be.
+// file of this program and from a file with the text alone. The program
+// keeps the writer's day beside the text, so every reader shows that day.
+// The text alone shows its day only where no format reads it as another;
+// otherwise it is kept, with the note naming the days it could be, the
+// writer's among them, and no day is shown for it.
 TEST(ProjectDate, EveryReaderShowsTheWritersDayOrKeepsTheTextWithTheNote) {
   std::vector<QLocale> locales = CLanguageLibrary::LanguageLocales();
   for (const char* name : {"es_MX", "en_AU", "en_IN"})
     locales.emplace_back(QString::fromLatin1(name));
-  const QDate today(2030, 7, 7);  // shown for a text kept unread
+  const QDate today(2030, 7, 7);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("dated.quantora"));
-  // The day the reader's own formats take a text of `day`'s century as.
-  const auto readersOwn = [](const QString& text, const QLocale& reader, QDate day) {
-    for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
-      const QDate read = reader.toDate(text, reader.dateFormat(type));
-      if (read.isValid())
-        return QDate(day.year() - day.year() % 100 + read.year() % 100, read.month(), read.day());
-    }
-    return QDate();
-  };
   for (const QLocale& writer : locales) {
     const QString format = writer.dateFormat(QLocale::ShortFormat);
-    const projectdate::WriterHints market{writer.currencySymbol(QLocale::CurrencyIsoCode),
-                                          writer.nativeTerritoryName()};
     int failures = 0;
     for (QDate day(2026, 1, 1); day.year() == 2026 && failures < 5; day = day.addDays(1)) {
       const QString text = day.toString(format);
       // The writer sets the day on the page and saves the project.
       CQuantoraDoc written;
+      written.GetSettings().SetCurrency(writer.currencySymbol(QLocale::CurrencyIsoCode));
       {
-        CProjectDetailsPPModel page(&written.GetProjectDetails(), market);
+        CProjectDetailsPPModel page(&written.GetProjectDetails());
         page.TakeDate(day, format);
         page.OnOK();
       }
@@ -211,76 +203,93 @@ TEST(ProjectDate, EveryReaderShowsTheWritersDayOrKeepsTheTextWithTheNote) {
       } files[] = {{"this program's file", &opened.GetProjectDetails()},
                    {"the text alone", &textAlone}};
       for (const QLocale& reader : locales) {
-        const QDate own = readersOwn(text, reader, day);
+        const std::vector<QDate> days = projectdate::Days(text, reader);
         for (const auto& file : files) {
-          const bool fromTheProgram = file.details != &textAlone;
-          for (const bool hinted : {true, false}) {
-            const CProjectDetailsPPModel page(file.details,
-                                              hinted ? market : projectdate::WriterHints{});
-            const QDate shown = page.DateToShow(reader, today);
-            const bool noted = shown == today && !page.DateNote(reader).isEmpty();
-            bool ok = false;
-            if (fromTheProgram || own == day) {
-              ok = shown == day;
-            } else if (own.isValid()) {
-              // The reader's own format takes the text as another day.
-              ok = hinted ? noted : shown == own;
-            } else {
-              ok = shown == day || noted;
-            }
-            if (!ok) ++failures;
-            EXPECT_TRUE(ok) << text.toStdString() << " of "
-                            << day.toString(Qt::ISODate).toStdString() << " written in "
-                            << writer.name().toStdString() << ", read in "
-                            << reader.name().toStdString() << " from " << file.name
-                            << (hinted ? " with " : " without ") << "currency and country: "
-                            << (noted ? "noted" : shown.toString(Qt::ISODate).toStdString());
+          const CProjectDetailsPPModel page(file.details);
+          const QDate shown = page.DateToShow(reader, today);
+          const QString note = page.DateNote(reader);
+          bool ok = false;
+          if (file.details != &textAlone || days.size() == 1) {
+            ok = shown == day && note.isEmpty();
+          } else {
+            ok = !shown.isValid() && days.size() > 1 &&
+                 std::find(days.begin(), days.end(), day) != days.end() &&
+                 note.contains(reader.toString(day, QLocale::LongFormat));
           }
+          if (!ok) ++failures;
+          EXPECT_TRUE(ok) << text.toStdString() << " of " << day.toString(Qt::ISODate).toStdString()
+                          << " written in " << writer.name().toStdString() << ", read in "
+                          << reader.name().toStdString() << " from " << file.name << ": "
+                          << (shown.isValid() ? shown.toString(Qt::ISODate).toStdString()
+                                              : "no day")
+                          << ", note: " << note.toStdString();
         }
       }
     }
   }
 }
 
-// What a file tells of its writer settles a text the languages read as
-// different days: its currency first, then its customer's country.
-TEST(ProjectDate, TheFilesCurrencyThenItsCountrySettleADayReadTwoWays) {
+// Projects written before the day was kept beside the text, as the program
+// opens them: a Mexican user's "02/01/26" (2 January 2026) in a file with
+// the currency USD, and a Spanish user's "2/1/26" with neither currency nor
+// country. The formats of the program's languages and of the markets it
+// serves read each as 2 January and as 1 February, so no reader is shown
+// either day: the note names both in the reader's own format, and OK keeps
+// the text.
+TEST(ProjectDate, AnOlderTextReadAsTwoDaysIsNeverShownAsOneOfThem) {
   const QDate january(2026, 1, 2);
   const QDate february(2026, 2, 1);
   const struct {
+    const char* text;
     const char* currency;
     const char* country;
-    QDate date;  // not valid: left open
+    QLocale reader;
   } cases[] = {
-      {"EUR", "", january},
-      {"eur", "", january},
-      {"€", "", january},
-      {"USD", "", february},
-      {"$", "", february},
-      {"", "United States", february},
-      {"", "Spain", january},
-      {"", "España", january},
-      {"", "es", january},
-      {"", "  ESPAÑA ", january},
-      {"", "Italia", QDate()},  // Italian writes "02/01/26"
-      {"EUR", "United States", january},
-      {"GBP", "United States", february},  // no language of pounds reads it
-      {"CHF", "Switzerland", QDate()},
-      {"", "Deutschland", QDate()},
-      {"", "", QDate()},
+      {"02/01/26", "USD", "México", kGerman},
+      {"02/01/26", "USD", "México", kBritish},
+      {"02/01/26", "USD", "México", kAmerican},
+      {"02/01/26", "USD", "", QLocale(QLocale::French, QLocale::Canada)},
+      {"02/01/26", "USD", "", QLocale(QLocale::Portuguese, QLocale::Brazil)},
+      {"02/01/26", "USD", "", kChinese},
+      {"2/1/26", "", "", kAmerican},
   };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("older.quantora"));
   for (const auto& c : cases) {
-    const projectdate::WriterHints hints{QString::fromUtf8(c.currency),
-                                         QString::fromUtf8(c.country)};
-    EXPECT_EQ(projectdate::Read(QStringLiteral("2/1/26"), kGerman, hints), c.date)
-        << c.currency << " / " << c.country;
+    SCOPED_TRACE(testing::Message() << c.text << " with \"" << c.currency << "\", read in "
+                                    << c.reader.name().toStdString());
+    {
+      CQuantoraDoc written;
+      written.GetSettings().SetCurrency(QString::fromUtf8(c.currency));
+      written.GetCustomerAdress().SetCountry(QString::fromUtf8(c.country));
+      written.GetProjectDetails().date = QString::fromUtf8(c.text);
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(written.SaveToBytes());
+    }
+    CQuantoraDoc opened;
+    CUserMessages messages;
+    ASSERT_TRUE(opened.OnOpenDocument(path, &messages));
+    CProjectDetails& details = opened.GetProjectDetails();
+    ASSERT_EQ(details.date, c.text);
+    ASSERT_FALSE(details.KnownDay().isValid());
+
+    EXPECT_FALSE(projectdate::Read(details.date, c.reader).isValid());
+    {
+      CProjectDetailsPPModel page(&details);
+      EXPECT_FALSE(page.DateToShow(c.reader, QDate(2030, 7, 7)).isValid());
+      const QString note = page.DateNote(c.reader);
+      for (const QString& named : {details.date, c.reader.toString(january, QLocale::LongFormat),
+                                   c.reader.toString(february, QLocale::LongFormat)})
+        EXPECT_TRUE(note.contains(named))
+            << note.toStdString() << " has no " << named.toStdString();
+      page.TakeDate(page.DateToShow(c.reader), c.reader.dateFormat(QLocale::ShortFormat), false);
+      page.OnOK();
+    }
+    EXPECT_EQ(details.date, c.text);
+    EXPECT_FALSE(details.KnownDay().isValid());
   }
-  // The reader's own format comes first, unless the writer's market reads
-  // the text as another day; a text one day for every language needs no
-  // hint.
-  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"USD", "United States"}), february);
-  EXPECT_EQ(projectdate::Read("2/1/26", kAmerican, {"EUR", "Spain"}), QDate());
-  EXPECT_EQ(projectdate::Read("14/1/26", kGerman, {"USD", ""}), QDate(2026, 1, 14));
 }
 
 }  // namespace

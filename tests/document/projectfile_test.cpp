@@ -1330,10 +1330,11 @@ TEST_F(ProjectFileTest, ADamagedExtensionBlockOpensTheProjectWithoutItsValues) {
 // when the block names that day for that very text. A day kept for another
 // text (the text changed by a program that kept the block) or one that
 // cannot be read is left aside without a word: the text is read as a file
-// without the day reads it. Saved again, the block keeps what held.
+// without the day reads it, which is as no day, since "2/1/26" may be 2
+// January or 1 February. Saved again, the block keeps what held.
 TEST_F(ProjectFileTest, TheDayOfTheDateIsTakenOnlyForTheTextItWasKeptWith) {
   const QLocale american(QLocale::English, QLocale::UnitedStates);
-  const QDate january(2026, 1, 2), february(2026, 2, 1);
+  const QDate january(2026, 1, 2), none;
   auto payload = [](const char* day, const char* text) {
     QByteArray bytes;
     CArchive ar(&bytes);
@@ -1346,10 +1347,10 @@ TEST_F(ProjectFileTest, TheDayOfTheDateIsTakenOnlyForTheTextItWasKeptWith) {
     QDate shown;
   } rows[] = {
       {"the day of the text", payload("2026-01-02", "2/1/26"), january},
-      {"the day of another text", payload("2026-01-02", "3/1/26"), february},
-      {"no day", QByteArray(), february},
-      {"a day that is none", payload("2026-02-30", "2/1/26"), february},
-      {"a value cut short", QByteArray("\x05", 1), february},
+      {"the day of another text", payload("2026-01-02", "3/1/26"), none},
+      {"no day", QByteArray(), none},
+      {"a day that is none", payload("2026-02-30", "2/1/26"), none},
+      {"a value cut short", QByteArray("\x05", 1), none},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

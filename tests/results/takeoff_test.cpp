@@ -11,6 +11,7 @@
 #include "ceiling/gridlayout.h"
 #include "platform/uiseam.h"
 #include "takeofffixture.h"
+#include "testsupport.h"
 
 namespace {
 
@@ -402,7 +403,9 @@ class LaidOutTakeoffTest : public TakeoffTest {
     CGridLayout::Options options;
     options.services = &services;
     options.findMainRunnerExtra = [](const QString&, QString&) { return false; };
-    return CGridLayout(system).Run(1, options).result;
+    CGridLayout::Report report = CGridLayout(system).Run(1, options);
+    layoutMessages = report.messages.Texts().join(u'\n');
+    return report.result;
   }
 
   // Every value of every row, and the total area: numbers, never below 0.
@@ -425,9 +428,14 @@ class LaidOutTakeoffTest : public TakeoffTest {
   }
 
   CScopedRecordingUserInterface ui;
+  // What the last LayOut told, one message a line.
+  QString layoutMessages;
 };
 
-TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffThatSaysWhy) {
+// The take-off of a refused system is one empty row that names the system,
+// as short as an article's name in every language, so that the numbers of
+// the results stay in sight beside it; the layout's message says why.
+TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffItsLayoutSaysWhy) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* name;
@@ -455,9 +463,9 @@ TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffThatSaysWhy) 
     EXPECT_EQ(results.GetTotalArea(), 0.0);
     ASSERT_EQ(results.GetPanelList().GetCount(), 1u);
     const CElementResults& row = *results.GetPanelList().GetHead();
-    EXPECT_TRUE(row.name.contains("not laid out")) << row.name.toStdString();
+    EXPECT_EQ(row.name.toStdString(), "Recessa not laid out");
     if (c.why) {
-      EXPECT_TRUE(row.name.contains(c.why)) << row.name.toStdString();
+      EXPECT_TRUE(layoutMessages.contains(c.why)) << layoutMessages.toStdString();
     }
     EXPECT_TRUE(row.itemNumber.isEmpty());
     EXPECT_EQ(row.quantity, 0.0);
@@ -470,6 +478,17 @@ TEST_F(LaidOutTakeoffTest, ASystemTheLayoutRefusesHasAnEmptyTakeoffThatSaysWhy) 
       EXPECT_TRUE(list->IsEmpty());
     ExpectNoImpossibleMoney();
   }
+
+  // A room beyond the drawing's reach, in German.
+  const testsupport::PackScope german("ger");
+  ASSERT_TRUE(german.Loaded());
+  EXPECT_EQ(LayOut({{3e6, 0}, {3e6 + 7300, 0}, {3e6 + 7300, 5100}, {3e6, 5100}}),
+            CGridLayout::Result::Refused);
+  results.Clear();
+  EXPECT_TRUE(Run(false).notLaidOut);
+  ASSERT_EQ(results.GetPanelList().GetCount(), 1u);
+  EXPECT_EQ(results.GetPanelList().GetHead()->name.toStdString(), "Recessa nicht verlegt");
+  EXPECT_FALSE(layoutMessages.isEmpty());
 }
 
 TEST_F(LaidOutTakeoffTest, WallsAroundNoCeilingGetNoTrimAndNoLabour) {

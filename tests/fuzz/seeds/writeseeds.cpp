@@ -670,6 +670,50 @@ void WriteSeeds() {
     results.SetOrderFormText(0, QStringLiteral("Order 4711"));
     results.SetOrderFormText(CResults::kTelFax, QStringLiteral("+49 30 1234"));
     Put("project_file", "rooms_typed_results", doc.SaveToBytes());
+    doc.GetProjectDetails().projectName = QStringLiteral("Hall B");
+    doc.GetProjectDetails().date = QStringLiteral("14.12.26");
+    doc.GetProjectDetails().SetKnownDay(QDate(2026, 12, 14));
+    Put("project_file", "rooms_dated", doc.SaveToBytes());
+  }
+
+  // Projects with a date: the day kept beside the text as the program
+  // writes it now, in short, long and ISO texts; the text alone, as files
+  // written before the day was kept hold it; and a kept day whose text the
+  // record no longer holds.
+  {
+    const auto dated = [](const QString& text, QDate day, const char* currency) {
+      CQuantoraDoc doc;
+      doc.GetProjectDetails().projectName = QStringLiteral("Hall B");
+      doc.GetProjectDetails().date = text;
+      doc.GetProjectDetails().SetKnownDay(day);
+      doc.GetSettings().SetCurrency(QString::fromLatin1(currency));
+      return doc.SaveToBytes();
+    };
+    const QDate january(2026, 1, 2);
+    Put("project_file", "dated_spanish", dated(QStringLiteral("2/1/26"), january, "EUR"));
+    Put("project_file", "dated_american", dated(QStringLiteral("1/2/26"), january, "USD"));
+    Put("project_file", "dated_german_long",
+        dated(QStringLiteral("Freitag, 2. Januar 2026"), january, "EUR"));
+    Put("project_file", "dated_chinese", dated(QStringLiteral("2026/1/2"), january, "CNY"));
+    Put("project_file", "dated_iso_leap_day",
+        dated(QStringLiteral("2000-02-29"), QDate(2000, 2, 29), "GBP"));
+    Put("project_file", "dated_text_alone", dated(QStringLiteral("02/01/26"), QDate(), "USD"));
+    Put("project_file", "dated_unreadable", dated(QStringLiteral("Spring 2026"), QDate(), "EUR"));
+    // The record's text changed after the day was kept: "3/1/26" becomes
+    // "4/1/26" in the record, the block still names 3 January "3/1/26".
+    const auto archived = [](const QString& text) {
+      QByteArray bytes;
+      {
+        CArchive ar(&bytes);
+        ar << text;
+      }
+      return bytes;
+    };
+    QByteArray changed = dated(QStringLiteral("3/1/26"), QDate(2026, 1, 3), "EUR");
+    const QByteArray kept = archived(QStringLiteral("3/1/26"));
+    if (const qsizetype at = changed.indexOf(kept); at >= 0)
+      changed.replace(at, kept.size(), archived(QStringLiteral("4/1/26")));
+    Put("project_file", "dated_text_changed", changed);
   }
 
   // The usage history as the program appends to it.

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -24,7 +25,9 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <optional>
 
+#include "../guidespecsample.h"
 #include "../sampleresults.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/light.h"
@@ -39,6 +42,7 @@
 #include "platform/uiseam.h"
 #include "results/resultspane.h"
 #include "results/resultsstrings.h"
+#include "results/takeoff.h"
 #include "results/ui/foldertabctrl.h"
 #include "results/ui/quantoragridctrl.h"
 #include "testsupport.h"
@@ -424,6 +428,65 @@ TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
   grid.resize(820, 250);
   QApplication::processEvents();
   expectSame("edited");
+}
+
+// A project of two rooms of the sample products, the second beyond the
+// drawing's reach, in the results pane of each language: the refused system
+// gets a row that names it, the layout's message said why, and the pieces,
+// cartons, weight and money of every row stay in sight beside it, with no
+// scrolling across.
+TEST(ResultsViewNotLaidOut, EveryNumberColumnStaysInSightInEveryLanguage) {
+  CQuantoraApp::Instance().SetDataFileName(SampleDataFile("data_eng.db"));
+  const char* const packs[] = {nullptr, "ger", "chi", "usa", "frn", "spa",
+                               "ita",   "hol", "pol", "rus", "svk"};
+  for (const char* pack : packs) {
+    SCOPED_TRACE(pack ? pack : "English");
+    std::optional<testsupport::PackScope> language;
+    if (pack) {
+      language.emplace(pack);
+      ASSERT_TRUE(language->Loaded());
+    }
+    CScopedRecordingUserInterface ui;
+    CQuantoraDoc doc;
+    CGridSystem* near = doc.GetActiveSpace()->GetGridSystems().AddTail(MakeSampleMeetingRoom());
+    CGridSystem* far = doc.GetActiveSpace()->GetGridSystems().AddTail(MakeSampleMeetingRoom());
+    for (auto& corner : far->GetRoofShape().GetPointList()) corner->x += 3.0e6;
+    ShowMessages(doc.RecalculateAllGridSystems());
+    ASSERT_TRUE(near->GetLayoutRefusal().isEmpty());
+    ASSERT_FALSE(far->GetLayoutRefusal().isEmpty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, far->GetLayoutRefusal());
+    doc.SetRecalculation(1);
+
+    CResultsView view(doc);
+    view.resize(900, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.OnChangedTab(0);
+    ASSERT_EQ(view.GetPage(), CResults::kPageDetailed);
+    CQuantoraGridCtrl& grid = *view.Grid();
+    QApplication::processEvents();
+
+    const CResultsGrid& cells = grid.Grid();
+    int refused = -1;
+    int numbered = 0;
+    for (int row = cells.GetFixedRowCount(); row < cells.GetRowCount(); ++row) {
+      if (cells.GetItemText(row, 1) == CTakeoff::NotLaidOutText(*far)) refused = row;
+      if (cells.GetItemText(row, 0).isEmpty()) continue;
+      ++numbered;
+      for (int column = 3; column <= 8; ++column) {
+        const QRect cell =
+            grid.visualRect(grid.Model().index(row - cells.GetFixedRowCount(), column));
+        EXPECT_TRUE(grid.viewport()->rect().contains(cell))
+            << "row " << row << " (" << cells.GetItemText(row, 1).toStdString() << "), column "
+            << column << " at " << cell.x() << ".." << cell.right() << " of "
+            << grid.viewport()->width();
+      }
+    }
+    EXPECT_GE(refused, 0);
+    EXPECT_GT(numbered, 5);
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+  }
 }
 
 TEST_F(ResultsViewJourney, FirstPrintedPageCarriesAddressesAndNotices) {
