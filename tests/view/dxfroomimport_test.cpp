@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
@@ -344,17 +345,38 @@ TEST(DxfRoomImportText, TheReachAndTheMoveAreWrittenInTheUsersFormat) {
     const QString plan = locale.toString(2 * CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
     const QString large = CDxfRoomImport::LeftOutText(0, 0, 0, 0, 1);
     EXPECT_TRUE(large.contains("more than " + plan)) << large.toStdString();
+    // The layer itself beyond the reach, moved with layers that are, and
+    // put apart from the other layers of its drawing.
+    CDxfRoomImport::Placement beyond;
+    beyond.shift = {3000000, -2500000};
+    beyond.beyond = true;
+    CDxfRoomImport::Placement with = beyond;
+    with.beyond = false;
+    with.alike = 2;
+    with.alikeWithin = 2994500;
+    CDxfRoomImport::Placement apart = beyond;
+    apart.apart = CDxfRoomImport::Placement::Apart::Cleared;
+    apart.landed = {-1503000, 20000, 1503000, 24000, false};
     for (const QString& text :
-         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::MovedText({3000000, -2500000}, 1),
-          CDxfRoomImport::MovedText({3000000, -2500000}, 1, false)})
+         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::MovedText(beyond, 1),
+          CDxfRoomImport::MovedText(with, 1)})
       EXPECT_TRUE(text.contains("more than " + km)) << text.toStdString();
-    // The layer itself beyond the reach, and moved with layers that are.
-    for (const bool beyond : {true, false}) {
-      const QString moved = CDxfRoomImport::MovedText({3000000, -2500000}, 1, beyond);
+    for (const auto* placement : {&beyond, &with, &apart}) {
+      const QString moved = CDxfRoomImport::MovedText(*placement, 1);
       EXPECT_TRUE(moved.contains("moved by " + locale.toString(-3000.0, 'f', 0) + " m across and " +
                                  locale.toString(2500.0, 'f', 0) + " m up"))
           << moved.toStdString();
     }
+    const QString within = CDxfRoomImport::MovedText(with, 1);
+    EXPECT_TRUE(within.contains("2 other layer(s) of this drawing, lying within " +
+                                locale.toString(2994.5, 'f', 1) + " m of it"))
+        << within.toStdString();
+    const QString where = CDxfRoomImport::MovedText(apart, 1);
+    EXPECT_TRUE(where.contains("from " + locale.toString(-1503.0, 'f', 0) + " m to " +
+                               locale.toString(1503.0, 'f', 0) + " m across and from " +
+                               locale.toString(20.0, 'f', 0) + " m to " +
+                               locale.toString(24.0, 'f', 0) + " m up"))
+        << where.toStdString();
   }
 }
 
@@ -535,6 +557,174 @@ TEST_F(DxfRoomImportTest, EveryLayerComesInBesideTheLayersNearIt) {
       ASSERT_EQ(moves.size(), 2u);
       EXPECT_EQ(moves[0], moves[1]);
     }();
+}
+
+// A drawing comes in alike whatever the order of its entities: the part
+// kept of a layer wider than a plan is where most of its outlines lie
+// together, lines that close nothing move nothing, and layers too far apart
+// to share one move are put clear of one another and of the rooms already
+// in the plan, so that no room lands on another.
+TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
+  // A 6 x 4 m room at (x, y) in metres on `layer`.
+  const auto room = [](const std::string& layer, double x, double y) {
+    return Rectangle(layer, x, y, x + 6, y + 4);
+  };
+  Pairs wide;  // 301 rooms every 7 m from 0 to 2,100 m
+  for (int i = 0; i <= 300; ++i) wide = Join({wide, room("WIDE", 7.0 * i, 0)});
+  Pairs building;  // 200 rooms of 0.5 x 0.5 m from 1,990 to 2,099.95 m
+  for (int i = 0; i < 200; ++i) {
+    const double x = 1990 + 0.55 * i;
+    building = Join({building, Rectangle("ROOMS", x, 0, x + 0.5, 0.5)});
+  }
+  Pairs many;  // 1,100 layers, one room each, 10 m apart
+  std::vector<std::string> manyNames;
+  for (int i = 0; i < 1100; ++i) {
+    manyNames.push_back(QString("R%1").arg(i, 4, 10, QChar('0')).toStdString());
+    many = Join({many, room(manyNames.back(), 10.0 * i, 0)});
+  }
+  const QString alike = "other layer(s) of this drawing, lying within";
+  const QString apart = "clear of the rooms already in the plan";
+  const struct {
+    const char* name;
+    std::vector<std::string> layers;    // the layer table
+    Pairs entities;                     // in the order written
+    std::vector<std::string> imported;  // one after the other
+    size_t rooms;                       // in the plan after them all
+    QStringList said;                   // parts of what is told
+  } cases[] = {
+      {"a layer of 301 rooms every 7 m, and one room 6 km out first",
+       {"WIDE"},
+       Join({room("WIDE", 6000, 0), wide}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 outline(s) of the layer were left out"}},
+      {"a layer of 301 rooms every 7 m, and one room 6 km out last",
+       {"WIDE"},
+       Join({wide, room("WIDE", 6000, 0)}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 outline(s) of the layer were left out"}},
+      {"a layer of 301 rooms every 7 m, and a loose line 6 km out",
+       {"WIDE"},
+       Join({Line("WIDE", 6000, 0, 6005, 3), wide}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 line(s) of the layer close no outline"}},
+      {"200 rooms 1,990 to 2,099.5 m out, and a loose line 6 km out",
+       {"ROOMS"},
+       Join({building, Line("ROOMS", 6000, 0, 6005, 3)}),
+       {"ROOMS"},
+       200,
+       {"moved by " + QLocale().toString(-1990.0, 'f', 0) + " m across",
+        "1 line(s) of the layer close no outline"}},
+      {"layers 4.19 km apart",
+       {"A", "B"},
+       Join({room("A", 0, 0), room("B", 4190, 0)}),
+       {"A", "B"},
+       2,
+       {apart}},
+      {"layers 4.19 km apart, the far one first",
+       {"A", "B"},
+       Join({room("A", 0, 0), room("B", 4190, 0)}),
+       {"B", "A"},
+       2,
+       {apart}},
+      {"a chain of layers 1.5 km apart",
+       {"K1", "K2", "K3", "K4", "K5"},
+       Join({room("K1", 0, 0), room("K2", 1500, 0), room("K3", 3000, 0), room("K4", 4500, 0),
+             room("K5", 6000, 0)}),
+       {"K1", "K2", "K3", "K4", "K5"},
+       5,
+       {apart, alike}},
+      {"1,100 layers 10 m apart",
+       manyNames,
+       many,
+       {"R0000", "R0419", "R0838", "R1099"},
+       4,
+       {apart}},
+      {"layers at 0, 2.15 and 4.2 km",
+       {"A", "B", "C"},
+       Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)}),
+       {"A", "B", "C"},
+       3,
+       {apart, alike}},
+      {"a layer moved with another 3 km away",
+       {"A", "B"},
+       Join({room("A", 100, 50), room("B", 3100, 50)}),
+       {"A", "B"},
+       2,
+       {"lying within " + QLocale().toString(3000.0, 'f', 0) + " m of it"}},
+  };
+  // The entities of a drawing one by one.
+  const auto entities = [](const Pairs& pairs) {
+    std::vector<Pairs> out;
+    for (const auto& pair : pairs) {
+      if (pair.first == 0) out.emplace_back();
+      out.back().push_back(pair);
+    }
+    return out;
+  };
+  struct Import {
+    std::vector<std::vector<std::pair<float, float>>> rooms;  // sorted
+    std::vector<QString> said;
+    bool operator==(const Import&) const = default;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Import> imports;
+    const std::vector<Pairs> written = entities(c.entities);
+    for (int order = 0; order < 5; ++order) {
+      SCOPED_TRACE(testing::Message() << "order " << order);
+      std::vector<Pairs> shuffled = written;
+      if (order == 1) std::reverse(shuffled.begin(), shuffled.end());
+      if (order > 1) std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(order));
+      Pairs all;
+      for (const Pairs& entity : shuffled) all.insert(all.end(), entity.begin(), entity.end());
+      prompt.file = files.write(Text(Drawing(c.layers, all)));
+      prompt.ratio = 1000;
+      CQuantoraDoc fresh;
+      CEditController freshController(fresh, adapter);
+      Import import;
+      for (const std::string& layer : c.imported) {
+        prompt.layer = QString::fromStdString(layer);
+        ui.messages.clear();
+        ASSERT_TRUE(CDxfRoomImport::Run(freshController, prompt, 1)) << layer;
+        for (const auto& message : ui.messages) import.said.push_back(message.text);
+      }
+      const auto& systems = fresh.GetActiveSpace()->GetGridSystems();
+      EXPECT_EQ(systems.GetCount(), c.rooms);
+      struct Box {
+        float minX, minY, maxX, maxY;
+      };
+      std::vector<Box> boxes;
+      for (const auto& system : systems) {
+        import.rooms.push_back(Sorted(system->GetRoofShape()));
+        Box box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const auto& [x, y] : import.rooms.back())
+          box = {std::min(box.minX, x), std::min(box.minY, y), std::max(box.maxX, x),
+                 std::max(box.maxY, y)};
+        boxes.push_back(box);
+      }
+      std::sort(import.rooms.begin(), import.rooms.end());
+      // No room lies on another.
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const auto& a = boxes[i];
+          const auto& b = boxes[j];
+          EXPECT_FALSE(a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY)
+              << "rooms " << i << " and " << j << " at " << a.minX << ", " << a.minY;
+        }
+      if (order == 0) {
+        const QString told = QStringList(import.said.begin(), import.said.end()).join('\n');
+        for (const QString& part : c.said) EXPECT_TRUE(told.contains(part)) << told.toStdString();
+      }
+      imports.push_back(std::move(import));
+    }
+    for (size_t order = 1; order < imports.size(); ++order) {
+      EXPECT_EQ(imports[order].rooms, imports[0].rooms) << "order " << order;
+      EXPECT_EQ(imports[order].said, imports[0].said) << "order " << order;
+    }
+  }
 }
 
 // Within the reach a corner is the floor of its millimetres as a float; a
