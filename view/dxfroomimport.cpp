@@ -343,7 +343,11 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       if (p == first || p == CFPoint(*shape.GetPointList().GetHead())) continue;
       shape.AddHead(p);
     }
-    if (shape.GetPointCount() < 3) continue;
+    // Fewer than 3 corners once in whole millimetres: no area.
+    if (shape.GetPointCount() < 3) {
+      ++left.crossing;
+      continue;
+    }
     CPolyShape rounded;
     CopyWithStraightWalls(shape, rounded);
     shape = rounded;

@@ -56,7 +56,8 @@ struct CDxfLayerPlacement {
 struct CDxfLeftOutOutlines {
   int tooFar = 0;    // beyond the reach, far from the rest of the drawing
   int tooLarge = 0;  // wider or higher than twice the reach
-  int crossing = 0;  // crossing themselves in whole millimetres
+  // crossing themselves, or enclosing no area, in whole millimetres
+  int crossing = 0;
   // with a corner so far out (or not a number) that it holds no whole
   // millimetres
   int unplaceable = 0;
@@ -110,8 +111,8 @@ class CDxfRoomImport {
   // floor of its millimetres as a float, a repeated first vertex and the
   // vertices on a straight wall (within kJoinTolerance) dropped. An outline
   // with a corner beyond MaxReach() of the origin, across or up, is left
-  // out, as is one that crosses itself in whole millimetres, which no layout
-  // would take; `leftOut` counts them.
+  // out, as is one that crosses itself or has fewer than 3 corners in whole
+  // millimetres, which no layout would take; `leftOut` counts them.
   static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
                                           const Shift& shift = {}, LeftOut* leftOut = nullptr);
   // How far from the origin an imported corner may lie, across and up, mm:
