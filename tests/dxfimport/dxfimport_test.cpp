@@ -103,7 +103,7 @@ TEST(DxfImport, ScaleIsMillimetresPerDrawingUnit) {
 // near it, whichever layer is read; a line that closes no outline gives a
 // layer no place. A polyline seen from below is mirrored as its outline is,
 // one outside the plan's plane does not count, and an arc counts as far as
-// it bows out.
+// its outline bows out.
 TEST(DxfImport, LayersLyingTogetherHaveOnePlace) {
   Files files;
   const Pairs down{{210, "0"}, {220, "0"}, {230, "-1"}};
@@ -139,12 +139,11 @@ TEST(DxfImport, LayersLyingTogetherHaveOnePlace) {
   EXPECT_EQ(import.layerPlace(0, 1000, 30e6).group.minX, -20000000);
 
   // A half circle of radius 5 from (3000, 300) down to (3000, 290) bows
-  // out to x = 2995.
+  // out to x = 2995: its outline's pieces reach it within a millimetre.
   ASSERT_TRUE(import.readLayers(files.write(
       Drawing({"ARCS"}, LwPolyline("ARCS", {{3000, 300, {{42, "1"}}}, {3000, 290}})), "arcs.dxf")));
   const CDxfDrawingPlace::Extent arc = import.layerPlace(0, 1000, 2097152).own;
-  EXPECT_LE(arc.minX, 2995000);
-  EXPECT_GE(arc.minX, 2990000);
+  EXPECT_NEAR(arc.minX, 2995000, 1);
 }
 
 // Layers are grouped by where they lie alone: layers that fit the span

@@ -83,17 +83,18 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
   ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* room = Systems().GetHead();
-  // Moved by whole metres to the origin first (the stray outline of the
-  // other layer left aside): every millimetre kept.
+  // Moved by whole metres near the origin, every millimetre kept, and clear
+  // of where the other layer's outline lies, at the origin: 20 m below it.
   EXPECT_EQ(Sorted(room->GetRoofShape()),
-            (std::vector<std::pair<float, float>>{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
+            (std::vector<std::pair<float, float>>{
+                {0, -20000}, {0, -12000}, {10000, -20000}, {10000, -12000}}));
   ASSERT_EQ(room->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
             (std::vector<std::pair<float, float>>{
-                {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
+                {2000, -18000}, {2000, -17000}, {3000, -18000}, {3000, -17000}}));
   EXPECT_EQ(controller.Context().SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("The layer reaches more than"))
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The layers of this drawing lie farther apart"))
       << ui.messages[0].text.toStdString();
   // One undo step takes the whole import back.
   doc.Undo();
@@ -575,18 +576,21 @@ TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
   const auto room = [](const std::string& layer, double x, double y) {
     return Rectangle(layer, x, y, x + 6, y + 4);
   };
+  const auto add = [](Pairs& to, const Pairs& more) {
+    to.insert(to.end(), more.begin(), more.end());
+  };
   Pairs wide;  // 301 rooms every 7 m from 0 to 2,100 m
-  for (int i = 0; i <= 300; ++i) wide = Join({wide, room("WIDE", 7.0 * i, 0)});
+  for (int i = 0; i <= 300; ++i) add(wide, room("WIDE", 7.0 * i, 0));
   Pairs building;  // 200 rooms of 0.5 x 0.5 m from 1,990 to 2,099.95 m
   for (int i = 0; i < 200; ++i) {
     const double x = 1990 + 0.55 * i;
-    building = Join({building, Rectangle("ROOMS", x, 0, x + 0.5, 0.5)});
+    add(building, Rectangle("ROOMS", x, 0, x + 0.5, 0.5));
   }
   Pairs many;  // 1,100 layers, one room each, 10 m apart
   std::vector<std::string> manyNames;
   for (int i = 0; i < 1100; ++i) {
     manyNames.push_back(QString("R%1").arg(i, 4, 10, QChar('0')).toStdString());
-    many = Join({many, room(manyNames.back(), 10.0 * i, 0)});
+    add(many, room(manyNames.back(), 10.0 * i, 0));
   }
   const QString alike = "other layer(s) of this drawing, lying within";
   const QString apart = "clear of the rooms already in the plan";
@@ -689,6 +693,7 @@ TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
       prompt.file = files.write(Text(Drawing(c.layers, all)));
       prompt.ratio = 1000;
       CQuantoraDoc fresh;
+      fresh.GetSettings().SetAutoDimension(0);  // walls measured by hand are not wanted here
       CEditController freshController(fresh, adapter);
       Import import;
       for (const std::string& layer : c.imported) {
