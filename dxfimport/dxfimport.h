@@ -18,8 +18,9 @@ class CDxfImportPrompt;
 // only the chosen layer's entities (all of the file when it changed in
 // between) and joins its closed outlines. Memory thus follows the chosen
 // layer's geometry, not the size of the file; drawingPlace() reads the
-// other layers one at a time where the drawing lies beyond the reach. Either step leaves the object
-// as it was when the drawing cannot be read and returns the reason as a message.
+// other layers one at a time where the drawing lies beyond the reach.
+// Either step leaves the object as it was when the drawing cannot be read
+// and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {
  public:
   struct DxfLayer {

@@ -95,8 +95,8 @@ class CDxfRoomImport {
   // its DrawingShift(). Where the drawing holds other groups, though, a
   // group moved cannot keep its place beside them: the groups that stay
   // keep their places, and those moved are put, from left to right, each at
-  // the whole-metre shift nearest its own that keeps it within the reach
-  // and kApart clear of the groups placed before. The layer's group then
+  // the shift nearest its own (tried in steps of 10 m, ring by ring) that
+  // keeps it within the reach and kApart clear of the groups placed before. The layer's group then
   // goes there unless rooms of the plan lie in the way (rooms lying wholly
   // within one of its layers, moved alike, are taken for that layer's, as
   // imported before), else to the nearest such place clear of them too.

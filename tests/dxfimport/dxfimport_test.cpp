@@ -146,6 +146,21 @@ TEST(DxfImport, LayersLyingTogetherHaveOnePlace) {
   EXPECT_NEAR(arc.minX, 2995000, 1);
 }
 
+// A layer of many outlines, which spans more than the reach, keeps most of
+// them, a stray one far away left aside; a layer that fits the reach keeps
+// all of itself.
+TEST(DxfImport, ALargeLayersPlaceIsThatOfMostOfIt) {
+  std::vector<CDxfDrawingPlace::Extent> outlines{{-1e9, 0, -1e9 + 1, 1, false}};
+  for (size_t i = 0; i < 5000; ++i) {
+    const double x = double(i % 1000);
+    outlines.push_back({x, 0, x + 1, 1, false});
+  }
+  const CDxfDrawingPlace::Extent extent = CDxfDrawingPlace::Kept(outlines, 10000);
+  EXPECT_EQ(extent.minX, 0);
+  EXPECT_EQ(extent.maxX, 1000);
+  EXPECT_EQ(CDxfDrawingPlace::Kept(outlines, 2e9).minX, -1e9);
+}
+
 // Layers are grouped by where they lie alone: layers that fit the span
 // together share a group whatever else the drawing holds, closest first.
 TEST(DxfImport, LayersAreGroupedClosestFirst) {

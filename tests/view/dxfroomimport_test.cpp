@@ -738,6 +738,51 @@ TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
   }
 }
 
+// A layer put apart from the other layers of its drawing goes clear of the
+// rooms already in the plan too, and the layers that lie with it follow it
+// there: an outline inside one of its rooms becomes that room's column.
+TEST_F(DxfRoomImportTest, ALayerPutApartGoesClearOfTheRoomsOfThePlan) {
+  // Where the layer would go with only the drawing's other layer to keep
+  // clear of: 20 m below it.
+  viewscene::AddRoom(doc, -5000, -25000, 10000, 10000);
+  prompt.file = files.write(Text(Drawing(
+      {"A", "B", "COLUMNS"}, Join({Rectangle("A", 0, 0, 6, 4), Rectangle("B", 4190, 0, 4196, 4),
+                                   Rectangle("COLUMNS", 4192, 1, 4193, 2)}))));
+  for (const char* layer : {"B", "COLUMNS", "A"}) {
+    SCOPED_TRACE(layer);
+    prompt.layer = layer;
+    ui.messages.clear();
+    ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 1));
+    if (std::string(layer) == "B") {
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_TRUE(ui.messages.back().text.contains("clear of the rooms already in the plan"))
+          << ui.messages.back().text.toStdString();
+    }
+  }
+  ASSERT_EQ(Systems().GetCount(), 3u);
+  std::vector<std::vector<std::pair<float, float>>> rooms;
+  for (const auto& system : Systems()) rooms.push_back(Sorted(system->GetRoofShape()));
+  for (size_t i = 0; i < rooms.size(); ++i)
+    for (size_t j = i + 1; j < rooms.size(); ++j) {
+      const auto& a = rooms[i];
+      const auto& b = rooms[j];
+      EXPECT_FALSE(a.front().first < b.back().first && b.front().first < a.back().first &&
+                   a.front().second < b.back().second && b.front().second < a.back().second)
+          << i << " lies on " << j;
+    }
+  // A lies where the drawing has it; B has the column, 2 m in and 1 m up.
+  EXPECT_EQ(rooms[2],
+            (std::vector<std::pair<float, float>>{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
+  const CGridSystem* b = nullptr;
+  int index = 0;
+  for (const auto& system : Systems())
+    if (index++ == 1) b = system.get();
+  ASSERT_EQ(b->GetColumns().GetList().GetCount(), 1u);
+  const auto column = Sorted(*b->GetColumns().GetList().GetHead());
+  EXPECT_EQ(column.front().first - rooms[1].front().first, 2000);
+  EXPECT_EQ(column.front().second - rooms[1].front().second, 1000);
+}
+
 // Within the reach a corner is the floor of its millimetres as a float; a
 // drawing moved by whole metres keeps the same millimetres.
 TEST_F(DxfRoomImportTest, CornersAreWholeMillimetresOfTheirFloats) {
