@@ -237,10 +237,10 @@ CDxfRoomImport::Placement CDxfRoomImport::Place(const CDxfImport::DrawingPlace& 
   const size_t group = place.group;
   if (group == CDxfDrawingPlace::kNone) return out;
   out.beyond = !WithinReach(place.own);
-  std::vector<Extent> own;  // the outlines of the layers of its group
+  std::vector<Extent> outlines;  // of the layers of its group
   for (const CDxfImport::LayerPlace& other : drawing.layers) {
     if (other.group != group) continue;
-    own.push_back(other.outlines);
+    outlines.push_back(other.outlines);
     if (&other == &place) continue;
     ++out.alike;
     out.alikeWithin = std::max(out.alikeWithin, Farthest(place.own, other.own));
@@ -257,11 +257,11 @@ CDxfRoomImport::Placement CDxfRoomImport::Place(const CDxfImport::DrawingPlace& 
   Shift planned = natural;
   bool clear = false;
   for (size_t g = 0; g < drawing.groups.size(); ++g) {
-    const Shift own = DrawingShift(drawing.groups[g]);
-    if (own.IsNone()) continue;
+    const Shift moved = DrawingShift(drawing.groups[g]);
+    if (moved.IsNone()) continue;
     Shift shift;
-    const bool found = ClearShift(drawing.groups[g], own, taken, nullptr, {}, &shift);
-    if (!found) shift = own;
+    const bool found = ClearShift(drawing.groups[g], moved, taken, nullptr, {}, &shift);
+    if (!found) shift = moved;
     if (g == group) {
       planned = shift;
       clear = found;
@@ -272,7 +272,7 @@ CDxfRoomImport::Placement CDxfRoomImport::Place(const CDxfImport::DrawingPlace& 
   // Then the rooms of the plan.
   if (clear) {
     const RoomIndex index(rooms);
-    clear = ClearShift(drawing.groups[group], planned, taken, &index, own, &out.shift);
+    clear = ClearShift(drawing.groups[group], planned, taken, &index, outlines, &out.shift);
   }
   if (!clear) out.shift = planned;
   out.apart = clear ? Placement::Apart::Cleared : Placement::Apart::Crowded;
