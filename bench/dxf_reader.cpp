@@ -18,9 +18,9 @@
 // the outlines it keeps plus 8 MB, whatever the size of the file.
 //
 // The file streams through a small buffer twice, once for the layer list
-// (names, counts, where each layer's entities are and a bounded sample of
-// where the drawing lies) and once for the chosen layer's entities alone, so
-// memory follows the chosen layer, not the file.
+// (names, counts, where each layer's entities are and the box around each
+// layer's lines and polylines) and once for the chosen layer's entities
+// alone, so memory follows the chosen layer, not the file.
 // Measured on 8 cores at a load of 40 to 45: a layer of 460,000 LINEs costs
 // 1.16 times as much per line as one of 7,000 (goal 1.5; 1.65 at a load of
 // 45, where the large layer's data contends for memory). Within one process
@@ -319,7 +319,7 @@ void BM_ReadLayerAndJoin(benchmark::State& state) {
   CDxfImport import;
   size_t outlines = 0;
   for (auto _ : state) {
-    // Reading a layer lets go of what the listing found.
+    // Each reading starts from a listing of its own.
     state.PauseTiming();
     import.readLayers(path);
     state.ResumeTiming();

@@ -1,9 +1,12 @@
 #pragma once
-// Where the geometry of each layer of a drawing lies, and which layers lie
-// near one another: what keeps the layers of one drawing in their places
-// beside one another, whichever of them is imported, and when.
+// Where the geometry of each layer of a drawing lies, which part of a layer
+// wider than a plan is kept, and which layers lie near one another: what
+// keeps the layers of one drawing in their places beside one another,
+// whichever of them is imported, and when. Nothing here depends on the order
+// of the entities in the file.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "dxfimport/quantoraimportexport.h"
@@ -27,42 +30,44 @@ class QUANTORA_IMPORT_EXPORT CDxfDrawingPlace {
 
   // The box of one line or polyline of layer `layer` (the listing's index).
   // Boxes whose numbers are not all finite are passed over. A layer keeps
-  // the box around all of its boxes, and up to kKept of them; of a larger
-  // layer every second one, then every fourth and so on, in file order, so
-  // that the place of a layer is the same at every reading while its size
-  // costs no memory.
+  // the box around all of its boxes: the same whatever their order.
   void add(size_t layer, double minX, double minY, double maxX, double maxY);
-
-  // Where layer `layer` lies, in drawing units. Its own extent is the box
-  // around all of it when that is no wider or higher than `span`; else the
-  // boxes whose lowest corner lies within `reach` of the middle of its
-  // lowest corners, a stray entity far from the rest of the layer left
-  // aside. Layers whose own extents lie within `span` of one another, across
-  // and up, form a group: the pairs that lie closest together are joined
-  // first, and a group takes in another only when all of both still lie
-  // within `span`. The groups thus follow from where the layers lie alone,
-  // not from their entities' counts or from which layer is asked about.
-  Place place(size_t layer, double reach, double span) const;
+  // The box around all the lines and polylines of layer `layer`; empty when
+  // it has none.
+  Extent whole(size_t layer) const;
+  size_t layers() const { return layers_.size(); }
   void clear();
 
-  static constexpr size_t kKept = 128;
+  static Extent Union(const Extent& a, const Extent& b);
+  // The larger of its width and height.
+  static double Size(const Extent& e);
+  static bool Fits(const Extent& e, double span);
+
+  // What is kept of a layer whose outlines have the boxes `outlines`: all of
+  // them when they lie within `span` of one another, across and up; else
+  // the most of them that fit together in a square of side `span` (of
+  // squares that take as many, the one farthest left, then lowest). Every
+  // outline within the box of those kept lies in that square too, so an
+  // outline among its neighbours is never the one left aside. Empty boxes,
+  // boxes whose numbers are not all finite and boxes larger than `span`
+  // take no part. Takes time in proportion to n log n.
+  static Extent Kept(std::span<const Extent> outlines, double span);
+
+  // The group of each layer whose own extent is `own`: layers that lie
+  // within `span` of one another, across and up, form a group. The pairs
+  // that lie closest together are joined first, and a group takes in
+  // another only when all of both still lie within `span`. Layers that are
+  // empty or do not fit `span` alone are in none (kNone). Groups are
+  // numbered from left to right, then from the bottom, by their extents:
+  // they follow from where the layers lie alone, not from the order of
+  // anything in the file.
+  static std::vector<size_t> Groups(std::span<const Extent> own, double span);
+
+  static constexpr size_t kNone = static_cast<size_t>(-1);
   // Up to this many layers are grouped closest pair first; beyond, each
   // layer in turn, from left to right, joins the group it fits best.
   static constexpr size_t kPaired = 1024;
 
  private:
-  struct Box {
-    double minX;
-    double minY;
-    double maxX;
-    double maxY;
-  };
-  struct Layer {
-    Extent whole;
-    std::vector<Box> boxes;
-    size_t seen = 0;    // boxes offered
-    size_t stride = 1;  // every how many a box is kept
-  };
-  Extent own(const Layer& layer, double reach, double span) const;
-  std::vector<Layer> layers_;
+  std::vector<Extent> layers_;
 };

@@ -132,27 +132,24 @@ bool CDxfImport::readLayers(const QString& path, QString* error) {
   layers_ = std::move(layers);
   place_ = std::move(reader.place);
   listing_ = std::move(listing);
+  drawingPlace_ = DrawingPlace();
+  placeScale_ = placeReach_ = 0;
   selected_ = -1;
   skippedPolylines_ = 0;
   return true;
 }
 
-bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QString* error) {
-  if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
-    return Fail(error, Tr("The drawing has no layer %1.").arg(layerIndex));
-  if (!std::isfinite(scale) || scale <= 0)
-    return Fail(error, Tr("The scale must be a number greater than 0."));
+bool CDxfImport::collect(const QString& path, int layerIndex, double scale, DxfLayer& layer,
+                         int& tilted, QString* error) const {
   CDxfDrawingReader reader;
   reader.arcDeviation = kArcDeviationMm / scale;  // 1 mm in the drawing's units
   // The listing counted the layer's entities and noted where they are: only
   // they are read, and only their geometry is kept.
-  reader.lines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].lineCount)));
-  reader.polylines.reserve(static_cast<size_t>(std::max(0, layers_[layerIndex].polylineCount)));
+  const DxfLayer& listed = layers_[static_cast<size_t>(layerIndex)];
+  reader.lines.reserve(static_cast<size_t>(std::max(0, listed.lineCount)));
+  reader.polylines.reserve(static_cast<size_t>(std::max(0, listed.polylineCount)));
   const auto* spans = listing_ ? listing_->SpansOf(path, layerIndex) : nullptr;
-  if (!reader.readEntities(path, layers_[layerIndex].rawName, spans))
-    return Fail(error, reader.error);
-  // What the listing noted has served: a layer read again reads the file.
-  listing_.reset();
+  if (!reader.readEntities(path, listed.rawName, spans)) return Fail(error, reader.error);
   // Lines with an end beyond whole millimetres close no outline that could
   // be placed: they are counted and left out.
   size_t linesUnplaceable = 0;
@@ -200,6 +197,26 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
   size_t linesWithoutLength = 0;
   CDxfOutlines::JoinLines(lines, &polygons, kMeetMm / scale, &linesLeftOut, &linesWithoutLength);
 
+  const auto count = [](size_t n) {
+    return static_cast<int>(std::min<size_t>(n, std::numeric_limits<int>::max()));
+  };
+  layer.polygons = std::move(polygons);
+  layer.linesLeftOut = count(linesLeftOut);
+  layer.linesWithoutLength = count(linesWithoutLength);
+  layer.linesUnplaceable = count(linesUnplaceable);
+  layer.polylinesWithoutArea = count(polylinesWithoutArea);
+  tilted = reader.tiltedPolylines;
+  return true;
+}
+
+bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QString* error) {
+  if (layerIndex < 0 || layerIndex >= static_cast<int>(layers_.size()))
+    return Fail(error, Tr("The drawing has no layer %1.").arg(layerIndex));
+  if (!std::isfinite(scale) || scale <= 0)
+    return Fail(error, Tr("The scale must be a number greater than 0."));
+  DxfLayer read;
+  int tilted = 0;
+  if (!collect(path, layerIndex, scale, read, tilted, error)) return false;
   // Only one layer's outlines are kept at a time.
   for (DxfLayer& layer : layers_) {
     layer.polygons.clear();
@@ -209,32 +226,101 @@ bool CDxfImport::readLayer(const QString& path, int layerIndex, double scale, QS
     layer.linesUnplaceable = 0;
     layer.polylinesWithoutArea = 0;
   }
-  layers_[layerIndex].polygons = std::move(polygons);
-  layers_[layerIndex].linesLeftOut =
-      static_cast<int>(std::min<size_t>(linesLeftOut, std::numeric_limits<int>::max()));
-  layers_[layerIndex].linesWithoutLength =
-      static_cast<int>(std::min<size_t>(linesWithoutLength, std::numeric_limits<int>::max()));
-  layers_[layerIndex].linesUnplaceable =
-      static_cast<int>(std::min<size_t>(linesUnplaceable, std::numeric_limits<int>::max()));
-  layers_[layerIndex].polylinesWithoutArea =
-      static_cast<int>(std::min<size_t>(polylinesWithoutArea, std::numeric_limits<int>::max()));
+  DxfLayer& layer = layers_[static_cast<size_t>(layerIndex)];
+  layer.polygons = std::move(read.polygons);
+  layer.linesLeftOut = read.linesLeftOut;
+  layer.linesWithoutLength = read.linesWithoutLength;
+  layer.linesUnplaceable = read.linesUnplaceable;
+  layer.polylinesWithoutArea = read.polylinesWithoutArea;
   selected_ = layerIndex;
   scale_ = scale;
-  skippedPolylines_ = reader.tiltedPolylines;
+  skippedPolylines_ = tilted;
   return true;
 }
 
-CDxfDrawingPlace::Place CDxfImport::layerPlace(int layerIndex, double scale, double reachMm) const {
-  if (layerIndex < 0 || !(scale > 0)) return {};
-  CDxfDrawingPlace::Place place =
-      place_.place(static_cast<size_t>(layerIndex), reachMm / scale, (2 * reachMm - 2000) / scale);
-  for (CDxfDrawingPlace::Extent* extent : {&place.own, &place.group}) {
-    if (extent->empty) continue;
-    extent->minX *= scale;
-    extent->minY *= scale;
-    extent->maxX *= scale;
-    extent->maxY *= scale;
+const CDxfImport::DrawingPlace& CDxfImport::drawingPlace(double scale, double reachMm) {
+  if (!listing_ || !(scale > 0) || !std::isfinite(scale)) {
+    static const DrawingPlace none;
+    return none;
   }
+  if (scale == placeScale_ && reachMm == placeReach_) return drawingPlace_;
+  using Extent = CDxfDrawingPlace::Extent;
+  const auto inMm = [scale](Extent e) {
+    if (!e.empty) {
+      e.minX *= scale;
+      e.minY *= scale;
+      e.maxX *= scale;
+      e.maxY *= scale;
+    }
+    return e;
+  };
+  const size_t count = layers_.size();
+  DrawingPlace out;
+  out.layers.resize(count);
+  // The lines and polylines of every layer, as listed.
+  bool within = true;
+  for (size_t i = 0; i < count; ++i) {
+    const Extent e = inMm(place_.whole(i));
+    out.layers[i].outlines = out.layers[i].own = e;
+    within = within && (e.empty || (e.minX >= -reachMm && e.maxX <= reachMm && e.minY >= -reachMm &&
+                                    e.maxY <= reachMm));
+  }
+  const double span = 2 * reachMm - 2000;
+  if (!within) {
+    // The outlines of each layer, one layer at a time.
+    std::vector<Extent> boxes;
+    for (size_t i = 0; i < count; ++i) {
+      LayerPlace& place = out.layers[i];
+      place = LayerPlace();
+      if (layers_[i].lineCount == 0 && layers_[i].polylineCount == 0) continue;
+      DxfLayer read;
+      const DxfLayer* layer = &read;
+      if (static_cast<int>(i) == selected_ && scale == scale_) {
+        layer = &layers_[i];
+      } else {
+        int tilted = 0;
+        if (!collect(listing_->path, static_cast<int>(i), scale, read, tilted, nullptr)) continue;
+      }
+      boxes.clear();
+      for (const DxfPolygon& polygon : layer->polygons) {
+        if (polygon.vertexCount() < 3) continue;
+        Extent box{polygon.x(0), polygon.y(0), polygon.x(0), polygon.y(0), false};
+        for (int k = 1; k < polygon.vertexCount(); ++k)
+          box = CDxfDrawingPlace::Union(
+              box, Extent{polygon.x(k), polygon.y(k), polygon.x(k), polygon.y(k), false});
+        box = inMm(box);
+        if (!std::isfinite(box.minX) || !std::isfinite(box.minY) || !std::isfinite(box.maxX) ||
+            !std::isfinite(box.maxY))
+          continue;
+        place.outlines = CDxfDrawingPlace::Union(place.outlines, box);
+        boxes.push_back(box);
+      }
+      place.own = CDxfDrawingPlace::Kept(boxes, span);
+    }
+  }
+  std::vector<Extent> own(count);
+  for (size_t i = 0; i < count; ++i) own[i] = out.layers[i].own;
+  const std::vector<size_t> groups = CDxfDrawingPlace::Groups(own, span);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t g = groups[i];
+    out.layers[i].group = g;
+    if (g == CDxfDrawingPlace::kNone) continue;
+    if (g >= out.groups.size()) out.groups.resize(g + 1);
+    out.groups[g] = CDxfDrawingPlace::Union(out.groups[g], own[i]);
+  }
+  drawingPlace_ = std::move(out);
+  placeScale_ = scale;
+  placeReach_ = reachMm;
+  return drawingPlace_;
+}
+
+CDxfDrawingPlace::Place CDxfImport::layerPlace(int layerIndex, double scale, double reachMm) {
+  const DrawingPlace& places = drawingPlace(scale, reachMm);
+  if (layerIndex < 0 || static_cast<size_t>(layerIndex) >= places.layers.size()) return {};
+  const LayerPlace& layer = places.layers[static_cast<size_t>(layerIndex)];
+  CDxfDrawingPlace::Place place;
+  place.own = place.group = layer.own;
+  if (layer.group != CDxfDrawingPlace::kNone) place.group = places.groups[layer.group];
   return place;
 }
 

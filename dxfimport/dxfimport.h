@@ -16,10 +16,11 @@ class CDxfImportPrompt;
 // each time: readLayers() lists the layers in one pass over the file and
 // notes where each layer's lines and polylines are; readLayer() then reads
 // only the chosen layer's entities (all of the file when it changed in
-// between) and joins its closed outlines, and lets go of what the listing
-// noted. Memory thus follows the chosen layer's geometry, not the size of
-// the file. Either step leaves the object as it was when the drawing cannot
-// be read and returns the reason as a message.
+// between) and joins its closed outlines. Memory thus follows the chosen
+// layer's geometry, not the size of the file; drawingPlace() reads the
+// other layers one at a time where the drawing lies beyond the reach.
+// Either step leaves the object as it was when the drawing cannot be read
+// and returns the reason as a message.
 class QUANTORA_IMPORT_EXPORT CDxfImport {
  public:
   struct DxfLayer {
@@ -81,16 +82,40 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   double getScale() const { return scale_; }
   // Polylines of the last layer read whose plane is not the plan's: left out.
   int getSkippedPolylines() const { return skippedPolylines_; }
-  // Where layer `layerIndex` of the drawing listed last lies at `scale`
-  // millimetres per drawing unit, in millimetres: its own extent (its
-  // model-space lines and polylines, those lying farther than `reachMm` from
-  // the middle of the others left aside when it spans more than the reach
-  // allows), and that of the layers lying near it, itself included, which
-  // all lie within twice `reachMm` less two metres of one another, so that one
-  // shift in whole metres brings each of them within `reachMm` of the
-  // origin (CDxfDrawingPlace::place). The same whichever of them is read,
-  // and when; empty before readLayers().
-  CDxfDrawingPlace::Place layerPlace(int layerIndex, double scale, double reachMm) const;
+  // Where one layer of the drawing listed last lies, in millimetres.
+  struct LayerPlace {
+    // The box around its closed outlines: lines that close none do not
+    // count.
+    CDxfDrawingPlace::Extent outlines;
+    // What is kept of it: all of its outlines, or where they span more than
+    // one shift can bring within the reach, the most of them that fit
+    // together (CDxfDrawingPlace::Kept).
+    CDxfDrawingPlace::Extent own;
+    // The group of layers it lies with (CDxfDrawingPlace::Groups), or
+    // CDxfDrawingPlace::kNone for a layer without outlines.
+    size_t group = CDxfDrawingPlace::kNone;
+  };
+  struct DrawingPlace {
+    std::vector<LayerPlace> layers;  // as getLayers()
+    // The extent of each group: around the own extents of its layers.
+    std::vector<CDxfDrawingPlace::Extent> groups;
+  };
+  // Where every layer of the drawing listed last lies at `scale` millimetres
+  // per drawing unit, with `reachMm` the farthest a plan reaches from its
+  // origin. Layers lie together in a group when all of them lie within
+  // twice `reachMm` less two metres of one another, so that one shift in
+  // whole metres brings each of them within `reachMm` of the origin. Where
+  // every line and polyline of the drawing lies within `reachMm` of the
+  // origin, nothing needs moving and each layer's extents are the box of
+  // all its lines and polylines; else the outlines of each layer are read
+  // from the file (where the listing found them) and joined at this scale,
+  // as readLayer() would. Nothing of it depends on the order of the
+  // entities, nor on which layer is read, or when. Kept for the last scale
+  // and reach asked; empty before readLayers().
+  const DrawingPlace& drawingPlace(double scale, double reachMm);
+  // Layer `layerIndex` of drawingPlace(): its own extent and that of its
+  // group (its own when it has none).
+  CDxfDrawingPlace::Place layerPlace(int layerIndex, double scale, double reachMm);
 
   // The ratio the import dialog offers first: 10 inches per unit for an inch
   // user, else 1000 millimetres per unit.
@@ -115,8 +140,17 @@ class QUANTORA_IMPORT_EXPORT CDxfImport {
   struct Listing;
   std::unique_ptr<Listing> listing_;
 
+  // Reads the outlines of layer `layerIndex` from `path` at `scale` into
+  // `layer` (its polygons and what was left out of it) as readLayer()
+  // describes; `tilted` gets the polylines outside the plan's plane.
+  bool collect(const QString& path, int layerIndex, double scale, DxfLayer& layer, int& tilted,
+               QString* error) const;
+
   std::vector<DxfLayer> layers_;
   CDxfDrawingPlace place_;
+  DrawingPlace drawingPlace_;
+  double placeScale_ = 0;  // of drawingPlace_, 0 when there is none
+  double placeReach_ = 0;
   int selected_ = -1;
   double scale_ = 1;
   int skippedPolylines_ = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
@@ -46,9 +48,160 @@ double WholeMillimetres(double v) {
   return std::floor(static_cast<float>(v));
 }
 
-bool WithinReach(const CDxfDrawingPlace::Extent& e) {
+using Extent = CDxfDrawingPlace::Extent;
+
+bool WithinReach(const Extent& e) {
   const double reach = CDxfRoomImport::MaxReach();
   return e.empty || (e.minX >= -reach && e.maxX <= reach && e.minY >= -reach && e.maxY <= reach);
+}
+
+Extent Moved(Extent e, const CDxfDrawingShift& shift) {
+  if (e.empty) return e;
+  e.minX -= shift.x;
+  e.maxX -= shift.x;
+  e.minY -= shift.y;
+  e.maxY -= shift.y;
+  return e;
+}
+
+// Whether a and b come closer than `apart` to each other.
+bool Near(const Extent& a, const Extent& b, double apart) {
+  return !a.empty && !b.empty && a.minX < b.maxX + apart && b.minX < a.maxX + apart &&
+         a.minY < b.maxY + apart && b.minY < a.maxY + apart;
+}
+
+bool Inside(const Extent& inner, const Extent& outer) {
+  return !inner.empty && !outer.empty && inner.minX >= outer.minX && inner.maxX <= outer.maxX &&
+         inner.minY >= outer.minY && inner.maxY <= outer.maxY;
+}
+
+// How far from `from` the farthest point of `to` lies.
+double Farthest(const Extent& from, const Extent& to) {
+  double most = 0;
+  for (const double x : {to.minX, to.maxX})
+    for (const double y : {to.minY, to.maxY}) {
+      const double dx = std::max({from.minX - x, 0.0, x - from.maxX});
+      const double dy = std::max({from.minY - y, 0.0, y - from.maxY});
+      most = std::max(most, std::hypot(dx, dy));
+    }
+  return most;
+}
+
+// The rooms of a plan, found by where they lie.
+class RoomIndex {
+ public:
+  explicit RoomIndex(std::span<const Extent> rooms) {
+    const double reach = CDxfRoomImport::MaxReach() + CDxfRoomImport::kApart;
+    cells_ = static_cast<int>(std::ceil(2 * reach / kCell));
+    buckets_.resize(static_cast<size_t>(cells_) * static_cast<size_t>(cells_));
+    for (const Extent& room : rooms) {
+      if (room.empty) continue;
+      int x0, x1, y0, y1;
+      if (!cellsOf(room, &x0, &x1, &y0, &y1)) continue;
+      rooms_.push_back(room);
+      for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy) buckets_[index(cx, cy)].push_back(rooms_.size() - 1);
+    }
+  }
+  // Whether visit(room) is true for a room that comes within `apart` of
+  // `box`.
+  template <typename Visit>
+  bool any(const Extent& box, double apart, Visit visit) const {
+    Extent wide = box;
+    wide.minX -= apart;
+    wide.minY -= apart;
+    wide.maxX += apart;
+    wide.maxY += apart;
+    int x0, x1, y0, y1;
+    if (rooms_.empty() || !cellsOf(wide, &x0, &x1, &y0, &y1)) return false;
+    for (int cx = x0; cx <= x1; ++cx)
+      for (int cy = y0; cy <= y1; ++cy)
+        for (size_t i : buckets_[index(cx, cy)])
+          if (Near(rooms_[i], box, apart) && visit(rooms_[i])) return true;
+    return false;
+  }
+
+ private:
+  static constexpr double kCell = 64000;  // mm
+  size_t index(int cx, int cy) const {
+    return static_cast<size_t>(cx) * static_cast<size_t>(cells_) + static_cast<size_t>(cy);
+  }
+  // The cells that `e` covers, clamped to those of the reach; false when it
+  // lies beyond them all.
+  bool cellsOf(const Extent& e, int* x0, int* x1, int* y0, int* y1) const {
+    const double reach = CDxfRoomImport::MaxReach() + CDxfRoomImport::kApart;
+    if (!(e.maxX >= -reach && e.minX <= reach && e.maxY >= -reach && e.minY <= reach)) return false;
+    const auto cell = [&](double v) {
+      return std::clamp(
+          static_cast<int>(std::floor((std::clamp(v, -reach, reach) + reach) / kCell)), 0,
+          cells_ - 1);
+    };
+    *x0 = cell(e.minX);
+    *x1 = cell(e.maxX);
+    *y0 = cell(e.minY);
+    *y1 = cell(e.maxY);
+    return true;
+  }
+
+  int cells_ = 0;
+  std::vector<Extent> rooms_;
+  std::vector<std::vector<size_t>> buckets_;
+};
+
+// Whole-metre shifts are tried this far apart, mm.
+constexpr double kStep = 10000;
+
+// The shift nearest `start` (in steps of kStep, ring by ring) that keeps
+// `extent` within the reach and CDxfRoomImport::kApart clear of `taken` and
+// of the rooms of `rooms`, but for rooms lying wholly within one of `own`
+// moved alike. False when there is none.
+bool ClearShift(const Extent& extent, const CDxfDrawingShift& start, std::span<const Extent> taken,
+                const RoomIndex* rooms, std::span<const Extent> own, CDxfDrawingShift* out) {
+  const double reach = CDxfRoomImport::MaxReach();
+  const double apart = CDxfRoomImport::kApart;
+  const auto clear = [&](const CDxfDrawingShift& shift) {
+    const Extent landed = Moved(extent, shift);
+    if (!WithinReach(landed)) return false;
+    for (const Extent& t : taken)
+      if (Near(t, landed, apart)) return false;
+    if (!rooms) return true;
+    return !rooms->any(landed, apart, [&](const Extent& room) {
+      for (const Extent& o : own)
+        if (Inside(room, Moved(o, shift))) return false;
+      return true;
+    });
+  };
+  if (clear(start)) {
+    *out = start;
+    return true;
+  }
+  const int rings = static_cast<int>(std::ceil(2 * reach / kStep)) + 1;
+  std::vector<std::pair<int, int>> ring;
+  for (int r = 1; r <= rings; ++r) {
+    ring.clear();
+    for (int i = -r; i <= r; ++i) {
+      ring.emplace_back(i, -r);
+      ring.emplace_back(i, r);
+    }
+    for (int j = -r + 1; j < r; ++j) {
+      ring.emplace_back(-r, j);
+      ring.emplace_back(r, j);
+    }
+    // Nearest first; of those as near, the lower, then the one farther left.
+    std::sort(ring.begin(), ring.end(), [](const auto& a, const auto& b) {
+      return std::tuple(std::abs(a.first) + std::abs(a.second), a.second, a.first) <
+             std::tuple(std::abs(b.first) + std::abs(b.second), b.second, b.first);
+    });
+    for (const auto& [i, j] : ring) {
+      // The rooms move the other way from the millimetres taken off.
+      const CDxfDrawingShift shift{start.x - i * kStep, start.y - j * kStep};
+      if (clear(shift)) {
+        *out = shift;
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -74,6 +227,57 @@ CDxfRoomImport::Shift CDxfRoomImport::DrawingShift(const CDxfDrawingPlace::Exten
   shift.x = along(extent.minX, extent.maxX);
   shift.y = along(extent.minY, extent.maxY);
   return shift;
+}
+
+CDxfRoomImport::Placement CDxfRoomImport::Place(const CDxfImport::DrawingPlace& drawing, int layer,
+                                                std::span<const Extent> rooms) {
+  Placement out;
+  if (layer < 0 || static_cast<size_t>(layer) >= drawing.layers.size()) return out;
+  const CDxfImport::LayerPlace& place = drawing.layers[static_cast<size_t>(layer)];
+  const size_t group = place.group;
+  if (group == CDxfDrawingPlace::kNone) return out;
+  out.beyond = !WithinReach(place.own);
+  std::vector<Extent> outlines;  // of the layers of its group
+  for (const CDxfImport::LayerPlace& other : drawing.layers) {
+    if (other.group != group) continue;
+    outlines.push_back(other.outlines);
+    if (&other == &place) continue;
+    ++out.alike;
+    out.alikeWithin = std::max(out.alikeWithin, Farthest(place.own, other.own));
+  }
+  const Shift natural = DrawingShift(drawing.groups[group]);
+  out.shift = natural;
+  out.landed = Moved(place.own, natural);
+  if (natural.IsNone() || drawing.groups.size() < 2) return out;
+  // The groups that stay, and those moved before this one, each where it
+  // was put.
+  std::vector<Extent> taken;
+  for (const Extent& g : drawing.groups)
+    if (DrawingShift(g).IsNone()) taken.push_back(g);
+  Shift planned = natural;
+  bool clear = false;
+  for (size_t g = 0; g < drawing.groups.size(); ++g) {
+    const Shift moved = DrawingShift(drawing.groups[g]);
+    if (moved.IsNone()) continue;
+    Shift shift;
+    const bool found = ClearShift(drawing.groups[g], moved, taken, nullptr, {}, &shift);
+    if (!found) shift = moved;
+    if (g == group) {
+      planned = shift;
+      clear = found;
+      break;
+    }
+    taken.push_back(Moved(drawing.groups[g], shift));
+  }
+  // Then the rooms of the plan.
+  if (clear) {
+    const RoomIndex index(rooms);
+    clear = ClearShift(drawing.groups[group], planned, taken, &index, outlines, &out.shift);
+  }
+  if (!clear) out.shift = planned;
+  out.apart = clear ? Placement::Apart::Cleared : Placement::Apart::Crowded;
+  out.landed = Moved(place.own, out.shift);
+  return out;
 }
 
 std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& layer, double scale,
@@ -139,7 +343,11 @@ std::vector<CPolyShape> CDxfRoomImport::Outlines(const CDxfImport::DxfLayer& lay
       if (p == first || p == CFPoint(*shape.GetPointList().GetHead())) continue;
       shape.AddHead(p);
     }
-    if (shape.GetPointCount() < 3) continue;
+    // Fewer than 3 corners once in whole millimetres: no area.
+    if (shape.GetPointCount() < 3) {
+      ++left.crossing;
+      continue;
+    }
     CPolyShape rounded;
     CopyWithStraightWalls(shape, rounded);
     shape = rounded;
@@ -174,10 +382,20 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (reader.import(prompt) != 1) return false;
   const CDxfImport::DxfLayer* layer = reader.getSelectedLayer();
   if (!layer) return false;
-  // One shift for the layers lying near one another, whichever is taken.
-  const CDxfDrawingPlace::Place place =
-      reader.layerPlace(reader.getSelectedIndex(), reader.getScale(), MaxReach());
-  const Shift shift = DrawingShift(place.group);
+  // One shift for the layers lying near one another, whichever is taken,
+  // clear of the rooms the plan keeps where the layer cannot keep its place.
+  std::vector<CDxfDrawingPlace::Extent> rooms;
+  if (!replace) {
+    for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+      CDxfDrawingPlace::Extent box;
+      for (const auto& corner : system->GetRoofShape().GetPointList())
+        box = CDxfDrawingPlace::Union(box, {corner->x, corner->y, corner->x, corner->y, false});
+      rooms.push_back(box);
+    }
+  }
+  const Placement placement =
+      Place(reader.drawingPlace(reader.getScale(), MaxReach()), reader.getSelectedIndex(), rooms);
+  const Shift shift = placement.shift;
   LeftOut left;
   std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), shift, &left);
   const QString leftOut = LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
@@ -260,7 +478,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   // Where the rooms were put and what the drawing held besides them is said
   // once they are in.
   QStringList said;
-  if (!shift.IsNone()) said << MovedText(shift, units, !WithinReach(place.own));
+  if (!shift.IsNone()) said << MovedText(placement, units);
   if (!leftOut.isEmpty()) said << leftOut;
   if (!said.isEmpty())
     ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
@@ -327,26 +545,68 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
   return parts.join(QLatin1Char('\n'));
 }
 
-QString CDxfRoomImport::MovedText(const Shift& shift, int unit, bool beyond) {
+QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
+  if (placement.shift.IsNone()) return {};
   const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
   const auto length = [&](double mm) {
     return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals) + QLatin1Char(' ') +
            CQuantoraApp::UnitsLabel(unit);
   };
+  const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   // The rooms move the other way from the millimetres taken off.
-  const char* text =
-      beyond ? QT_TRANSLATE_NOOP("CDxfRoomImport",
-                                 "The layer reaches more than %1 km from the drawing's origin, "
-                                 "farther than a ceiling plan can hold: it was moved by %2 across "
-                                 "and %3 up. The layers of this drawing that lie near it are moved "
-                                 "alike, so that layers imported one after the other keep their "
-                                 "places.")
-             : QT_TRANSLATE_NOOP("CDxfRoomImport",
-                                 "The layer was moved by %2 across and %3 up with the layers of "
-                                 "this drawing that lie near it, which reach more than %1 km from "
-                                 "the drawing's origin, farther than a ceiling plan can hold: so "
-                                 "layers imported one after the other keep their places.");
-  return QCoreApplication::translate("CDxfRoomImport", text)
-      .arg(localnumbers::FormatInText(MaxReach() / 1e6, 1), length(0.0 - shift.x),
-           length(0.0 - shift.y));
+  const QString across = length(0.0 - placement.shift.x);
+  const QString up = length(0.0 - placement.shift.y);
+  const Extent& landed = placement.landed;
+  QString text;
+  switch (placement.apart) {
+    case Placement::Apart::Cleared:
+      text =
+          QCoreApplication::translate(
+              "CDxfRoomImport",
+              "The layers of this drawing lie farther apart than one ceiling plan can hold: this "
+              "layer cannot keep its place beside all of them and was moved by %1 across and %2 "
+              "up, clear of the rooms already in the plan and of the drawing's other layers. Its "
+              "rooms lie from %3 to %4 across and from %5 to %6 up.")
+              .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+                   length(landed.maxY));
+      break;
+    case Placement::Apart::Crowded:
+      text =
+          QCoreApplication::translate(
+              "CDxfRoomImport",
+              "The layers of this drawing lie farther apart than one ceiling plan can hold, and "
+              "no place within the plan is clear of the rooms already in it and of the drawing's "
+              "other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 "
+              "to %4 across and from %5 to %6 up, may lie over others.")
+              .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+                   length(landed.maxY));
+      break;
+    case Placement::Apart::No:
+      if (!placement.beyond && placement.alike > 0) {
+        return QCoreApplication::translate(
+                   "CDxfRoomImport",
+                   "The layer was moved by %2 across and %3 up with %n other layer(s) of this "
+                   "drawing, lying within %4 of it, which reach more than %1 km from the drawing's "
+                   "origin, farther than a ceiling plan can hold: so layers imported one after the "
+                   "other keep their places.",
+                   nullptr, placement.alike)
+            .arg(reach, across, up, length(placement.alikeWithin));
+      }
+      text = QCoreApplication::translate(
+                 "CDxfRoomImport",
+                 "The layer reaches more than %1 km from the drawing's origin, farther than a "
+                 "ceiling plan can hold: it was moved by %2 across and %3 up.")
+                 .arg(reach, across, up);
+      break;
+  }
+  if (placement.alike > 0) {
+    text += QLatin1Char(' ') + QCoreApplication::translate(
+                                   "CDxfRoomImport",
+                                   "%n other layer(s) of this drawing, lying within %1 of it, are "
+                                   "moved alike, so that layers imported one after the other keep "
+                                   "their places.",
+                                   nullptr, placement.alike)
+                                   .arg(length(placement.alikeWithin));
+  }
+  return text;
 }

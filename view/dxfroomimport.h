@@ -7,10 +7,12 @@
 // the reach of a ceiling plan (in map coordinates, say) is moved by a shift
 // in whole metres that the layer and the layers lying near it give, the same
 // for all of them, so that each of those layers lands beside the others,
-// whenever it is imported. An outline lying inside another becomes a column
-// of that room.
+// whenever it is imported. Layers too far from those to share their shift
+// are put clear of them and of the rooms already in the plan. An outline
+// lying inside another becomes a column of that room.
 
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "dxfimport/dxfimport.h"
@@ -32,11 +34,30 @@ struct CDxfDrawingShift {
   bool IsNone() const { return x == 0 && y == 0; }
 };
 
+// Where the rooms of one layer go, and what the user is told of it.
+struct CDxfLayerPlacement {
+  CDxfDrawingShift shift;
+  // Whether the layer itself reaches beyond CDxfRoomImport::MaxReach().
+  bool beyond = false;
+  // The other layers of its group, moved alike, and how far from the layer
+  // the farthest part of them lies, mm.
+  int alike = 0;
+  double alikeWithin = 0;
+  // Whether its group, moved, could not keep its place beside the drawing's
+  // other layers: then it was put clear of them and of the rooms already in
+  // the plan (Cleared), or no place within the reach was left (Crowded).
+  enum class Apart { No, Cleared, Crowded };
+  Apart apart = Apart::No;
+  // Where the layer's kept outlines lie once moved, mm.
+  CDxfDrawingPlace::Extent landed;
+};
+
 // Outlines of a layer that an import left out.
 struct CDxfLeftOutOutlines {
   int tooFar = 0;    // beyond the reach, far from the rest of the drawing
   int tooLarge = 0;  // wider or higher than twice the reach
-  int crossing = 0;  // crossing themselves in whole millimetres
+  // crossing themselves, or enclosing no area, in whole millimetres
+  int crossing = 0;
   // with a corner so far out (or not a number) that it holds no whole
   // millimetres
   int unplaceable = 0;
@@ -64,14 +85,34 @@ class CDxfRoomImport {
   // CDxfImport::layerPlace gives it for a group) is `extent`.
   static Shift DrawingShift(const CDxfDrawingPlace::Extent& extent);
 
+  using Placement = CDxfLayerPlacement;
+  // Layers and rooms stand at least this far apart, mm, where a layer is
+  // put clear of them.
+  static constexpr double kApart = 10000;
+  // Where layer `layer` of a drawing whose layers lie at `drawing` goes,
+  // into a plan whose rooms have the boxes `rooms` (mm). A layer whose group
+  // lies within the reach stays where it lies; a group beyond it is moved by
+  // its DrawingShift(). Where the drawing holds other groups, though, a
+  // group moved cannot keep its place beside them: the groups that stay
+  // keep their places, and those moved are put, from left to right, each at
+  // the shift nearest its own (tried in steps of 10 m, ring by ring) that
+  // keeps it within the reach and kApart clear of the groups placed before. The layer's group then
+  // goes there unless rooms of the plan lie in the way (rooms lying wholly
+  // within one of its layers, moved alike, are taken for that layer's, as
+  // imported before), else to the nearest such place clear of them too.
+  // Layers of one group thus land together, and layers of the drawing never
+  // on one another, in whichever order they are imported.
+  static Placement Place(const CDxfImport::DrawingPlace& drawing, int layer,
+                         std::span<const CDxfDrawingPlace::Extent> rooms = {});
+
   using LeftOut = CDxfLeftOutOutlines;
   // The layer's outlines of 3 corners or more in millimetres (`scale` mm
   // per drawing unit, less `shift`); corners in whole millimetres, each the
   // floor of its millimetres as a float, a repeated first vertex and the
   // vertices on a straight wall (within kJoinTolerance) dropped. An outline
   // with a corner beyond MaxReach() of the origin, across or up, is left
-  // out, as is one that crosses itself in whole millimetres, which no layout
-  // would take; `leftOut` counts them.
+  // out, as is one that crosses itself or has fewer than 3 corners in whole
+  // millimetres, which no layout would take; `leftOut` counts them.
   static std::vector<CPolyShape> Outlines(const CDxfImport::DxfLayer& layer, double scale,
                                           const Shift& shift = {}, LeftOut* leftOut = nullptr);
   // How far from the origin an imported corner may lie, across and up, mm:
@@ -85,10 +126,11 @@ class CDxfRoomImport {
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
                              int outlinesCrossing = 0, int outlinesTooLarge = 0,
                              int outlinesUnplaceable = 0, int linesUnplaceable = 0);
-  // What the user is told of a layer moved by `shift`, in display unit
-  // `unit`: whether the layer itself reaches beyond MaxReach() (`beyond`)
-  // or was moved with layers near it that do.
-  static QString MovedText(const Shift& shift, int unit, bool beyond = true);
+  // What the user is told of a layer placed as `placement` says, in display
+  // unit `unit`: how far it was moved and why, with how many layers lying
+  // how far from it, and where it lies when it was put apart from the
+  // others. Empty when it was not moved.
+  static QString MovedText(const Placement& placement, int unit);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);
 };

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "dxfdrawingtext.h"
 #include "dxfimport/dxfimportprompt.h"
 
@@ -95,11 +99,11 @@ TEST(DxfImport, ScaleIsMillimetresPerDrawingUnit) {
   EXPECT_EQ(CDxfImport::ScaleForRatio(3, 1000), 1000);
 }
 
-// Where a layer lies is taken from its lines and polylines, and those of
-// the layers near it, whichever layer is read; a layer far from the others
-// has a place of its own. A polyline seen from below is mirrored as its
-// outline is, one outside the plan's plane does not count, and an arc
-// counts as far as it bows out.
+// Where a layer lies is taken from its outlines, and those of the layers
+// near it, whichever layer is read; a line that closes no outline gives a
+// layer no place. A polyline seen from below is mirrored as its outline is,
+// one outside the plan's plane does not count, and an arc counts as far as
+// its outline bows out.
 TEST(DxfImport, LayersLyingTogetherHaveOnePlace) {
   Files files;
   const Pairs down{{210, "0"}, {220, "0"}, {230, "-1"}};
@@ -127,48 +131,39 @@ TEST(DxfImport, LayersLyingTogetherHaveOnePlace) {
       EXPECT_EQ(place.group.maxY, 430000);
     }
     const CDxfDrawingPlace::Place notes = import.layerPlace(2, 1000, 2097152);
-    EXPECT_EQ(notes.group.minX, -20000000);
-    EXPECT_EQ(notes.group.maxX, -19999000);
-    EXPECT_EQ(notes.own.minX, notes.group.minX);
+    EXPECT_TRUE(notes.own.empty);
+    EXPECT_TRUE(notes.group.empty);
   }
-  // With a reach that takes in the stray line, it lies with the others.
+  // With a reach that takes in the stray line, nothing is moved: each layer
+  // lies where all its lines and polylines lie.
   EXPECT_EQ(import.layerPlace(0, 1000, 30e6).group.minX, -20000000);
 
   // A half circle of radius 5 from (3000, 300) down to (3000, 290) bows
-  // out to x = 2995.
+  // out to x = 2995: its outline's pieces reach it within a millimetre.
   ASSERT_TRUE(import.readLayers(files.write(
       Drawing({"ARCS"}, LwPolyline("ARCS", {{3000, 300, {{42, "1"}}}, {3000, 290}})), "arcs.dxf")));
   const CDxfDrawingPlace::Extent arc = import.layerPlace(0, 1000, 2097152).own;
-  EXPECT_LE(arc.minX, 2995000);
-  EXPECT_GE(arc.minX, 2990000);
+  EXPECT_NEAR(arc.minX, 2995000, 1);
 }
 
-// A layer of more entities than are kept, which spans more than the reach,
-// has the place of most of it, a stray one far away left aside; a layer
-// that fits the reach has all of itself.
+// A layer of many outlines, which spans more than the reach, keeps most of
+// them, a stray one far away left aside; a layer that fits the reach keeps
+// all of itself.
 TEST(DxfImport, ALargeLayersPlaceIsThatOfMostOfIt) {
-  CDxfDrawingPlace place;
-  place.add(0, -1e9, 0, -1e9 + 1, 1);
-  place.add(1, -1e9, 0, -1e9 + 1, 1);
-  for (size_t i = 0; i < 5000; ++i) {  // many more than are kept
+  std::vector<CDxfDrawingPlace::Extent> outlines{{-1e9, 0, -1e9 + 1, 1, false}};
+  for (size_t i = 0; i < 5000; ++i) {
     const double x = double(i % 1000);
-    place.add(0, x, 0, x + 1, 1);
-    place.add(1, x, 0, x + 1, 1);
+    outlines.push_back({x, 0, x + 1, 1, false});
   }
-  const CDxfDrawingPlace::Extent extent = place.place(0, 5000, 10000).own;
-  EXPECT_GE(extent.minX, 0);
-  EXPECT_LE(extent.minX, 10);
-  EXPECT_LE(extent.maxX, 1000);
-  EXPECT_GE(extent.maxX, 990);
-  EXPECT_EQ(place.place(1, 5000, 2e9).own.minX, -1e9);
+  const CDxfDrawingPlace::Extent extent = CDxfDrawingPlace::Kept(outlines, 10000);
+  EXPECT_EQ(extent.minX, 0);
+  EXPECT_EQ(extent.maxX, 1000);
+  EXPECT_EQ(CDxfDrawingPlace::Kept(outlines, 2e9).minX, -1e9);
 }
 
 // Layers are grouped by where they lie alone: layers that fit the span
 // together share a group whatever else the drawing holds, closest first.
 TEST(DxfImport, LayersAreGroupedClosestFirst) {
-  const auto box = [](CDxfDrawingPlace& place, size_t layer, double x, double count = 1) {
-    for (int i = 0; i < count; ++i) place.add(layer, x, 0, x + 10, 10);
-  };
   const struct {
     const char* name;
     std::vector<double> layers;  // where each layer lies across, one box each
@@ -182,32 +177,85 @@ TEST(DxfImport, LayersAreGroupedClosestFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CDxfDrawingPlace place;
+    std::vector<CDxfDrawingPlace::Extent> own;
+    for (double x : c.layers) own.push_back({x, 0, x + 10, 10, false});
+    const std::vector<size_t> groups = CDxfDrawingPlace::Groups(own, 4000);
     for (size_t i = 0; i < c.layers.size(); ++i)
-      box(place, i, c.layers[i], i == 0 ? 20000 : 1);  // many entities on the first
-    for (size_t i = 0; i < c.layers.size(); ++i)
-      for (size_t j = 0; j < c.layers.size(); ++j) {
-        const CDxfDrawingPlace::Extent a = place.place(i, 1000, 4000).group;
-        const CDxfDrawingPlace::Extent b = place.place(j, 1000, 4000).group;
-        EXPECT_EQ(a.minX == b.minX && a.maxX == b.maxX, c.groups[i] == c.groups[j])
-            << i << ", " << j;
-      }
+      for (size_t j = 0; j < c.layers.size(); ++j)
+        EXPECT_EQ(groups[i] == groups[j], c.groups[i] == c.groups[j]) << i << ", " << j;
   }
 }
 
 // Beyond the layers grouped pair by pair, each still joins a group it fits
 // in: the many layers at the origin one, the two far out another.
 TEST(DxfImport, ManyLayersAreGroupedToo) {
-  CDxfDrawingPlace place;
   const size_t many = CDxfDrawingPlace::kPaired + 10;
+  std::vector<CDxfDrawingPlace::Extent> own;
   for (size_t i = 0; i < many; ++i) {
     const double x = i + 2 < many ? double(i % 50) : 500000.0 + double(i % 2) * 100;
-    place.add(i, x, 0, x + 10, 10);
+    own.push_back({x, 0, x + 10, 10, false});
   }
-  const CDxfDrawingPlace::Extent near = place.place(0, 1000, 4000).group;
-  EXPECT_EQ(near.minX, 0);
-  EXPECT_EQ(near.maxX, 59);
-  const CDxfDrawingPlace::Extent far = place.place(many - 1, 1000, 4000).group;
-  EXPECT_EQ(far.minX, 500000);
-  EXPECT_EQ(far.maxX, 500110);
+  const std::vector<size_t> groups = CDxfDrawingPlace::Groups(own, 4000);
+  for (size_t i = 0; i < many; ++i)
+    EXPECT_EQ(groups[i], i + 2 < many ? groups[0] : groups[many - 1]) << i;
+  EXPECT_NE(groups[0], groups[many - 1]);
+}
+
+// What is kept of a layer wider than a plan is where the most of its
+// outlines lie together, whatever their order: a room among its neighbours
+// is never left aside, and a room alone far away is.
+TEST(DxfImport, ALayerWiderThanAPlanKeepsWhereMostOfItsOutlinesLie) {
+  using Extent = CDxfDrawingPlace::Extent;
+  const auto room = [](double x, double y, double w = 6, double h = 4) {
+    return Extent{x, y, x + w, y + h, false};
+  };
+  std::vector<Extent> wide;  // 301 rooms every 7 m from 0 to 2,100 m
+  for (int i = 0; i <= 300; ++i) wide.push_back(room(7.0 * i, 0));
+  const auto join = [](std::vector<Extent> a, const std::vector<Extent>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<Extent> left, right, sameRight, low, high, run;
+  for (int i = 0; i < 10; ++i) {
+    left.push_back(room(10.0 * i, 0));
+    low.push_back(room(0, 10.0 * i));
+    sameRight.push_back(room(5000 + 10.0 * i, 0));
+  }
+  for (int i = 0; i < 12; ++i) {
+    right.push_back(room(5000 + 10.0 * i, 0));
+    high.push_back(room(0, 5000 + 10.0 * i));
+  }
+  for (int i = 0; i < 900; ++i) run.push_back(room(7.0 * i, 0));  // 6.3 km of rooms
+  const struct {
+    const char* name;
+    std::vector<Extent> boxes;
+    Extent kept;
+  } cases[] = {
+      {"301 rooms and one 6 km out", join(wide, {room(6000, 0)}), {0, 0, 2106, 4, false}},
+      {"all of them within the span", join(wide, {room(4000, 0)}), {0, 0, 4006, 4, false}},
+      {"10 rooms, and 12 rooms 5 km away", join(left, right), {5000, 0, 5116, 4, false}},
+      {"10 rooms, and 12 rooms 5 km above", join(low, high), {0, 5000, 6, 5114, false}},
+      {"as many rooms either side: the left", join(left, sameRight), {0, 0, 96, 4, false}},
+      {"an outline larger than the span is never kept",
+       {room(0, 0, 5000, 4), room(6000, 0), room(6010, 0)},
+       {6000, 0, 6016, 4, false}},
+      {"6.3 km of rooms every 7 m: those of the first 4.19 km",
+       run,
+       {0, 0, 7.0 * 598 + 6, 4, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Extent> boxes = c.boxes;
+    for (int order = 0; order < 4; ++order) {
+      SCOPED_TRACE(order);
+      if (order == 1) std::reverse(boxes.begin(), boxes.end());
+      if (order > 1) std::shuffle(boxes.begin(), boxes.end(), std::mt19937(order));
+      const Extent kept = CDxfDrawingPlace::Kept(boxes, 4192);
+      ASSERT_FALSE(kept.empty);
+      EXPECT_EQ(kept.minX, c.kept.minX);
+      EXPECT_EQ(kept.minY, c.kept.minY);
+      EXPECT_EQ(kept.maxX, c.kept.maxX);
+      EXPECT_EQ(kept.maxY, c.kept.maxY);
+    }
+  }
 }

@@ -360,7 +360,7 @@ TEST(DxfReading, FileCutAfterItsEntitiesKeepsTheirOutlines) {
 // The layer list notes where each layer's entities are, and reading a layer
 // then reads only them: layers interleaved with others read as when the
 // whole file is read; a file changed between the two steps is read anew,
-// and so is a second layer read after the first (the notes are let go).
+// and a second layer read after the first is read where it lies too.
 TEST(DxfReading, ALayerReadsWhereTheListingFoundItsEntities) {
   const Pairs interleaved =
       Join({Rectangle("A", 0, 0, 400, 300),

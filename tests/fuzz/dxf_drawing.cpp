@@ -2,7 +2,27 @@
 // where each layer lies, each of the first layers' outlines as rooms, and the
 // whole import of one layer into a project. The input's last byte chooses
 // the scale and the layer imported.
+//
+// It stops on what no drawing may give:
+//  - a closed outline of a layer that lies within the reach once placed, yet
+//    is neither imported nor counted as left out (nor one beyond it left
+//    uncounted);
+//  - an imported corner that is not the placed value of a vertex of its
+//    layer: the floor of its millimetres, less the layer's shift, as a
+//    float;
+//  - an import of a layer that differs from the import of the same layer of
+//    the same drawing with its entities in the opposite order, wherever the
+//    two orders join the same outlines.
+#include <QByteArrayList>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimport.h"
@@ -18,13 +38,23 @@ namespace {
 // and at the largest ratio the dialog takes.
 constexpr double kScales[] = {1, 1000, 25.4, 1e6};
 
+// A layer's name as the import compares it: ASCII letters without case.
+std::string Key(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return name;
+}
+
+// Chooses the layer of a name and the scale.
 class Prompt : public CDxfImportPrompt {
  public:
-  Prompt(QString file, int layer, double scale) : file_(file), layer_(layer), scale_(scale) {}
+  Prompt(QString file, std::string layer, double scale)
+      : file_(file), layer_(std::move(layer)), scale_(scale) {}
   QString chooseFile() override { return file_; }
   bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex =
-        import.getLayers().empty() ? -1 : layer_ % static_cast<int>(import.getLayers().size());
+    *layerIndex = -1;
+    for (size_t i = 0; i < import.getLayers().size(); ++i)
+      if (Key(import.getLayers()[i].rawName) == layer_) *layerIndex = static_cast<int>(i);
     *scale = scale_;
     return true;
   }
@@ -32,9 +62,212 @@ class Prompt : public CDxfImportPrompt {
 
  private:
   QString file_;
-  int layer_;
+  std::string layer_;
   double scale_;
 };
+
+[[noreturn]] void Fail(const char* what, const std::string& layer) {
+  std::fprintf(stderr, "dxf_drawing: %s (layer \"%s\")\n", what, layer.c_str());
+  std::abort();
+}
+
+using Corner = std::pair<double, double>;
+using Corners = std::vector<Corner>;
+
+// Where the plan puts a vertex: the floor of its millimetres less the
+// shift, as a float. Only values within twice the reach can be corners.
+bool Placed(double v, double scale, double shift, double* out) {
+  const double mm = scale * v - shift;
+  if (!(std::abs(mm) <= 2 * CDxfRoomImport::MaxReach())) return false;
+  *out = std::floor(static_cast<float>(mm));
+  return true;
+}
+
+Corners SortedCorners(const CPolyShape& shape) {
+  Corners out;
+  for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// What one layer's import gives.
+struct LayerImport {
+  bool read = false;
+  CDxfRoomImport::Shift shift;
+  int apart = 0;
+  std::vector<Corners> rooms;  // sorted
+  CDxfRoomImport::LeftOut left;
+};
+
+// Joined outlines compared whatever their first vertex and direction.
+std::vector<Corners> Canonical(const std::vector<DxfPolygon>& polygons) {
+  std::vector<Corners> out;
+  for (const DxfPolygon& p : polygons) {
+    Corners c;
+    for (int i = 0; i < p.vertexCount(); ++i) c.emplace_back(p.x(i), p.y(i));
+    std::sort(c.begin(), c.end());
+    out.push_back(std::move(c));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Checks the outlines of one layer placed as `placement` says against the
+// layer's vertices; returns what was imported.
+LayerImport CheckLayer(const CDxfImport::DxfLayer& layer, const std::string& name, double scale,
+                       const CDxfRoomImport::Placement& placement) {
+  LayerImport out;
+  out.read = true;
+  out.shift = placement.shift;
+  out.apart = static_cast<int>(placement.apart);
+  const double reach = CDxfRoomImport::MaxReach();
+  std::set<Corner> placed;
+  int within = 0, beyond = 0;
+  for (const DxfPolygon& polygon : layer.polygons) {
+    if (polygon.vertexCount() < 3) continue;
+    bool inside = true;
+    for (int i = 0; i < polygon.vertexCount(); ++i) {
+      double x = 0, y = 0;
+      const bool px = Placed(polygon.x(i), scale, placement.shift.x, &x);
+      const bool py = Placed(polygon.y(i), scale, placement.shift.y, &y);
+      if (px && py) placed.emplace(x, y);
+      inside = inside && px && py && std::abs(x) <= reach && std::abs(y) <= reach;
+    }
+    ++(inside ? within : beyond);
+  }
+  const std::vector<CPolyShape> outlines =
+      CDxfRoomImport::Outlines(layer, scale, placement.shift, &out.left);
+  const CDxfRoomImport::LeftOut& left = out.left;
+  if (static_cast<int>(outlines.size()) + left.crossing != within)
+    Fail("an outline within the reach was neither imported nor counted", name);
+  if (left.tooFar + left.tooLarge + left.unplaceable != beyond)
+    Fail("an outline beyond the reach was not counted", name);
+  for (const CPolyShape& outline : outlines) {
+    out.rooms.push_back(SortedCorners(outline));
+    for (const Corner& corner : out.rooms.back())
+      if (!placed.count(corner)) Fail("a corner is no placed vertex of its layer", name);
+  }
+  std::sort(out.rooms.begin(), out.rooms.end());
+  return out;
+}
+
+// Layers read to see whether two orders join the same outlines: up to this
+// many.
+constexpr int kJoinedLayers = 64;
+
+// The import of a drawing: each of its first layers, and the whole command
+// for the layer `chosen` (by its key; the one the input chooses when empty).
+struct DrawingImport {
+  std::map<std::string, LayerImport> layers;  // by key
+  // The outlines each layer joins, by key; empty when a layer was not read.
+  std::map<std::string, std::vector<Corners>> joined;
+  bool allJoined = true;  // every layer was read for `joined`
+  std::string chosen;
+  std::vector<Corners> rooms;  // of the whole command, sorted
+};
+
+DrawingImport Import(const QString& path, int choice, double scale, std::string chosen) {
+  DrawingImport out;
+  CDxfImport import;
+  if (!import.readLayers(path)) return out;
+  const int count = static_cast<int>(import.getLayers().size());
+  if (count == 0) return out;
+  const CDxfImport::DrawingPlace drawing = import.drawingPlace(scale, CDxfRoomImport::MaxReach());
+  out.allJoined = count <= kJoinedLayers;
+  for (int i = 0; i < std::min(count, kJoinedLayers); ++i) {
+    const std::string name = import.getLayers()[static_cast<size_t>(i)].rawName;
+    if (import.readLayer(path, i, scale))
+      out.joined[Key(name)] = Canonical(import.getSelectedLayer()->polygons);
+    else
+      out.joined[Key(name)] = {{{-1, -1}}};
+  }
+  for (int i = 0; i < std::min(count, 4); ++i) {
+    const std::string name = import.getLayers()[static_cast<size_t>(i)].rawName;
+    const CDxfRoomImport::Placement placement = CDxfRoomImport::Place(drawing, i);
+    if (!import.readLayer(path, i, scale)) {
+      out.layers[Key(name)] = LayerImport();
+      continue;
+    }
+    out.layers[Key(name)] = CheckLayer(*import.getSelectedLayer(), name, scale, placement);
+  }
+  if (chosen.empty())
+    chosen = Key(import.getLayers()[static_cast<size_t>(choice / 4 % count)].rawName);
+  out.chosen = chosen;
+  int index = -1;
+  for (int i = 0; i < count; ++i)
+    if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == chosen) index = i;
+  if (index < 0 || !import.readLayer(path, index, scale)) return out;
+  const CDxfImport::DxfLayer layer = *import.getSelectedLayer();
+  const CDxfRoomImport::Placement placement = CDxfRoomImport::Place(drawing, index);
+  const LayerImport expected = CheckLayer(layer, chosen, scale, placement);
+  out.layers[chosen] = expected;
+
+  // The whole command into an empty project: every room and column is an
+  // outline of the layer, placed.
+  CQuantoraDoc doc;
+  CSilentEditAdapter adapter;
+  CEditController controller(doc, adapter);
+  Prompt prompt(path, chosen, scale);
+  CDxfRoomImport::Run(controller, prompt, choice % 4);
+  std::set<Corner> placed;
+  for (const Corners& room : expected.rooms) placed.insert(room.begin(), room.end());
+  size_t shapes = 0;
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+    out.rooms.push_back(SortedCorners(system->GetRoofShape()));
+    ++shapes;
+    for (const auto& column : system->GetColumns().GetList()) {
+      out.rooms.push_back(SortedCorners(*column));
+      ++shapes;
+    }
+  }
+  for (const Corners& room : out.rooms)
+    for (const Corner& corner : room)
+      if (!placed.count(corner))
+        Fail("an imported corner is no placed vertex of its layer", chosen);
+  if (shapes != expected.rooms.size())
+    Fail("the import brought in other outlines than the layer's", chosen);
+  std::sort(out.rooms.begin(), out.rooms.end());
+  return out;
+}
+
+// The input with the entities of its ENTITIES section in the opposite
+// order; false when the input is not pairs of lines with one whole ENTITIES
+// section.
+bool Reversed(const QByteArray& input, QByteArray* out) {
+  QByteArrayList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < input.size(); ++i)
+    if (input[i] == '\n') {
+      lines << input.mid(start, i + 1 - start);
+      start = i + 1;
+    }
+  const QByteArray rest = input.mid(start);
+  const auto code = [&](qsizetype k) { return lines[k].trimmed(); };
+  qsizetype begin = -1, end = -1;
+  for (qsizetype k = 0; k + 3 < lines.size(); k += 2) {
+    if (begin < 0 && code(k) == "0" && code(k + 1) == "SECTION" && code(k + 2) == "2" &&
+        code(k + 3) == "ENTITIES") {
+      begin = k + 4;
+      k += 2;
+    } else if (begin >= 0 && k >= begin && code(k) == "0" && code(k + 1) == "ENDSEC") {
+      end = k;
+      break;
+    }
+  }
+  if (begin < 0 || end < 0) return false;
+  std::vector<QByteArray> entities;
+  for (qsizetype k = begin; k < end; k += 2) {
+    if (code(k) == "0") entities.emplace_back();
+    if (entities.empty()) return false;
+    entities.back() += lines[k] + lines[k + 1];
+  }
+  out->clear();
+  for (qsizetype k = 0; k < begin; ++k) *out += lines[k];
+  for (auto it = entities.rbegin(); it != entities.rend(); ++it) *out += *it;
+  for (qsizetype k = end; k < lines.size(); ++k) *out += lines[k];
+  *out += rest;
+  return true;
+}
 
 }  // namespace
 
@@ -44,23 +277,30 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const QString path = fuzzsupport::WriteInput(data, size, QStringLiteral("input.dxf"));
   const int choice = size > 0 ? data[size - 1] : 0;
   const double scale = kScales[choice % std::size(kScales)];
-  CDxfImport import;
-  if (!import.readLayers(path)) return 0;
-  const int layers = std::min(static_cast<int>(import.getLayers().size()), 4);
-  for (int i = 0; i < layers; ++i) {
-    const CDxfDrawingPlace::Place place = import.layerPlace(i, scale, CDxfRoomImport::MaxReach());
-    if (!import.readLayer(path, i, scale)) continue;
-    CDxfRoomImport::LeftOut left;
-    CDxfRoomImport::Outlines(*import.getSelectedLayer(), scale,
-                             CDxfRoomImport::DrawingShift(place.group), &left);
+  const DrawingImport first = Import(path, choice, scale, {});
+  QByteArray reversed;
+  if (first.chosen.empty() || !Reversed(input, &reversed)) return 0;
+  const QString other =
+      fuzzsupport::WriteInput(reinterpret_cast<const uint8_t*>(reversed.data()),
+                              static_cast<size_t>(reversed.size()), QStringLiteral("reversed.dxf"));
+  const DrawingImport second = Import(other, choice, scale, first.chosen);
+  // Only where both orders join the same outlines in every layer.
+  if (!first.allJoined || !second.allJoined || first.joined != second.joined) return 0;
+  for (const auto& [key, layer] : first.layers) {
+    const auto it = second.layers.find(key);
+    if (it == second.layers.end()) continue;
+    const LayerImport& again = it->second;
+    if (layer.shift.x != again.shift.x || layer.shift.y != again.shift.y ||
+        layer.apart != again.apart || layer.rooms != again.rooms ||
+        layer.left.tooFar != again.left.tooFar || layer.left.tooLarge != again.left.tooLarge ||
+        layer.left.crossing != again.left.crossing)
+      Fail("the entities in another order give another import", key);
   }
-  CQuantoraDoc doc;
-  CSilentEditAdapter adapter;
-  CEditController controller(doc, adapter);
-  Prompt prompt(path, choice / static_cast<int>(std::size(kScales)), scale);
-  CDxfRoomImport::Run(controller, prompt, choice % 4);
+  if (first.rooms != second.rooms)
+    Fail("the entities in another order give another import", first.chosen);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
@@ -82,17 +83,18 @@ TEST_F(DxfRoomImportTest, PolygonsBecomeRoomsColumnsAndSkips) {
   ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
   ASSERT_EQ(Systems().GetCount(), 1u);
   CGridSystem* room = Systems().GetHead();
-  // Moved by whole metres to the origin first (the stray outline of the
-  // other layer left aside): every millimetre kept.
+  // Moved by whole metres near the origin, every millimetre kept, and clear
+  // of where the other layer's outline lies, at the origin: 20 m below it.
   EXPECT_EQ(Sorted(room->GetRoofShape()),
-            (std::vector<std::pair<float, float>>{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
+            (std::vector<std::pair<float, float>>{
+                {0, -20000}, {0, -12000}, {10000, -20000}, {10000, -12000}}));
   ASSERT_EQ(room->GetColumns().GetList().GetCount(), 1u);
   EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
             (std::vector<std::pair<float, float>>{
-                {2000, 2000}, {2000, 3000}, {3000, 2000}, {3000, 3000}}));
+                {2000, -18000}, {2000, -17000}, {3000, -18000}, {3000, -17000}}));
   EXPECT_EQ(controller.Context().SnapOrigin(), CFPoint(room->GetRoofShape().GetFirstPoint()));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_TRUE(ui.messages[0].text.startsWith("The layer reaches more than"))
+  EXPECT_TRUE(ui.messages[0].text.startsWith("The layers of this drawing lie farther apart"))
       << ui.messages[0].text.toStdString();
   // One undo step takes the whole import back.
   doc.Undo();
@@ -266,6 +268,12 @@ TEST_F(DxfRoomImportTest, WhatTheLayerLeavesOutIsSaid) {
        1000,
        0,
        {"Nothing to import in layer ROOMS.", "1 outline(s) of the layer cross themselves"}},
+      {"a room and a triangle within one millimetre",
+       Join({Rectangle("ROOMS", 0, 0, 10, 8),
+             LwPolyline("ROOMS", {{20, 0}, {20.0004, 0}, {20.0004, 0.0004}})}),
+       1000,
+       1,
+       {"1 outline(s) of the layer cross themselves or enclose no area"}},
       {"a polyline folding back along one line",
        Join({Rectangle("ROOMS", 0, 0, 10, 8), LwPolyline("ROOMS", {{20, 0}, {30, 0}, {25, 0}})}),
        1000,
@@ -344,17 +352,38 @@ TEST(DxfRoomImportText, TheReachAndTheMoveAreWrittenInTheUsersFormat) {
     const QString plan = locale.toString(2 * CDxfRoomImport::MaxReach() / 1e6, 'f', 1) + " km";
     const QString large = CDxfRoomImport::LeftOutText(0, 0, 0, 0, 1);
     EXPECT_TRUE(large.contains("more than " + plan)) << large.toStdString();
+    // The layer itself beyond the reach, moved with layers that are, and
+    // put apart from the other layers of its drawing.
+    CDxfRoomImport::Placement beyond;
+    beyond.shift = {3000000, -2500000};
+    beyond.beyond = true;
+    CDxfRoomImport::Placement with = beyond;
+    with.beyond = false;
+    with.alike = 2;
+    with.alikeWithin = 2994500;
+    CDxfRoomImport::Placement apart = beyond;
+    apart.apart = CDxfRoomImport::Placement::Apart::Cleared;
+    apart.landed = {-1503000, 20000, 1503000, 24000, false};
     for (const QString& text :
-         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::MovedText({3000000, -2500000}, 1),
-          CDxfRoomImport::MovedText({3000000, -2500000}, 1, false)})
+         {CDxfRoomImport::LeftOutText(0, 1), CDxfRoomImport::MovedText(beyond, 1),
+          CDxfRoomImport::MovedText(with, 1)})
       EXPECT_TRUE(text.contains("more than " + km)) << text.toStdString();
-    // The layer itself beyond the reach, and moved with layers that are.
-    for (const bool beyond : {true, false}) {
-      const QString moved = CDxfRoomImport::MovedText({3000000, -2500000}, 1, beyond);
+    for (const auto* placement : {&beyond, &with, &apart}) {
+      const QString moved = CDxfRoomImport::MovedText(*placement, 1);
       EXPECT_TRUE(moved.contains("moved by " + locale.toString(-3000.0, 'f', 0) + " m across and " +
                                  locale.toString(2500.0, 'f', 0) + " m up"))
           << moved.toStdString();
     }
+    const QString within = CDxfRoomImport::MovedText(with, 1);
+    EXPECT_TRUE(within.contains("2 other layer(s) of this drawing, lying within " +
+                                locale.toString(2994.5, 'f', 1) + " m of it"))
+        << within.toStdString();
+    const QString where = CDxfRoomImport::MovedText(apart, 1);
+    EXPECT_TRUE(where.contains("from " + locale.toString(-1503.0, 'f', 0) + " m to " +
+                               locale.toString(1503.0, 'f', 0) + " m across and from " +
+                               locale.toString(20.0, 'f', 0) + " m to " +
+                               locale.toString(24.0, 'f', 0) + " m up"))
+        << where.toStdString();
   }
 }
 
@@ -535,6 +564,223 @@ TEST_F(DxfRoomImportTest, EveryLayerComesInBesideTheLayersNearIt) {
       ASSERT_EQ(moves.size(), 2u);
       EXPECT_EQ(moves[0], moves[1]);
     }();
+}
+
+// A drawing comes in alike whatever the order of its entities: the part
+// kept of a layer wider than a plan is where most of its outlines lie
+// together, lines that close nothing move nothing, and layers too far apart
+// to share one move are put clear of one another and of the rooms already
+// in the plan, so that no room lands on another.
+TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
+  // A 6 x 4 m room at (x, y) in metres on `layer`.
+  const auto room = [](const std::string& layer, double x, double y) {
+    return Rectangle(layer, x, y, x + 6, y + 4);
+  };
+  const auto add = [](Pairs& to, const Pairs& more) {
+    to.insert(to.end(), more.begin(), more.end());
+  };
+  Pairs wide;  // 301 rooms every 7 m from 0 to 2,100 m
+  for (int i = 0; i <= 300; ++i) add(wide, room("WIDE", 7.0 * i, 0));
+  Pairs building;  // 200 rooms of 0.5 x 0.5 m from 1,990 to 2,099.95 m
+  for (int i = 0; i < 200; ++i) {
+    const double x = 1990 + 0.55 * i;
+    add(building, Rectangle("ROOMS", x, 0, x + 0.5, 0.5));
+  }
+  Pairs many;  // 1,100 layers, one room each, 10 m apart
+  std::vector<std::string> manyNames;
+  for (int i = 0; i < 1100; ++i) {
+    manyNames.push_back(QString("R%1").arg(i, 4, 10, QChar('0')).toStdString());
+    add(many, room(manyNames.back(), 10.0 * i, 0));
+  }
+  const QString alike = "other layer(s) of this drawing, lying within";
+  const QString apart = "clear of the rooms already in the plan";
+  const struct {
+    const char* name;
+    std::vector<std::string> layers;    // the layer table
+    Pairs entities;                     // in the order written
+    std::vector<std::string> imported;  // one after the other
+    size_t rooms;                       // in the plan after them all
+    QStringList said;                   // parts of what is told
+  } cases[] = {
+      {"a layer of 301 rooms every 7 m, and one room 6 km out first",
+       {"WIDE"},
+       Join({room("WIDE", 6000, 0), wide}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 outline(s) of the layer were left out"}},
+      {"a layer of 301 rooms every 7 m, and one room 6 km out last",
+       {"WIDE"},
+       Join({wide, room("WIDE", 6000, 0)}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 outline(s) of the layer were left out"}},
+      {"a layer of 301 rooms every 7 m, and a loose line 6 km out",
+       {"WIDE"},
+       Join({Line("WIDE", 6000, 0, 6005, 3), wide}),
+       {"WIDE"},
+       301,
+       {"was moved by", "1 line(s) of the layer close no outline"}},
+      {"200 rooms 1,990 to 2,099.5 m out, and a loose line 6 km out",
+       {"ROOMS"},
+       Join({building, Line("ROOMS", 6000, 0, 6005, 3)}),
+       {"ROOMS"},
+       200,
+       {"moved by " + QLocale().toString(-1990.0, 'f', 0) + " m across",
+        "1 line(s) of the layer close no outline"}},
+      {"layers 4.19 km apart",
+       {"A", "B"},
+       Join({room("A", 0, 0), room("B", 4190, 0)}),
+       {"A", "B"},
+       2,
+       {apart}},
+      {"layers 4.19 km apart, the far one first",
+       {"A", "B"},
+       Join({room("A", 0, 0), room("B", 4190, 0)}),
+       {"B", "A"},
+       2,
+       {apart}},
+      {"a chain of layers 1.5 km apart",
+       {"K1", "K2", "K3", "K4", "K5"},
+       Join({room("K1", 0, 0), room("K2", 1500, 0), room("K3", 3000, 0), room("K4", 4500, 0),
+             room("K5", 6000, 0)}),
+       {"K1", "K2", "K3", "K4", "K5"},
+       5,
+       {apart, alike}},
+      {"1,100 layers 10 m apart",
+       manyNames,
+       many,
+       {"R0000", "R0419", "R0838", "R1099"},
+       4,
+       {apart}},
+      {"layers at 0, 2.15 and 4.2 km",
+       {"A", "B", "C"},
+       Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)}),
+       {"A", "B", "C"},
+       3,
+       {apart, alike}},
+      {"a layer moved with another 3 km away",
+       {"A", "B"},
+       Join({room("A", 100, 50), room("B", 3100, 50)}),
+       {"A", "B"},
+       2,
+       {"lying within " + QLocale().toString(3000.0, 'f', 0) + " m of it"}},
+  };
+  // The entities of a drawing one by one.
+  const auto entities = [](const Pairs& pairs) {
+    std::vector<Pairs> out;
+    for (const auto& pair : pairs) {
+      if (pair.first == 0) out.emplace_back();
+      out.back().push_back(pair);
+    }
+    return out;
+  };
+  struct Import {
+    std::vector<std::vector<std::pair<float, float>>> rooms;  // sorted
+    std::vector<QString> said;
+    bool operator==(const Import&) const = default;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Import> imports;
+    const std::vector<Pairs> written = entities(c.entities);
+    for (int order = 0; order < 5; ++order) {
+      SCOPED_TRACE(testing::Message() << "order " << order);
+      std::vector<Pairs> shuffled = written;
+      if (order == 1) std::reverse(shuffled.begin(), shuffled.end());
+      if (order > 1) std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(order));
+      Pairs all;
+      for (const Pairs& entity : shuffled) all.insert(all.end(), entity.begin(), entity.end());
+      prompt.file = files.write(Text(Drawing(c.layers, all)));
+      prompt.ratio = 1000;
+      CQuantoraDoc fresh;
+      fresh.GetSettings().SetAutoDimension(0);  // walls measured by hand are not wanted here
+      CEditController freshController(fresh, adapter);
+      Import import;
+      for (const std::string& layer : c.imported) {
+        prompt.layer = QString::fromStdString(layer);
+        ui.messages.clear();
+        ASSERT_TRUE(CDxfRoomImport::Run(freshController, prompt, 1)) << layer;
+        for (const auto& message : ui.messages) import.said.push_back(message.text);
+      }
+      const auto& systems = fresh.GetActiveSpace()->GetGridSystems();
+      EXPECT_EQ(systems.GetCount(), c.rooms);
+      struct Box {
+        float minX, minY, maxX, maxY;
+      };
+      std::vector<Box> boxes;
+      for (const auto& system : systems) {
+        import.rooms.push_back(Sorted(system->GetRoofShape()));
+        Box box{1e30f, 1e30f, -1e30f, -1e30f};
+        for (const auto& [x, y] : import.rooms.back())
+          box = {std::min(box.minX, x), std::min(box.minY, y), std::max(box.maxX, x),
+                 std::max(box.maxY, y)};
+        boxes.push_back(box);
+      }
+      std::sort(import.rooms.begin(), import.rooms.end());
+      // No room lies on another.
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const auto& a = boxes[i];
+          const auto& b = boxes[j];
+          EXPECT_FALSE(a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY)
+              << "rooms " << i << " and " << j << " at " << a.minX << ", " << a.minY;
+        }
+      if (order == 0) {
+        const QString told = QStringList(import.said.begin(), import.said.end()).join('\n');
+        for (const QString& part : c.said) EXPECT_TRUE(told.contains(part)) << told.toStdString();
+      }
+      imports.push_back(std::move(import));
+    }
+    for (size_t order = 1; order < imports.size(); ++order) {
+      EXPECT_EQ(imports[order].rooms, imports[0].rooms) << "order " << order;
+      EXPECT_EQ(imports[order].said, imports[0].said) << "order " << order;
+    }
+  }
+}
+
+// A layer put apart from the other layers of its drawing goes clear of the
+// rooms already in the plan too, and the layers that lie with it follow it
+// there: an outline inside one of its rooms becomes that room's column.
+TEST_F(DxfRoomImportTest, ALayerPutApartGoesClearOfTheRoomsOfThePlan) {
+  // Where the layer would go with only the drawing's other layer to keep
+  // clear of: 20 m below it.
+  viewscene::AddRoom(doc, -5000, -25000, 10000, 10000);
+  prompt.file = files.write(Text(Drawing(
+      {"A", "B", "COLUMNS"}, Join({Rectangle("A", 0, 0, 6, 4), Rectangle("B", 4190, 0, 4196, 4),
+                                   Rectangle("COLUMNS", 4192, 1, 4193, 2)}))));
+  for (const char* layer : {"B", "COLUMNS", "A"}) {
+    SCOPED_TRACE(layer);
+    prompt.layer = layer;
+    ui.messages.clear();
+    ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 1));
+    if (std::string(layer) == "B") {
+      ASSERT_FALSE(ui.messages.empty());
+      EXPECT_TRUE(ui.messages.back().text.contains("clear of the rooms already in the plan"))
+          << ui.messages.back().text.toStdString();
+    }
+  }
+  ASSERT_EQ(Systems().GetCount(), 3u);
+  std::vector<std::vector<std::pair<float, float>>> rooms;
+  for (const auto& system : Systems()) rooms.push_back(Sorted(system->GetRoofShape()));
+  for (size_t i = 0; i < rooms.size(); ++i)
+    for (size_t j = i + 1; j < rooms.size(); ++j) {
+      const auto& a = rooms[i];
+      const auto& b = rooms[j];
+      EXPECT_FALSE(a.front().first < b.back().first && b.front().first < a.back().first &&
+                   a.front().second < b.back().second && b.front().second < a.back().second)
+          << i << " lies on " << j;
+    }
+  // A lies where the drawing has it; B has the column, 2 m in and 1 m up.
+  EXPECT_EQ(rooms[2],
+            (std::vector<std::pair<float, float>>{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
+  const CGridSystem* b = nullptr;
+  int index = 0;
+  for (const auto& system : Systems())
+    if (index++ == 1) b = system.get();
+  ASSERT_EQ(b->GetColumns().GetList().GetCount(), 1u);
+  const auto column = Sorted(*b->GetColumns().GetList().GetHead());
+  EXPECT_EQ(column.front().first - rooms[1].front().first, 2000);
+  EXPECT_EQ(column.front().second - rooms[1].front().second, 1000);
 }
 
 // Within the reach a corner is the floor of its millimetres as a float; a

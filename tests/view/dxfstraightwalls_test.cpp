@@ -51,7 +51,7 @@ CDxfRoomImport::Shift ShiftOf(const DxfPolygon& polygon, double scale) {
   CDxfDrawingPlace place;
   for (int i = 0; i < polygon.vertexCount(); ++i)
     place.add(0, polygon.x(i), polygon.y(i), polygon.x(i), polygon.y(i));
-  CDxfDrawingPlace::Extent extent = place.place(0, 1e300, 1e300).group;
+  CDxfDrawingPlace::Extent extent = place.whole(0);
   extent.minX *= scale;
   extent.minY *= scale;
   extent.maxX *= scale;

@@ -561,6 +561,39 @@ void WriteDxfSeeds() {
     drawing.pop_back();
     put("without_table_or_end", 5, drawing);
   }
+  // Layers that a shift moves kilometres, in metres (the last byte 1 + 4 k
+  // takes 1000 mm a unit and imports layer k): layers 4.19 km apart, a
+  // chain 1.5 km apart, layers at 0, 2.15 and 4.2 km, and a layer of rooms
+  // every 7 m with a room and a loose line 6 km out.
+  {
+    const auto room = [](const std::string& layer, double x, double y) {
+      return Rectangle(layer, x, y, x + 6, y + 4);
+    };
+    put("far_layers", 1 + 4 * 1, Drawing({"A", "B"}, Join({room("A", 0, 0), room("B", 4190, 0)})));
+    put("far_chain", 1 + 4 * 3,
+        Drawing({"K1", "K2", "K3", "K4", "K5"},
+                Join({room("K1", 0, 0), room("K2", 1500, 0), room("K3", 3000, 0),
+                      room("K4", 4500, 0), room("K5", 6000, 0)})));
+    put("far_three", 1 + 4 * 1,
+        Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)})));
+    Pairs wide = Join({room("WIDE", 6000, 0), Line("WIDE", 6000, 10, 6005, 13)});
+    for (int i = 0; i <= 30; ++i) wide = Join({wide, room("WIDE", 70.0 * i, 0)});
+    put("far_wide", 1, Drawing({"WIDE"}, wide));
+  }
+  // Walls a float step short of whole millimetres: 3999.99998 and
+  // 1234.99999 mm, at the origin and 3 km out (the last byte 4 k takes a
+  // millimetre a unit); and 3.99999998 m in metres.
+  put("float_step", 4 * 1,
+      Drawing(
+          {"NEAR", "FAR"},
+          Join({LwPolyline("NEAR",
+                           {{0, 0}, {3999.99998, 0}, {3999.99998, 1234.99999}, {0, 1234.99999}}),
+                LwPolyline("FAR", {{3e6, 0},
+                                   {3e6 + 3999.99998, 0},
+                                   {3e6 + 3999.99998, 1234.99999},
+                                   {3e6, 1234.99999}})})));
+  put("float_step_metres", 1,
+      Drawing({"M"}, Rectangle("M", 2500, 0.30000001, 2503.99999998, 2.01)));
 }
 
 void WriteSeeds() {
