@@ -632,16 +632,6 @@ bool SameEnd(const RoomTakeoff::Piece& p, double x, double y, const RoomTakeoff:
 // The first thing two take-offs differ in, or nothing: result, cells,
 // quantities and money, and with `lines` the trace and the pieces too (their
 // ends within `noise`).
-// The take-off with the ends of its pieces moved by (dx, dy).
-RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
-  for (auto& p : t.pieces) {
-    p.x0 += dx;
-    p.x1 += dx;
-    p.y0 += dy;
-    p.y1 += dy;
-  }
-  return t;
-}
 
 // Whether two pieces lie on one line, each end of the one within `noise` of
 // the other's line, and their ends lie whole millimetres apart along x and

@@ -190,15 +190,6 @@ bool SameButTees(RoomTakeoff a, RoomTakeoff b, double noise) {
   return Difference(a, b, noise).empty();
 }
 
-RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
-  for (auto& p : t.pieces) {
-    p.x0 += dx;
-    p.x1 += dx;
-    p.y0 += dy;
-    p.y1 += dy;
-  }
-  return t;
-}
 
 class FrameUnseenTest : public ::testing::Test {
  protected:

@@ -116,3 +116,14 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   }
   return t;
 }
+
+// The take-off with the ends of its pieces moved by (dx, dy).
+inline RoomTakeoff PiecesMoved(RoomTakeoff t, double dx, double dy) {
+  for (auto& p : t.pieces) {
+    p.x0 += dx;
+    p.x1 += dx;
+    p.y0 += dy;
+    p.y1 += dy;
+  }
+  return t;
+}
