@@ -190,7 +190,6 @@ bool SameButTees(RoomTakeoff a, RoomTakeoff b, double noise) {
   return Difference(a, b, noise).empty();
 }
 
-
 class FrameUnseenTest : public ::testing::Test {
  protected:
   CScopedRecordingUserInterface ui;
