@@ -160,6 +160,9 @@ CDlgNewShape::CDlgNewShape(CQuantoraView& view, CPolyShape& outline, int unit, Q
 }
 
 CDlgNewShape::~CDlgNewShape() {
+  // An ended dialog has let go of its view already, and waits for its
+  // deletion, which may come after the view is gone.
+  if (m_closed) return;
   CEditContext& context = m_view.Controller().Context();
   if (context.NewShapeDialog() == this) context.SetNewShapeDialog(nullptr);
 }

@@ -105,6 +105,27 @@ TEST_F(ShapeDialogLife, ItGoesWithItsView) {
   EXPECT_FALSE(Has(6500, 4000));
 }
 
+// A new-shape dialog that has ended waits for its deletion; its view may go
+// first (closed in the same event), and the dialog must not reach back to it.
+// The sanitizer build reports the reach.
+TEST_F(ShapeDialogLife, AnEndedNewShapeDialogIsDeletedSafelyAfterItsView) {
+  CPolyShape outline;
+  for (bool child : {false, true}) {
+    SCOPED_TRACE(child ? "a child of the view" : "a window of its own");
+    QPointer<CDlgNewShape> dialog =
+        new CDlgNewShape(*view, outline, 0, child ? view.get() : nullptr);
+    dialog->show();
+    dialog->reject();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(view->Controller().Context().NewShapeDialog(), nullptr);
+    view.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    view = std::make_unique<CQuantoraView>(doc);
+    InstallRoomCommands(*view);
+  }
+}
+
 TEST_F(ShapeDialogLife, RotateRefusesATurnThroughTheWallsAndStaysOpen) {
   // A column 4500 mm long in a room 4000 mm deep: a quarter turn cannot be.
   CColumn* column = viewscene::AddColumn(*system, 500, 1500, 5000, 2100);
