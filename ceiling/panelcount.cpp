@@ -7,7 +7,6 @@
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/services.h"
-#include "geometry/tolerance.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 
@@ -21,13 +20,13 @@ constexpr float kNothingHeld = -std::numeric_limits<float>::infinity();
 constexpr double kPackingSlack = 1.0;
 
 // Whether a piece of pw x ph fits an offcut of cw x ch upright, or turned,
-// with the packing slack and `slack` on top.
-bool FitsUpright(float cw, float ch, float pw, float ph, double slack) {
-  return pw - kPackingSlack <= cw + slack && ph - kPackingSlack <= ch + slack;
+// with the packing slack.
+bool FitsUpright(float cw, float ch, float pw, float ph) {
+  return pw <= cw + kPackingSlack && ph <= ch + kPackingSlack;
 }
 
-bool Fits(float cw, float ch, float pw, float ph, double slack) {
-  return FitsUpright(cw, ch, pw, ph, slack) || FitsUpright(cw, ch, ph, pw, slack);
+bool Fits(float cw, float ch, float pw, float ph) {
+  return FitsUpright(cw, ch, pw, ph) || FitsUpright(cw, ch, ph, pw);
 }
 
 // Width and height of the bounding box of a piece.
@@ -40,12 +39,10 @@ CFPoint PieceSize(const CCell& piece) {
 
 // Cuts pw x ph from the corner of cw x ch and appends the two leftovers,
 // keeping the larger full-length strip whole (the full-width one on a tie).
-// Strips whose areas differ by no more than sides `slack` off their lengths
-// make are a tie.
-void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph, double slack) {
+void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph) {
   const float a = (cw - pw) * ch;
   const float b = (ch - ph) * cw;
-  if (b < a - slack * (static_cast<double>(cw) + ch)) {
+  if (b < a) {
     into.Append(cw - pw, ch);
     into.Append(pw, ch - ph);
   } else {
@@ -95,24 +92,23 @@ void CPanelOffcuts::Update(int slot) {
   }
 }
 
-int CPanelOffcuts::Descend(int node, float shortSide, float longSide, double slack) const {
+int CPanelOffcuts::Descend(int node, float shortSide, float longSide) const {
   const size_t n = static_cast<size_t>(node);
   // Whatever fits has a shorter side and a longer side at least this large.
-  if (!(shortSide - kPackingSlack <= m_maxShort[n] + slack &&
-        longSide - kPackingSlack <= m_maxLong[n] + slack))
+  if (!(shortSide <= m_maxShort[n] + kPackingSlack && longSide <= m_maxLong[n] + kPackingSlack))
     return -1;
   if (node >= m_leaves) {
     const int slot = node - m_leaves;
     const Offcut& o = m_slots[static_cast<size_t>(slot)];
-    return Fits(o.width, o.height, shortSide, longSide, slack) ? slot : -1;
+    return Fits(o.width, o.height, shortSide, longSide) ? slot : -1;
   }
-  const int left = Descend(2 * node, shortSide, longSide, slack);
-  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide, slack);
+  const int left = Descend(2 * node, shortSide, longSide);
+  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide);
 }
 
-int CPanelOffcuts::FindFirstFit(float w, float h, double slack) const {
+int CPanelOffcuts::FindFirstFit(float w, float h) const {
   if (m_count == 0) return -1;
-  return Descend(1, std::min(w, h), std::max(w, h), slack);
+  return Descend(1, std::min(w, h), std::max(w, h));
 }
 
 std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {
@@ -125,89 +121,52 @@ std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {
 // ---- cutting ---------------------------------------------------------------
 
 bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, int slot,
-                        CPanelOffcuts* into, double slack) {
+                        CPanelOffcuts* into) {
   const float cw = container.x;
   const float ch = container.y;
   float pw = piece.x;
   float ph = piece.y;
   // The upright way is always tried first.
-  if (!FitsUpright(cw, ch, pw, ph, slack)) {
-    if (!FitsUpright(cw, ch, ph, pw, slack)) return false;
+  if (!FitsUpright(cw, ch, pw, ph)) {
+    if (!FitsUpright(cw, ch, ph, pw)) return false;
     std::swap(pw, ph);
   }
   if (from && slot >= 0) from->Remove(slot);
-  if (into) AppendLeftovers(*into, cw, ch, pw, ph, slack);
+  if (into) AppendLeftovers(*into, cw, ch, pw, ph);
   return true;
 }
 
 namespace {
 
 bool FitSizeIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CFPoint& size,
-                        bool small, double slack) {
+                        bool small) {
   if (small) {
-    const int slot = second.FindFirstFit(size.x, size.y, slack);
+    const int slot = second.FindFirstFit(size.x, size.y);
     if (slot >= 0) {
       const CPanelOffcuts::Offcut o = second.At(slot);
-      return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &second, slot, &second, slack);
+      return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &second, slot, &second);
     }
   }
-  const int slot = first.FindFirstFit(size.x, size.y, slack);
+  const int slot = first.FindFirstFit(size.x, size.y);
   if (slot < 0) return false;
   const CPanelOffcuts::Offcut o = first.At(slot);
-  return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second, slack);
+  return FitPieceIntoOffcut(CFPoint(o.width, o.height), size, &first, slot, &second);
 }
 
 }  // namespace
 
-bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
-                    double slack) {
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small) {
   if (!piece) return false;
-  return FitSizeIntoOffcuts(first, second, PieceSize(*piece), small, slack);
+  return FitSizeIntoOffcuts(first, second, PieceSize(*piece), small);
 }
 
 // ---- counts ----------------------------------------------------------------
 
-namespace {
-
-// How far a cell may stand off a bound and still be taken as on it: a side
-// the bound allowance (its walls and the lines around it may stand a
-// corner's tolerance off their places), and its area the area that the
-// allowance sweeps along its longest side. The allowance is taken at the
-// reach of all the cells counted together, so that every piece of one size
-// gets the same rule.
-struct CellSlack {
-  double side = 0.0;
-  double area = 0.0;
-};
-
-// The largest |x| or |y| of the corners of `cells`.
-template <class Cells>
-double ReachOfCells(const Cells& cells) {
-  double reach = 0.0;
-  for (const auto& cell : cells) {
-    for (const CCellCorner& c : cell->GetCorners()) {
-      reach = std::max(
-          {reach, std::fabs(static_cast<double>(c.x)), std::fabs(static_cast<double>(c.y))});
-    }
-  }
-  return reach;
+PanelPiece PanelPieceOf(double area, float panelArea) {
+  if (panelArea - 10.0 <= area && area <= panelArea + 10.0) return PanelPiece::Whole;
+  if (area <= 0.0) return PanelPiece::Skipped;
+  return area < panelArea / 5 ? PanelPiece::Small : PanelPiece::Cut;
 }
-
-CellSlack SlackOf(const CCell& cell, double allowance) {
-  const auto corners = cell.GetCorners();
-  if (corners.empty()) return {};
-  double longest = 0.0;
-  const CCellCorner* prev = &corners.back();
-  for (const CCellCorner& cur : corners) {
-    const double dx = static_cast<double>(cur.x) - prev->x;
-    const double dy = static_cast<double>(cur.y) - prev->y;
-    longest = std::max(longest, std::sqrt(dx * dx + dy * dy));
-    prev = &cur;
-  }
-  return {allowance, allowance * longest};
-}
-
-}  // namespace
 
 int CountPanels(const CCells& cells, double width, double length, double* offcutCount,
                 double* waste, uint8_t code, int angle, CServices* services) {
@@ -222,13 +181,6 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
   IUserInterface& ui = UserInterface();
   ui.BeginProgress(CStringTable::Load(18500), cellCount);
 
-  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
-  // The cut pieces in list order: their sizes turned into the grid's axes.
-  struct Piece {
-    CFPoint size;
-    bool small;
-  };
-  std::vector<Piece> pieces;
   int i = 0;
   for (const auto& cell : cells.GetCells()) {
     // About ten steps per count; none with fewer than ten cells.
@@ -244,42 +196,23 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
       CService* service = services->FindByType(cell->GetType());
       if (service && service != own) service->SetMarked(1);
     }
-    const double a = GetArea(*cell);
-    if (panelArea - 10.0 <= a && a <= panelArea + 10.0) {
+    const PanelPiece kind = PanelPieceOf(GetArea(*cell), panelArea);
+    if (kind == PanelPiece::Whole) {
       ++n;
       continue;
     }
-    if (a <= 0.0) continue;
+    if (kind == PanelPiece::Skipped) continue;
+    // The piece turned into the grid's axes, cut from the first offcut that
+    // holds it, or else from a new panel; a piece larger than a panel both
+    // ways leaves no offcut.
     CCell piece(*cell);
     Rotate(piece, angle);
-    // A piece within the allowance of a fifth of the panel is taken as that.
-    pieces.push_back({PieceSize(piece), a + SlackOf(*cell, allowance).area < panelArea / 5});
+    const CFPoint size = PieceSize(piece);
+    if (FitSizeIntoOffcuts(first, second, size, kind == PanelPiece::Small)) continue;
+    ++n;
+    FitPieceIntoOffcut(CFPoint(width, length), size, nullptr, -1, &first);
   }
   if (own) own->SetMarked(1);
-
-  // Pieces of one size cut where the numbers lie differently come out a
-  // float step or two apart: they are given one size, so that each is cut
-  // as the others are.
-  std::vector<float> sides;
-  sides.reserve(2 * pieces.size());
-  for (const Piece& p : pieces) sides.insert(sides.end(), {p.size.x, p.size.y});
-  std::sort(sides.begin(), sides.end());
-  const double noise = 2.0 * NoiseStepAt(ReachOfCells(cells.GetCells()));
-  std::vector<float> runs;
-  for (const float side : sides)
-    if (runs.empty() || side - static_cast<double>(runs.back()) > noise) runs.push_back(side);
-  const auto unified = [&runs](float side) {
-    return *(std::upper_bound(runs.begin(), runs.end(), side) - 1);
-  };
-  for (Piece& p : pieces) {
-    const CFPoint size(unified(p.size.x), unified(p.size.y));
-    // A piece within the allowance of an offcut it fits with the packing
-    // slack is cut from it.
-    if (FitSizeIntoOffcuts(first, second, size, p.small, allowance)) continue;
-    // A new panel; a piece larger than a panel both ways leaves no offcut.
-    ++n;
-    FitPieceIntoOffcut(CFPoint(width, length), size, nullptr, -1, &first, allowance);
-  }
 
   double sum = 0.0;
   int k = 0;
@@ -296,24 +229,18 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
   return n;
 }
 
-namespace {
-
-// Whether a cell of area `a` (and `slack`) is above `low` and at most `high`
-// percent of `panelArea`.
-bool InRange(double a, double slack, int low, int high, double panelArea) {
-  return a - slack > low * panelArea / 100 && a - slack <= high * panelArea / 100;
+bool IsInAreaRange(double area, int lowPercent, int highPercent, double panelArea) {
+  const double p = area / panelArea * 100;
+  return lowPercent < p && p <= highPercent;
 }
-
-}  // namespace
 
 int CountCellsInAreaRange(const CCells& cells, int lowPercent, int highPercent, double panelArea,
                           double* areaSum) {
   if (areaSum) *areaSum = 0.0;
   int counted = 0;
-  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    if (InRange(a, SlackOf(*cell, allowance).area, lowPercent, highPercent, panelArea)) {
+    if (IsInAreaRange(a, lowPercent, highPercent, panelArea)) {
       ++counted;
       if (areaSum) *areaSum += a;
     }
@@ -328,12 +255,10 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
     counted[i] = 0;
     areaSum[i] = 0.0;
   }
-  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const auto& cell : cells.GetCells()) {
     const double a = std::fabs(GetArea(*cell));
-    const double slack = SlackOf(*cell, allowance).area;
     for (int i = 0; i < count; ++i) {
-      if (InRange(a, slack, lowPercent[i], highPercent[i], panelArea)) {
+      if (IsInAreaRange(a, lowPercent[i], highPercent[i], panelArea)) {
         ++counted[i];
         areaSum[i] += a;
       }
@@ -341,11 +266,10 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
   }
 }
 
+bool IsFullCell(double area, double panelArea) { return !(area < panelArea - 0.05 * panelArea); }
+
 bool AreSelectedCellsFull(const CCells& cells, double panelArea) {
-  // A cell within the allowance of 95 % of the panel is taken as that.
-  const double allowance = BoundAllowanceAt(ReachOfCells(cells.GetCells()));
   for (const CCell* cell : cells.GetSelection())
-    if (GetArea(*cell) + SlackOf(*cell, allowance).area < panelArea - 0.05 * panelArea)
-      return false;
+    if (!IsFullCell(GetArea(*cell), panelArea)) return false;
   return true;
 }

@@ -12,12 +12,24 @@
 
 class CServices;
 
+// How the panel count takes a cell of `area` mm2 for a panel of `panelArea`
+// (held as a float, as the count holds it): a whole panel within 10 mm2 of
+// it, nothing at no area, a small piece below a fifth of the panel (small
+// pieces may be cut from the offcuts of offcuts), else a cut piece.
+enum class PanelPiece { Whole, Skipped, Small, Cut };
+PanelPiece PanelPieceOf(double area, float panelArea);
+
 // Number of panels of W x L needed for the cells of type `code`. Pieces are
 // turned by -`angle` degrees into the grid's axes before they are packed.
 // `offcutCount` receives the number of offcut rectangles left over, `waste`
 // their area in whole mm2. Marks the services that took part.
 int CountPanels(const CCells& cells, double width, double length, double* offcutCount,
                 double* waste, uint8_t code, int angle, CServices* services);
+
+// Whether a cell of `area` mm2 (its absolute area) lies above `lowPercent`
+// and at most at `highPercent` of the panel area: the area in percent of
+// the panel, as worked out in doubles, is compared with the two bounds.
+bool IsInAreaRange(double area, int lowPercent, int highPercent, double panelArea);
 
 // Number of cells whose area lies above `lowPercent` and at most at
 // `highPercent` of the panel area; `areaSum` receives their summed area.
@@ -30,6 +42,9 @@ void CountCellsInAreaRanges(const CCells& cells, int count, const int* lowPercen
                             const int* highPercent, double panelArea, int* counted,
                             double* areaSum);
 
+// Whether a cell of signed `area` takes a light that needs a whole panel:
+// it is not below the panel area less 5 % of it.
+bool IsFullCell(double area, double panelArea);
 // FALSE as soon as a selected cell is smaller than 95 % of the panel area.
 bool AreSelectedCellsFull(const CCells& cells, double panelArea);
 
@@ -48,8 +63,8 @@ class CPanelOffcuts {
   void Remove(int slot);
   const Offcut& At(int slot) const { return m_slots[static_cast<size_t>(slot)]; }
   // Slot of the first offcut, in list order, that holds a piece of w x h
-  // upright or turned with 1 mm of slack and `slack` more; -1 when none does.
-  int FindFirstFit(float w, float h, double slack = 0.0) const;
+  // upright or turned with 1 mm of slack; -1 when none does.
+  int FindFirstFit(float w, float h) const;
   // The offcuts still held, in order.
   std::vector<Offcut> Items() const;
   int GetCount() const { return m_count; }
@@ -57,7 +72,7 @@ class CPanelOffcuts {
 
  private:
   void Update(int slot);
-  int Descend(int node, float shortSide, float longSide, double slack) const;
+  int Descend(int node, float shortSide, float longSide) const;
 
   std::vector<Offcut> m_slots;
   std::vector<char> m_held;
@@ -74,15 +89,10 @@ class CPanelOffcuts {
 // of `from` (when both are given) is removed, and the two leftovers are
 // appended to `into` (when given): the larger of the two full-length strips
 // stays whole, the full-width one on a tie. FALSE, nothing changed, when the
-// piece fits neither way. `slack` is how far the piece's sides may stand off
-// their lengths (twice the tolerance of a corner where its cell lies): a
-// piece that far past the 1 mm still fits, and strips whose areas differ by
-// no more than such sides make are a tie.
+// piece fits neither way.
 bool FitPieceIntoOffcut(CFPoint container, CFPoint piece, CPanelOffcuts* from, int slot,
-                        CPanelOffcuts* into, double slack = 0.0);
+                        CPanelOffcuts* into);
 // Cuts `piece` from the first offcut that holds it: small pieces look in the
 // second-cut offcuts first, then in the first-cut ones; other pieces only in
-// the first-cut ones. Leftovers go to the second-cut offcuts. `slack` as
-// above.
-bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small,
-                    double slack = 0.0);
+// the first-cut ones. Leftovers go to the second-cut offcuts.
+bool FitIntoOffcuts(CPanelOffcuts& first, CPanelOffcuts& second, const CCell* piece, bool small);

@@ -1,13 +1,10 @@
 // The accessories of a ceiling system: clips, brackets, connectors and
 // wedges, counted from the grid or from the manual area.
 #include <cmath>
-#include <vector>
 
 #include "ceiling/gridcounting.h"
 #include "ceiling/gridsystem.h"
 #include "ceiling/linegeneration.h"
-#include "geometry/straightwalls.h"
-#include "geometry/tolerance.h"
 #include "results/projectcosts.h"
 #include "results/takeoff.h"
 
@@ -15,22 +12,6 @@ namespace {
 
 // An area-only project counts one wall connector per 7 m².
 constexpr double kAreaPerWallConnector = 7000000.0;
-
-// How much longer or shorter the walls of `shape` may be than the same walls
-// on their places: each end of a straight wall may stand the tolerance off
-// its place, and its stored coordinates a float step more.
-double PerimeterSlack(const CPolyShape& shape) {
-  const auto& corners = shape.GetPointList();
-  std::vector<double> xy;
-  xy.reserve(2 * corners.GetCount());
-  for (const auto& c : corners) {
-    xy.push_back(c->x);
-    xy.push_back(c->y);
-  }
-  const double reach = ReachOf(corners);
-  const size_t walls = CornersOffStraightWalls(xy, GeometryToleranceAt(reach)).size();
-  return 2.0 * CornerToleranceAt(reach) * static_cast<double>(walls);
-}
 
 }  // namespace
 
@@ -68,9 +49,7 @@ CTakeoff::Count CTakeoff::AccessoryCount(int type, bool* dropped) const {
       const Count metres = a > 0.0 ? CeilQuotient(4.0 * std::sqrt(a), 1000.0) : 0;
       return Truncate(static_cast<double>(metres) / 0.3 * factor);
     }
-    double slack = PerimeterSlack(m_system.GetRoofShape());
-    for (const auto& column : m_system.GetColumns().GetList()) slack += PerimeterSlack(*column);
-    return Truncate((m_system.GetPerimeterLength() + slack) / 300.0 * factor);
+    return Truncate(m_system.GetPerimeterLength() / 300.0 * factor);
   };
   const auto needsWedges = [&](int wedgeType) {
     const CPanels& panels = m_system.GetPanels();

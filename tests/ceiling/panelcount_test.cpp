@@ -248,3 +248,72 @@ TEST(PanelCount, SelectedCellsFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cells a hair either side of a bound of the panel count on a 600 x 600
+// panel, each compared with the bound as it is: a piece 1 mm and a hair
+// longer than the offcut it would be cut from, a piece a hair below a fifth
+// of the panel (small: it may take an offcut of an offcut), strips whose
+// areas differ by a hair (the larger one stays whole), a piece a float step
+// or two longer than one that fits.
+TEST(PanelCount, SizesAHairOffABoundAreComparedAsTheyAre) {
+  struct Rect {
+    float w;
+    float h;
+  };
+  const struct {
+    const char* name;
+    std::vector<Rect> cells;
+    int panels;
+  } rows[] = {
+      // Offcut 600 x 300; the piece 601.002 long takes a new panel.
+      {"past the slack", {{600, 300}, {601.002f, 300}}, 2},
+      {"on the slack", {{600, 300}, {601, 300}}, 1},
+      // Offcuts 0 x 200 | 0 x 100, 600 x 300; 71,999.52 mm2 is small.
+      {"small", {{600, 200}, {600, 100}, {240, 299.998f}}, 1},
+      {"not small", {{600, 200}, {600, 100}, {240, 300.002f}}, 2},
+      // 300 x 300.001 from a panel leaves the strip beside it, 300 x 600,
+      // a hair larger than the one above it: it stays whole, and holds
+      // 301 x 500.
+      {"strip a hair larger", {{300, 300.001f}, {301, 500}}, 1},
+      // Offcut 600 x 350; 601.0015 does not fit it, however near 601.
+      {"a float step past", {{601, 250}, {601.0015f, 300}}, 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CCells cells;
+    for (const Rect& r : row.cells) AddRect(cells, r.w, r.h);
+    EXPECT_EQ(CountPanels(cells, 600, 600, nullptr, nullptr, 0, 0, nullptr), row.panels);
+  }
+}
+
+// A cell of 600 x h on a 600 x 600 panel against the bounds of the area
+// ranges (50, 99 and 101 %) and of a full cell (95 %), on each bound and a
+// hair either side.
+TEST(PanelCount, AreasAHairOffARangeOrTheFullBound) {
+  const struct {
+    float h;
+    int range;  // 0: 99 to 101 %, 1: 50 to 99 %, 2: 0 to 50 %, -1: none
+    bool full;
+  } rows[] = {
+      {300, 2, false},      {300.002f, 1, false}, {594, 1, true},
+      {594.002f, 0, true},  {593.998f, 1, true},  {606, 0, true},
+      {606.002f, -1, true}, {570, 1, true},       {569.998f, 1, false},
+  };
+  const int low[] = {99, 50, 0};
+  const int high[] = {101, 99, 50};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.h);
+    CCells cells;
+    AddRect(cells, 600, row.h);
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(CountCellsInAreaRange(cells, low[r], high[r], 360000, nullptr),
+                r == row.range ? 1 : 0)
+          << low[r] << " to " << high[r];
+    cells.GetSelection().push_back(cells.GetCells().GetTail());
+    EXPECT_EQ(AreSelectedCellsFull(cells, 360000), row.full);
+  }
+}
+
+}  // namespace

@@ -57,6 +57,40 @@ TEST_F(AccessoryTakeoffTest, WedgesAlongTheWalls) {
   EXPECT_EQ(Quantity(CAccessories::TypeWedges, true), 80.0);
 }
 
+// Wedges and L wedges of rooms whose walls come to a whole number of wedge
+// spacings or fall just short of it. A slanted wall of 801 x 751 mm is
+// 1097.99909 mm long: a room 4000 x 3727 mm with its corner cut by it has
+// walls of 14,999.99909 mm, short of 50 spacings by less than a hundredth,
+// and is counted as the walls are.
+TEST_F(AccessoryTakeoffTest, WedgesCountTheWallsAsLongAsTheyAre) {
+  system.GetPanels().SetItemNumber("T1");
+  system.GetPanels().SetProductRange("Metal");
+  system.GetPerimeter().SetItemNumber("J308461");
+  const struct {
+    const char* name;
+    std::initializer_list<std::pair<double, double>> room;
+    double wedges;
+    double lWedges;
+  } rows[] = {
+      {"4000 x 3500", {{0, 0}, {0, 3500}, {4000, 3500}, {4000, 0}}, 50, 100},
+      {"4000 x 3700 cut 600 x 800",
+       {{0, 0}, {0, 3700}, {3400, 3700}, {4000, 2900}, {4000, 0}},
+       50,
+       100},
+      {"4000 x 3727 cut 801 x 751",
+       {{0, 0}, {0, 3727}, {3199, 3727}, {4000, 2976}, {4000, 0}},
+       49,
+       99},
+      {"4000 x 3499", {{0, 0}, {0, 3499}, {4000, 3499}, {4000, 0}}, 49, 99},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetRoom(row.room);
+    EXPECT_EQ(Quantity(CAccessories::TypeWedges, false), row.wedges);
+    EXPECT_EQ(Quantity(CAccessories::TypeLWedges, false), row.lWedges);
+  }
+}
+
 TEST_F(AccessoryTakeoffTest, CostsAndLabourPerPiece) {
   SetRoom({{0, 0}, {3000, 0}, {3000, 2225}, {0, 2225}});
   ASSERT_EQ(Quantity(CAccessories::TypeWedges, false), 34.0);

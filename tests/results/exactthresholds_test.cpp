@@ -2,13 +2,17 @@
 // take-off exactly (border pieces that share a panel only with the whole
 // packing slack, runners whose hangers or stock lengths fall right on their
 // spacing, a room of whole modules far from the origin), against the same
-// rooms drawn again within the geometry tolerance: the same cells,
-// quantities and money. Past the tolerance the bounds stay where they are.
+// rooms drawn again within the geometry tolerance: the same cells. Drawn so
+// near whole millimetres that the frame takes the room onto them, the same
+// quantities and money too; farther off, the panels, the cut pieces and the
+// wedges are counted as the room's own sizes give, each compared with its
+// bound as it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +21,7 @@
 #include "ceiling/accessories.h"
 #include "ceiling/panelcount.h"
 #include "geometry/tolerance.h"
+#include "paneloracle.h"
 #include "randomroom.h"
 #include "roomtakeoff.h"
 
@@ -88,19 +93,24 @@ class ExactThresholdsTest : public RoomTakeoffTest {
     EXPECT_EQ(t.cents, clean.cents);
   }
 
-  // The same take-off but for the main runners and the hangers.
-  static void ExpectSameTakeoffButRunners(const Takeoff& t, const Takeoff& clean) {
+  // The same take-off but for the rows whose keys start with one of
+  // `rows` ("main ", "hangers ": the runners and their hangers, cut and
+  // hung as their own lengths give; "accessories WE": the wedges, counted
+  // from the room's own walls).
+  static void ExpectSameTakeoffBut(const Takeoff& t, const Takeoff& clean,
+                                   std::initializer_list<const char*> rows) {
     ExpectLaidOut(t);
     EXPECT_EQ(t.cells, clean.cells);
-    const auto butRunners = [](auto rows) {
-      for (auto it = rows.begin(); it != rows.end();) {
-        const bool runner = it->first.rfind("main ", 0) == 0 || it->first.rfind("hangers ", 0) == 0;
-        it = runner ? rows.erase(it) : std::next(it);
+    const auto without = [&rows](auto all) {
+      for (auto it = all.begin(); it != all.end();) {
+        bool left = false;
+        for (const char* prefix : rows) left = left || it->first.rfind(prefix, 0) == 0;
+        it = left ? all.erase(it) : std::next(it);
       }
-      return rows;
+      return all;
     };
-    EXPECT_EQ(butRunners(t.quantities), butRunners(clean.quantities));
-    EXPECT_EQ(butRunners(t.cents), butRunners(clean.cents));
+    EXPECT_EQ(without(t.quantities), without(clean.quantities));
+    EXPECT_EQ(without(t.cents), without(clean.cents));
   }
 
   // The panels of the take-off.
@@ -133,12 +143,21 @@ const Bordered kBordered[] = {
 // places a corner only to 0.004 mm.
 const std::pair<double, double> kOrigins[] = {{0, 0}, {50000, 30000}};
 
-// How the near and the far wall of a room are moved: the far one by a
-// float step or a micrometre, or both by the tolerance, outward or inward.
+// How far off whole millimetres the frame takes a corner onto them where a
+// room reaches `reach`: half the tolerance, or where floats are coarser
+// than the least tolerance, the tolerance, a float step.
+double TakenOnto(double reach) {
+  const double t = GeometryToleranceAt(reach);
+  return t > kGeometryTolerance ? t : t / 2;
+}
+
+// How the near and the far wall of a room are moved, each no farther than
+// the frame takes it back: the far one by a float step or most of that, or
+// both by most of that, outward or inward.
 std::vector<std::pair<double, double>> WallMoves(double reach) {
   const double step = FloatStep(reach);
-  const double t = GeometryToleranceAt(reach);
-  return {{0, -0.001}, {0, -step}, {0, step}, {0, 0.001}, {-t, t}, {t, -t}};
+  const double h = 0.8 * TakenOnto(reach);
+  return {{0, -h}, {0, -step}, {0, step}, {0, h}, {-h, h}, {h, -h}};
 }
 
 TEST_F(ExactThresholdsTest, BorderPiecesOnTheWholePackingSlackWithinTheTolerance) {
@@ -160,11 +179,9 @@ TEST_F(ExactThresholdsTest, BorderPiecesOnTheWholePackingSlackWithinTheTolerance
   }
 }
 
-// Past the tolerance the slack of the cut is 1 mm again: border pieces
-// that far past it no longer share a panel, as those of a room a millimetre
-// wider do not. On the 1200 grid the second piece goes in turned and its
-// two sides share the excess, so the room must be wider before either side
-// is past.
+// Past what the frame takes onto whole millimetres the slack of the cut is
+// 1 mm, however near: border pieces past it by a hair no longer share a
+// panel, as those of a room a millimetre wider do not.
 TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
   const struct {
     Module module;
@@ -177,7 +194,7 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
     const double onSlack = Panels(LayOut(Rectangle(0, 0, room.w, 4000)));
     const double wider = Panels(LayOut(Rectangle(0, 0, room.w + 1, 4000)));
     ASSERT_LT(onSlack, wider) << room.module.text;
-    for (const double off : {room.past, 0.01, 0.1}) {
+    for (const double off : {kGeometryTolerance, room.past, 0.01, 0.1}) {
       SCOPED_TRACE(std::string(room.module.text) + ", " + std::to_string(room.w + off) + " wide");
       const Takeoff t = LayOut(Rectangle(0, 0, room.w + off, 4000));
       ExpectLaidOut(t);
@@ -197,10 +214,14 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
 // drawn with its far wall a hair off, or both walls the tolerance off, in
 // both hanger spacing modes and for both slot spacings of the main runners.
 // A hair off, the room is taken onto its whole millimetres: the same
-// take-off. The tolerance off, it has the same cells, panels, tees and
-// trim, while its runners are cut and hung as their own lengths give,
+// take-off. The tolerance off, it has the same cells, tees and trim, while
+// its runners are cut and hung as their own lengths give,
 // exactly: a runner 600.002 mm long is longer than the 600 mm a hanger may
-// stand from its ends.
+// stand from its ends; its wedges are its own walls' (a room 0.002 mm
+// short of 7200 mm of walls takes 23 wedges, not 24), and its cut pieces
+// are sorted by their own areas (a border cell of 300.002 x 600 mm is more
+// than half a panel) and packed into panels by their own sizes (two border
+// pieces of 601.001 mm are past the slack that 601 mm pieces fill).
 TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
   const struct {
     Module module;
@@ -237,7 +258,12 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
           if (near == 0) {
             ExpectSameTakeoff(moved, clean);
           } else {
-            ExpectSameTakeoffButRunners(moved, clean);
+            ExpectSameTakeoffBut(moved, clean,
+                                 {"main ", "hangers ", "accessories WE", "cut ", "panels "});
+            EXPECT_EQ(paneloracle::CheckCells(system.GetCells(), room.module.panelWidth,
+                                              room.module.panelLength)
+                          .difference,
+                      "");
             EXPECT_EQ(moved.cutDifference, "");
           }
         }
@@ -249,9 +275,11 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
 // Sizes stepping across a bound in steps far finer than the tolerance, at
 // the origin: border pieces that share a panel only with the whole packing
 // slack (a module and 1 mm, on tiles and on planks, the rows of pieces at
-// every height of the room), and a leftover of twice the minimum border. Every comparison with the
-// one bound allows the same amount, so each size gets the take-off of the size on the bound or that
-// of a size past it, and once past it stays past: never a mix of the two rules.
+// every height of the room), and a leftover of twice the minimum border.
+// Each size gets the cells and the panel count of the size on the bound or
+// those of a size past it, and once past it stays past. (The cut pieces are
+// sorted by their own areas: a border cell half a panel exactly on the
+// bound is a hair more past it.)
 TEST_F(ExactThresholdsTest, SizesSteppingAcrossABoundTakeOneRuleOrTheOther) {
   const Module planks{"300 x 1200", 300, 1200};
   const struct {
@@ -289,15 +317,15 @@ TEST_F(ExactThresholdsTest, SizesSteppingAcrossABoundTakeOneRuleOrTheOther) {
     const Takeoff past = LayOut(room(bound.past * 0.01));
     ExpectLaidOut(on);
     ExpectLaidOut(past);
-    ASSERT_TRUE(on.cells != past.cells || on.quantities != past.quantities) << name;
+    ASSERT_TRUE(on.cells != past.cells || Panels(on) != Panels(past)) << name;
     bool passed = false;
     for (int i = 0; i < kSteps; ++i) {
       const double off = bound.past * bound.step * i;
       SCOPED_TRACE(name + ", off the bound by " + std::to_string(off));
       const Takeoff t = LayOut(room(off));
       ExpectLaidOut(t);
-      const bool asOn = t.cells == on.cells && t.quantities == on.quantities;
-      const bool asPast = t.cells == past.cells && t.quantities == past.quantities;
+      const bool asOn = t.cells == on.cells && Panels(t) == Panels(on);
+      const bool asPast = t.cells == past.cells && Panels(t) == Panels(past);
       EXPECT_TRUE(asOn || asPast) << "panels " << Panels(t) << " against " << Panels(on)
                                   << " on the bound and " << Panels(past) << " past it";
       if (passed) {
@@ -359,8 +387,9 @@ TEST_F(ExactThresholdsTest, ARoomAWholeNumberOfPeriodsWideGetsNoSliverOfCells) {
 
 // A room 2940 mm wide has border cells of 570 x 600 mm, exactly 95 % of
 // the panel: the least a cell may be to take a light that needs a whole
-// panel. Its copies within the tolerance have them too; a room 0.1 mm
-// narrower has not.
+// panel. Its copies that the frame takes onto whole millimetres, and wider
+// ones, have them too; a room narrower by two micrometres, or by 0.1 mm,
+// has not.
 TEST_F(ExactThresholdsTest, CellsOfExactlyTheLeastAreaForAWholePanelWithinTheTolerance) {
   Use(k600);
   const auto allSelectedFull = [this](const Corners& room) {
@@ -372,10 +401,16 @@ TEST_F(ExactThresholdsTest, CellsOfExactlyTheLeastAreaForAWholePanelWithinTheTol
   };
   EXPECT_TRUE(allSelectedFull(Rectangle(0, 0, 2940, 3000)));
   const double t = kGeometryTolerance;
-  for (const auto& [near, far] :
-       std::vector<std::pair<double, double>>{{0, -t / 2}, {0, t / 2}, {t, -t}, {-t, t}}) {
-    SCOPED_TRACE("walls moved by " + std::to_string(near) + " and " + std::to_string(far));
-    EXPECT_TRUE(allSelectedFull(Rectangle(near, 0, 2940 - near + far, 3000)));
+  const struct {
+    double near;
+    double far;
+    bool full;
+  } moves[] = {{0, -t / 2, true}, {0, t / 2, true}, {t, -t, false}, {-t, t, true}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE("walls moved by " + std::to_string(move.near) + " and " +
+                 std::to_string(move.far));
+    EXPECT_EQ(allSelectedFull(Rectangle(move.near, 0, 2940 - move.near + move.far, 3000)),
+              move.full);
   }
   EXPECT_FALSE(allSelectedFull(Rectangle(0, 0, 2939.9, 3000)));
 }
@@ -423,7 +458,8 @@ TEST_F(ExactThresholdsTest, LastChannelLineOfARoomWithinTheToleranceOfItsBounds)
 }
 
 // Random L-shaped rooms, some with a column, with every corner moved by up
-// to the tolerance: not one wall stays where it was.
+// to the tolerance: not one wall stays where it was. The wedges are counted
+// from the walls as they are.
 TEST_F(ExactThresholdsTest, RectilinearRoomsWithTheirCornersMovedWithinTheTolerance) {
   for (const Module& module : {k600, k1200}) {
     Use(module);
@@ -434,10 +470,10 @@ TEST_F(ExactThresholdsTest, RectilinearRoomsWithTheirCornersMovedWithinTheTolera
       for (int redrawing = 0; redrawing < 2; ++redrawing) {
         SCOPED_TRACE(std::string(module.text) + ", seed " + std::to_string(seed) + ", redrawing " +
                      std::to_string(redrawing));
-        ExpectSameTakeoff(
+        ExpectSameTakeoffBut(
             LayOut(WithCornersMoved(dice, room.walls, kGeometryTolerance / std::sqrt(2.0)),
                    room.columns),
-            clean);
+            clean, {"accessories WE"});
       }
     }
   }

@@ -48,7 +48,37 @@ RoomTakeoff LayOutOnItsOwn(const Grid& grid, const Corners& room,
 // in the drawing: they agree to within the noise of floats a few metres out.
 constexpr double kNoise = 0.001;
 
+std::string Difference(const RoomTakeoff& a, const RoomTakeoff& b, double noise);
+
+// Whether two take-offs part only in how their cut pieces are sorted into
+// the area ranges, where a cell of each lies within the noise of floats of
+// a bound of the ranges (a cell of half a panel exactly, worked out in the
+// frame and in the drawing, may come out a hair either side): the same
+// number of cut pieces, and everything else the same.
+bool SameButCellsOnARangeBound(RoomTakeoff a, RoomTakeoff b, double noise) {
+  // A cell's area is off by up to its longest side, at most 2400 mm, times
+  // the noise of its corners.
+  const double areaNoise = 2400 * noise;
+  if (a.nearestRangeBound > areaNoise || b.nearestRangeBound > areaNoise) return false;
+  double cutA = 0;
+  double cutB = 0;
+  for (auto [t, cut] : {std::pair{&a, &cutA}, std::pair{&b, &cutB}}) {
+    for (auto it = t->quantities.begin(); it != t->quantities.end();) {
+      if (it->first.rfind("cut ", 0) != 0) {
+        ++it;
+        continue;
+      }
+      *cut += it->second;
+      it = t->quantities.erase(it);
+    }
+    for (auto it = t->cents.begin(); it != t->cents.end();)
+      it = it->first.rfind("cut ", 0) == 0 ? t->cents.erase(it) : std::next(it);
+  }
+  return cutA == cutB && Difference(a, b, noise).empty();
+}
+
 void ExpectTheSame(const RoomTakeoff& a, const RoomTakeoff& b) {
+  if (Difference(a, b, kNoise).empty() || SameButCellsOnARangeBound(a, b, kNoise)) return;
   EXPECT_EQ(a.result, b.result);
   EXPECT_EQ(a.status, b.status);
   EXPECT_EQ(a.cells, b.cells);
@@ -396,6 +426,7 @@ TEST_F(FrameUnseenTest, RandomRoomsOffWholeMillimetresAreLaidOutAsInTheDrawing) 
     // and the drawing may pack the same pieces into other counts. Every
     // piece, cell and other row the same.
     knifeEdge = knifeEdge || SameButTees(inFrame, drawn, noise);
+    knifeEdge = knifeEdge || SameButCellsOnARangeBound(inFrame, drawn, noise);
     EXPECT_TRUE(knifeEdge) << "the frame and the drawing part at "
                            << Difference(inFrame, drawn, noise);
   }

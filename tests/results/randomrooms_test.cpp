@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "geometry/tolerance.h"
+#include "paneloracle.h"
 #include "randomroom.h"
 #include "roomtakeoff.h"
 
@@ -46,6 +47,14 @@ const Redrawing kWithinTolerance[] = {
 
 class RandomRoomsTest : public RoomTakeoffTest {
  protected:
+  // The rows of a take-off but those of the cut pieces.
+  template <class Rows>
+  static Rows ButCutPieces(Rows rows) {
+    for (auto it = rows.begin(); it != rows.end();)
+      it = it->first.rfind("cut ", 0) == 0 ? rows.erase(it) : std::next(it);
+    return rows;
+  }
+
   RandomRoomsTest() { SetLayout(4, "1200 x 600", "Recessa"); }
 
   // Lays out on `module` (tiles or planks) at `angle`, with panels of the
@@ -196,10 +205,12 @@ TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) 
 // Rooms a hair off a whole number of modules (8400 = 7 x 1200, 4200 =
 // 7 x 600) or off a border (9000 leaves 600, twice the minimum border of
 // 300): their lines, cells and take-off are those of the room of the whole
-// size. A float step off, the room is the whole size's, cut pieces and all;
-// a whole tolerance off, its runners are cut as their own lengths give: a
-// rest of 0.001 mm is a rest, and the offcut carried from row to row
-// carries it.
+// size, but for the cut pieces, which are sorted by their own areas (the
+// border cells of 9000 mm are half a panel exactly, those of 9000.001 mm a
+// hair more). A float step off, the room is the whole size's, cut pieces
+// and all; a whole tolerance off, its runners are cut as their own lengths
+// give: a rest of 0.001 mm is a rest, and the offcut carried from row to
+// row carries it.
 TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) {
   const struct {
     double w;
@@ -220,8 +231,12 @@ TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) 
       const Takeoff t = LayOut(walls);
       ExpectTracedWhole(t, walls);
       EXPECT_EQ(t.cells, clean.cells);
-      EXPECT_EQ(t.quantities, clean.quantities);
-      EXPECT_EQ(t.cents, clean.cents);
+      EXPECT_EQ(ButCutPieces(t.quantities), ButCutPieces(clean.quantities));
+      EXPECT_EQ(ButCutPieces(t.cents), ButCutPieces(clean.cents));
+      EXPECT_EQ(paneloracle::CheckCells(system.GetCells(), system.GetPanels().GetWidth(),
+                                        system.GetPanels().GetLength())
+                    .difference,
+                "");
       if (std::fabs(off) > step) continue;
       EXPECT_EQ(t.pieces.size(), clean.pieces.size());
       for (size_t i = 0; i < std::min(t.pieces.size(), clean.pieces.size()); ++i) {

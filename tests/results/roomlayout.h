@@ -29,6 +29,9 @@ struct RoomTakeoff {
   double area = 0.0;
   double ceilingArea = 0.0;
   double cellArea = 0.0;
+  // How near the area of a cell comes to a bound of the cut-piece ranges
+  // (50, 99 and 101 % of the panel), in mm2.
+  double nearestRangeBound = 0.0;
   // With the cut checked: where the runners' pieces and the hanger marks
   // part from the exact cut of the lines the layout split, or empty.
   std::string cutDifference;
@@ -87,7 +90,15 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   t.status = report.cellStatus;
   t.cells = system.GetCells().GetCells().GetCount();
   t.ceilingArea = system.GetArea();
-  for (const auto& cell : system.GetCells().GetCells()) t.cellArea += GetArea(*cell);
+  const double panelArea = system.GetPanels().GetWidth() * system.GetPanels().GetLength();
+  t.nearestRangeBound = HUGE_VAL;
+  for (const auto& cell : system.GetCells().GetCells()) {
+    const double a = GetArea(*cell);
+    t.cellArea += a;
+    for (const int percent : {50, 99, 101})
+      t.nearestRangeBound =
+          std::fmin(t.nearestRangeBound, std::fabs(std::fabs(a) - panelArea * percent / 100));
+  }
   for (const auto* lines :
        {&system.GetSettings().GetMainLines(), &system.GetSettings().GetCrossLines()}) {
     for (const auto& seg : *lines) {
