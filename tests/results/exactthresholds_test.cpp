@@ -151,13 +151,15 @@ double TakenOnto(double reach) {
   return t > kGeometryTolerance ? t : t / 2;
 }
 
-// How the near and the far wall of a room are moved, each no farther than
-// the frame takes it back: the far one by a float step or most of that, or
-// both by most of that, outward or inward.
+// How the near and the far wall of a room are moved: each no farther than
+// the frame takes it back (the far one by a float step or most of that, or
+// both by most of that, outward or inward), or inward by the tolerance,
+// which leaves border pieces a hair short of the slack.
 std::vector<std::pair<double, double>> WallMoves(double reach) {
   const double step = FloatStep(reach);
   const double h = 0.8 * TakenOnto(reach);
-  return {{0, -h}, {0, -step}, {0, step}, {0, h}, {-h, h}, {h, -h}};
+  const double t = GeometryToleranceAt(reach);
+  return {{0, -h}, {0, -step}, {0, step}, {0, h}, {-h, h}, {h, -h}, {0, -t}, {t, -t}};
 }
 
 TEST_F(ExactThresholdsTest, BorderPiecesOnTheWholePackingSlackWithinTheTolerance) {
