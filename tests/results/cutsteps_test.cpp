@@ -13,35 +13,17 @@
 #include "ceiling/gridlayout.h"
 #include "cutoracle.h"
 #include "geometry/geomfunctions.h"
+#include "gridrooms.h"
 #include "platform/uiseam.h"
 #include "randomroom.h"
 #include "roomlayout.h"
 
 namespace {
 
-struct Grid {
-  uint16_t type;
-  const char* module;
-  const char* system;
-};
-
-constexpr Grid kTiles600{4, "600 x 600", "Recessa"};
-constexpr Grid kTiles625{4, "625 x 625", "Recessa"};
-constexpr Grid kTiles1200{4, "1200 x 600", "Recessa"};
-constexpr Grid kTiles800{4, "800 x 800", "Recessa"};
-constexpr Grid kPlanks2400{5, "2400 x 300", "Flatpan"};
-constexpr Grid kPlanks300{5, "300 x 2400", "Flatpan"};
-constexpr Grid kPlanks1200{5, "1200 x 300", "Flatpan"};
-constexpr Grid kChannels{4, "600 x 600", "Recessa H4J4"};
-
-struct Room {
-  Corners walls;
-  Grid grid;
-  int angle = 0;
-  int mode = 0;
-  int mainShift = 0;
-  int crossShift = 0;
-};
+using gridrooms::kTiles600;
+using gridrooms::kTiles625;
+using gridrooms::Rectangle;
+using gridrooms::Room;
 
 struct Layout {
   CGridLayout::Result result = CGridLayout::Result::Skipped;
@@ -55,18 +37,7 @@ std::string Text(const CFPoint& p) { return cutoracle::Text(p); }
 Layout LayOutAndCompare(const Room& room) {
   TakeoffSetup s;
   PriceRoomTakeoff(s);
-  s.SetLayout(room.grid.type, room.grid.module, room.grid.system);
-  CGridSettings& settings = s.system.GetSettings();
-  settings.SetGridAngle(static_cast<uint16_t>(room.angle));
-  settings.SetGridShift(room.mainShift, room.crossShift);
-  s.system.GetPanels().SetWidth(settings.GetModuleWidth());
-  s.system.GetPanels().SetLength(settings.GetModuleLength());
-  settings.SetHangerDistances(1200.0f, 600.0f);
-  settings.SetHangerSpacingMode(room.mode);
-  CRoofShape& shape = s.system.GetRoofShape();
-  shape.RemoveAllPoints();
-  for (const auto& [x, y] : room.walls)
-    shape.InsertAfter(shape.GetPointList().end(), CFPoint(x, y));
+  gridrooms::SetUp(s, room);
 
   cutoracle::SplitLines split;
   CGridLayout::Options options;
@@ -80,8 +51,6 @@ Layout LayOutAndCompare(const Room& room) {
   if (out.result == CGridLayout::Result::Done) out.check = cutoracle::CheckLayout(s.system, split);
   return out;
 }
-
-Corners Rectangle(double w, double h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
 
 class CutStepsTest : public ::testing::Test {
  protected:
@@ -162,32 +131,10 @@ TEST_F(CutStepsTest, LongSlantedRoomsAreCutAndHungAsTheExactStepsGive) {
 // module and plank, at random angles and grid shifts, in both spacing
 // modes: each is cut and hung as the exact steps give.
 TEST_F(CutStepsTest, RandomRoomsAreCutAndHungAsTheExactStepsGive) {
-  const Grid grids[] = {kTiles600,   kTiles625,  kTiles1200,  kTiles800,
-                        kPlanks2400, kPlanks300, kPlanks1200, kChannels};
   randomroom::Dice dice(8301);
   for (int i = 0; i < 2000; ++i) {
-    Room room;
-    const double w = dice.Whole(3000, 40000);
-    const double h = dice.Whole(3000, 9000);
-    if (dice.Below(3) == 0) {
-      const double a = dice.Whole(1000, static_cast<int>(w / 2));
-      const double b = dice.Whole(1000, static_cast<int>(h / 2));
-      room.walls = {{0, 0}, {0, h}, {w - a, h}, {w - a, h - b}, {w, h - b}, {w, 0}};
-    } else {
-      room.walls = Rectangle(w, h);
-    }
-    room.grid = grids[dice.Below(std::size(grids))];
-    room.angle = static_cast<int>(dice.Below(360));
-    room.mode = static_cast<int>(dice.Below(2));
-    if (dice.Below(2) == 0) {
-      room.mainShift = static_cast<int>(dice.Below(600));
-      room.crossShift = static_cast<int>(dice.Below(600));
-    }
-    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " (" +
-                 std::to_string(room.walls.size()) + " corners) on " + room.grid.module + " " +
-                 room.grid.system + " at " + std::to_string(room.angle) + ", mode " +
-                 std::to_string(room.mode) + ", shift " + std::to_string(room.mainShift) + ", " +
-                 std::to_string(room.crossShift));
+    const Room room = gridrooms::RandomRoom(dice);
+    SCOPED_TRACE(gridrooms::Describe(room));
     const Layout l = LayOutAndCompare(room);
     if (l.result != CGridLayout::Result::Done) continue;
     EXPECT_EQ(l.check.difference, "");
