@@ -26,9 +26,10 @@ QByteArray DayText(const QDate& day) {
   return day.isValid() ? day.toString(Qt::ISODate).toUtf8() : QByteArrayLiteral("no day");
 }
 
-[[noreturn]] void Fail(const char* what, const QByteArray& opened, const QByteArray& readBack) {
-  std::fprintf(stderr, "\nproject_file: %s\n  opened:    %s\n  read back: %s\n", what,
-               opened.constData(), readBack.constData());
+[[noreturn]] void Fail(const char* what, const QByteArray& opened, const QByteArray& readBack,
+                       const char* first = "opened:   ", const char* second = "read back:") {
+  std::fprintf(stderr, "\nproject_file: %s\n  %s %s\n  %s %s\n", what, first, opened.constData(),
+               second, readBack.constData());
   std::fflush(stderr);
   std::abort();
 }
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const std::optional<QDate> kept = KeptDay(input, date);
       kept && *kept != doc.GetProjectDetails().KnownDay())
     Fail("the day the file keeps for the project's date", DayText(*kept) + " of " + Quoted(date),
-         DayText(doc.GetProjectDetails().KnownDay()) + " opened");
+         DayText(doc.GetProjectDetails().KnownDay()), "in the file:", "opened:     ");
   CDocumentResults::UpdateResults(doc);
 
   const QByteArray first = doc.SaveToBytes();
