@@ -18,6 +18,8 @@
 //    kept, within half the distance kept between them of such a room (but
 //    for rooms lying wholly within a layer of its group, moved alike, which
 //    are taken for that layer's, imported before);
+//  - a layer imported after another layer of its group, into a plan of no
+//    other rooms, that lands elsewhere than it lands alone;
 //  - an import of a layer that differs from the import of the same layer of
 //    the same drawing with its entities in the opposite order, wherever the
 //    two orders join the same outlines.
@@ -201,6 +203,12 @@ Extent Widened(Extent e, double by) {
   return e;
 }
 
+// Where the corners within `e` lie once placed, within the reach.
+Extent InWholeMillimetres(Extent e) {
+  for (double* v : {&e.minX, &e.minY, &e.maxX, &e.maxY}) *v = std::floor(static_cast<float>(*v));
+  return e;
+}
+
 bool Inside(const Extent& inner, const Extent& outer) {
   return !inner.empty && !outer.empty && inner.minX >= outer.minX && inner.maxX <= outer.maxX &&
          inner.minY >= outer.minY && inner.maxY <= outer.maxY;
@@ -291,8 +299,9 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   CSilentEditAdapter adapter;
   CEditController controller(doc, adapter);
   const int plan = choice >> 6;
+  const std::string otherKey = NextKey(import, chosen);
   if (plan & kOtherLayerFirst) {
-    Prompt other(path, NextKey(import, chosen), scale);
+    Prompt other(path, otherKey, scale);
     CDxfRoomImport::Run(controller, other, choice % 4);
   }
   if (plan & kRoomInTheWay) PutRoomInTheWay(doc, drawing, index);
@@ -303,6 +312,19 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
 
   const CDxfRoomImport::Placement placement = CDxfRoomImport::Place(drawing, index, before);
   const LayerImport expected = CheckLayer(layer, chosen, scale, placement);
+  // Layers of one group land together, in whichever order they are
+  // imported: after another layer of its group, into a plan of no other
+  // rooms, a layer lands where it lands alone.
+  const size_t group = drawing.layers[static_cast<size_t>(index)].group;
+  int otherIndex = -1;
+  for (int i = 0; i < count; ++i)
+    if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == otherKey) otherIndex = i;
+  if (plan == kOtherLayerFirst && group != CDxfDrawingPlace::kNone && otherIndex >= 0 &&
+      drawing.layers[static_cast<size_t>(otherIndex)].group == group) {
+    const CDxfRoomImport::Shift alone = CDxfRoomImport::Place(drawing, index).shift;
+    if (alone.x != placement.shift.x || alone.y != placement.shift.y)
+      Fail("a layer imported after another of its group lands elsewhere", chosen);
+  }
   out.layers[chosen] = expected;
 
   // The whole command: every room and column it adds is an outline of the
@@ -339,12 +361,12 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   // A layer put clear: the rooms of its kept part lie clear of the rooms
   // before, but for those taken for its group's, imported before.
   if (placement.apart == CDxfRoomImport::Placement::Apart::Cleared) {
-    const size_t group = drawing.layers[static_cast<size_t>(index)].group;
     // Corners are whole millimetres, up to one below the place they lie.
     const Extent kept = Widened(Moved(drawing.groups[group], placement.shift), 2);
     std::vector<Extent> own;
     for (const CDxfImport::LayerPlace& other : drawing.layers)
-      if (other.group == group) own.push_back(Moved(other.outlines, placement.shift));
+      if (other.group == group)
+        own.push_back(InWholeMillimetres(Moved(other.outlines, placement.shift)));
     for (const Extent& room : before) {
       if (std::any_of(own.begin(), own.end(), [&](const Extent& o) { return Inside(room, o); }))
         continue;

@@ -587,6 +587,11 @@ void WriteDxfSeeds() {
         Drawing({"A", "B"}, Join({room("A", 0, 0), room("B", 4190, 0)})));
     put("far_three_after_c", 1 + 4 * 1 + 64 * 1,
         Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)})));
+    // Layers B and C a metre apart, put clear of A, 0.3 mm off whole
+    // millimetres: B after C.
+    put("far_pair_off_millimetres_after_c", 1 + 4 * 1 + 64 * 1,
+        Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 4190.0003, 0.0003),
+                                       room("C", 4197.0003, 0.0003)})));
     // One layer of 128 lines near the origin, then 40 rooms 3 km out.
     {
       Pairs plan;
