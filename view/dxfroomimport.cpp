@@ -64,6 +64,19 @@ Extent Moved(Extent e, const CDxfDrawingShift& shift) {
   return e;
 }
 
+// The extent that the corners of outlines within `e` lie in once they are
+// whole millimetres: a room imported from a layer lies within the layer's
+// extent so rounded, though its corners may lie up to a millimetre below
+// the layer's own numbers.
+Extent InWholeMillimetres(Extent e) {
+  if (e.empty) return e;
+  e.minX = WholeMillimetres(e.minX);
+  e.minY = WholeMillimetres(e.minY);
+  e.maxX = WholeMillimetres(e.maxX);
+  e.maxY = WholeMillimetres(e.maxY);
+  return e;
+}
+
 // Whether a and b come closer than `apart` to each other.
 bool Near(const Extent& a, const Extent& b, double apart) {
   return !a.empty && !b.empty && a.minX < b.maxX + apart && b.minX < a.maxX + apart &&
@@ -154,7 +167,7 @@ constexpr double kStep = 10000;
 // The shift nearest `start` (in steps of kStep, ring by ring) that keeps
 // `extent` within the reach and CDxfRoomImport::kApart clear of `taken` and
 // of the rooms of `rooms`, but for rooms lying wholly within one of `own`
-// moved alike. False when there is none.
+// moved alike (its corners in whole millimetres). False when there is none.
 bool ClearShift(const Extent& extent, const CDxfDrawingShift& start, std::span<const Extent> taken,
                 const RoomIndex* rooms, std::span<const Extent> own, CDxfDrawingShift* out) {
   const double reach = CDxfRoomImport::MaxReach();
@@ -167,7 +180,7 @@ bool ClearShift(const Extent& extent, const CDxfDrawingShift& start, std::span<c
     if (!rooms) return true;
     return !rooms->any(landed, apart, [&](const Extent& room) {
       for (const Extent& o : own)
-        if (Inside(room, Moved(o, shift))) return false;
+        if (Inside(room, InWholeMillimetres(Moved(o, shift)))) return false;
       return true;
     });
   };

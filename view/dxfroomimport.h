@@ -98,8 +98,9 @@ class CDxfRoomImport {
   // the shift nearest its own (tried in steps of 10 m, ring by ring) that
   // keeps it within the reach and kApart clear of the groups placed before. The layer's group then
   // goes there unless rooms of the plan lie in the way (rooms lying wholly
-  // within one of its layers, moved alike, are taken for that layer's, as
-  // imported before), else to the nearest such place clear of them too.
+  // within one of its layers, moved alike and in whole millimetres as its
+  // corners are, are taken for that layer's, as imported before), else to
+  // the nearest such place clear of them too.
   // Layers of one group thus land together, and layers of the drawing never
   // on one another, in whichever order they are imported.
   static Placement Place(const CDxfImport::DrawingPlace& drawing, int layer,

@@ -1,7 +1,10 @@
 // Reads any bytes as a DXF drawing, as the import does: the layer listing,
 // where each layer lies, each of the first layers' outlines as rooms, and the
 // whole import of one layer into a project. The input's last byte chooses
-// the scale and the layer imported.
+// the scale (its two lowest bits), the layer imported (the next four) and
+// what the project holds before (the two highest): nothing, the rooms of
+// another layer of the drawing imported first, a room around where the
+// layer would land in an empty plan, or both.
 //
 // It stops on what no drawing may give:
 //  - a closed outline of a layer that lies within the reach once placed, yet
@@ -10,6 +13,13 @@
 //  - an imported corner that is not the placed value of a vertex of its
 //    layer: the floor of its millimetres, less the layer's shift, as a
 //    float;
+//  - a layer put clear of the drawing's other layers and of the rooms
+//    already in the plan with an imported room, of the part of the layer
+//    kept, within half the distance kept between them of such a room (but
+//    for rooms lying wholly within a layer of its group, moved alike, which
+//    are taken for that layer's, imported before);
+//  - a layer imported after another layer of its group, into a plan of no
+//    other rooms, that lands elsewhere than it lands alone;
 //  - an import of a layer that differs from the import of the same layer of
 //    the same drawing with its entities in the opposite order, wherever the
 //    two orders join the same outlines.
@@ -24,6 +34,8 @@
 #include <utility>
 #include <vector>
 
+#include "ceiling/column.h"
+#include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimport.h"
 #include "dxfimport/dxfimportprompt.h"
@@ -31,6 +43,7 @@
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
+#include "view/roomtools.h"
 
 namespace {
 
@@ -44,6 +57,13 @@ std::string Key(std::string name) {
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   return name;
 }
+
+// What the plan holds before the chosen layer is imported, by the highest
+// bits of the input's last byte.
+constexpr int kOtherLayerFirst = 1;
+constexpr int kRoomInTheWay = 2;
+
+using Extent = CDxfDrawingPlace::Extent;
 
 // Chooses the layer of a name and the scale.
 class Prompt : public CDxfImportPrompt {
@@ -166,6 +186,80 @@ struct DrawingImport {
   std::vector<Corners> rooms;  // of the whole command, sorted
 };
 
+Extent Moved(Extent e, const CDxfDrawingShift& shift) {
+  if (e.empty) return e;
+  e.minX -= shift.x;
+  e.maxX -= shift.x;
+  e.minY -= shift.y;
+  e.maxY -= shift.y;
+  return e;
+}
+
+Extent Widened(Extent e, double by) {
+  e.minX -= by;
+  e.minY -= by;
+  e.maxX += by;
+  e.maxY += by;
+  return e;
+}
+
+// Where the corners within `e` lie once placed, within the reach.
+Extent InWholeMillimetres(Extent e) {
+  for (double* v : {&e.minX, &e.minY, &e.maxX, &e.maxY}) *v = std::floor(static_cast<float>(*v));
+  return e;
+}
+
+bool Inside(const Extent& inner, const Extent& outer) {
+  return !inner.empty && !outer.empty && inner.minX >= outer.minX && inner.maxX <= outer.maxX &&
+         inner.minY >= outer.minY && inner.maxY <= outer.maxY;
+}
+
+// Whether a and b come closer than `apart` to each other.
+bool Near(const Extent& a, const Extent& b, double apart) {
+  return !a.empty && !b.empty && a.minX < b.maxX + apart && b.minX < a.maxX + apart &&
+         a.minY < b.maxY + apart && b.minY < a.maxY + apart;
+}
+
+Extent Box(const CPolyShape& shape) {
+  Extent box;
+  for (const auto& c : shape.GetPointList())
+    box = CDxfDrawingPlace::Union(box, Extent{c->x, c->y, c->x, c->y, false});
+  return box;
+}
+
+std::vector<Extent> RoomBoxes(CQuantoraDoc& doc) {
+  std::vector<Extent> boxes;
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems())
+    boxes.push_back(Box(system->GetRoofShape()));
+  return boxes;
+}
+
+// The key after `key` among the layers' keys, the first after the last.
+std::string NextKey(const CDxfImport& import, const std::string& key) {
+  std::set<std::string> keys;
+  for (const auto& layer : import.getLayers()) keys.insert(Key(layer.rawName));
+  const auto next = keys.upper_bound(key);
+  return next == keys.end() ? *keys.begin() : *next;
+}
+
+// A room a metre wider on every side than where layer `index` lands in an
+// empty plan, when it lands there put clear of the drawing's other layers:
+// then the layer must be put elsewhere.
+void PutRoomInTheWay(CQuantoraDoc& doc, const CDxfImport::DrawingPlace& drawing, int index) {
+  const CDxfRoomImport::Placement alone = CDxfRoomImport::Place(drawing, index);
+  if (alone.apart != CDxfRoomImport::Placement::Apart::Cleared || alone.landed.empty) return;
+  const double reach = CDxfRoomImport::MaxReach();
+  const auto bound = [reach](double v) { return std::floor(std::clamp(v, -reach, reach)); };
+  const Extent around = Widened(alone.landed, 1000);
+  const double x0 = bound(around.minX), x1 = bound(around.maxX);
+  const double y0 = bound(around.minY), y1 = bound(around.maxY);
+  CRoofShape& room = CRoomTools::AppendSystem(doc)->GetRoofShape();
+  for (const auto& [x, y] : {Corner{x0, y0}, Corner{x1, y0}, Corner{x1, y1}, Corner{x0, y1}})
+    room.GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+  room.Normalize();
+  room.SetKind(1);
+}
+
 DrawingImport Import(const QString& path, int choice, double scale, std::string chosen) {
   DrawingImport out;
   CDxfImport import;
@@ -191,41 +285,102 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
     out.layers[Key(name)] = CheckLayer(*import.getSelectedLayer(), name, scale, placement);
   }
   if (chosen.empty())
-    chosen = Key(import.getLayers()[static_cast<size_t>(choice / 4 % count)].rawName);
+    chosen = Key(import.getLayers()[static_cast<size_t>(choice / 4 % 16 % count)].rawName);
   out.chosen = chosen;
   int index = -1;
   for (int i = 0; i < count; ++i)
     if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == chosen) index = i;
   if (index < 0 || !import.readLayer(path, index, scale)) return out;
   const CDxfImport::DxfLayer layer = *import.getSelectedLayer();
-  const CDxfRoomImport::Placement placement = CDxfRoomImport::Place(drawing, index);
-  const LayerImport expected = CheckLayer(layer, chosen, scale, placement);
-  out.layers[chosen] = expected;
 
-  // The whole command into an empty project: every room and column is an
-  // outline of the layer, placed.
+  // The plan before: empty, or with another layer's rooms, or a room where
+  // the layer would land, or both.
   CQuantoraDoc doc;
   CSilentEditAdapter adapter;
   CEditController controller(doc, adapter);
+  const int plan = choice >> 6;
+  const std::string otherKey = NextKey(import, chosen);
+  if (plan & kOtherLayerFirst) {
+    Prompt other(path, otherKey, scale);
+    CDxfRoomImport::Run(controller, other, choice % 4);
+  }
+  if (plan & kRoomInTheWay) PutRoomInTheWay(doc, drawing, index);
+  const std::vector<Extent> before = RoomBoxes(doc);
+  std::map<const CGridSystem*, size_t> columnsBefore;
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems())
+    columnsBefore[system.get()] = system->GetColumns().GetList().GetCount();
+
+  const CDxfRoomImport::Placement placement = CDxfRoomImport::Place(drawing, index, before);
+  const LayerImport expected = CheckLayer(layer, chosen, scale, placement);
+  // Layers of one group land together, in whichever order they are
+  // imported: after another layer of its group, into a plan of no other
+  // rooms, a layer lands where it lands alone.
+  const size_t group = drawing.layers[static_cast<size_t>(index)].group;
+  int otherIndex = -1;
+  for (int i = 0; i < count; ++i)
+    if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == otherKey) otherIndex = i;
+  if (plan == kOtherLayerFirst && group != CDxfDrawingPlace::kNone && otherIndex >= 0 &&
+      drawing.layers[static_cast<size_t>(otherIndex)].group == group) {
+    const CDxfRoomImport::Shift alone = CDxfRoomImport::Place(drawing, index).shift;
+    if (alone.x != placement.shift.x || alone.y != placement.shift.y)
+      Fail("a layer imported after another of its group lands elsewhere", chosen);
+  }
+  out.layers[chosen] = expected;
+
+  // The whole command: every room and column it adds is an outline of the
+  // layer, placed.
   Prompt prompt(path, chosen, scale);
   CDxfRoomImport::Run(controller, prompt, choice % 4);
   std::set<Corner> placed;
   for (const Corners& room : expected.rooms) placed.insert(room.begin(), room.end());
-  size_t shapes = 0;
+  std::vector<Corners> added;
+  std::vector<Extent> addedRooms;
   for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
-    out.rooms.push_back(SortedCorners(system->GetRoofShape()));
-    ++shapes;
-    for (const auto& column : system->GetColumns().GetList()) {
-      out.rooms.push_back(SortedCorners(*column));
-      ++shapes;
+    const auto was = columnsBefore.find(system.get());
+    size_t column = 0, firstNew = 0;
+    if (was == columnsBefore.end()) {
+      added.push_back(SortedCorners(system->GetRoofShape()));
+      addedRooms.push_back(Box(system->GetRoofShape()));
+    } else {
+      firstNew = was->second;
+    }
+    // An outline inside a room becomes its column.
+    for (const auto& each : system->GetColumns().GetList()) {
+      if (column++ < firstNew) continue;
+      added.push_back(SortedCorners(*each));
+      if (was != columnsBefore.end()) addedRooms.push_back(Box(*each));
     }
   }
-  for (const Corners& room : out.rooms)
+  for (const Corners& room : added)
     for (const Corner& corner : room)
       if (!placed.count(corner))
         Fail("an imported corner is no placed vertex of its layer", chosen);
-  if (shapes != expected.rooms.size())
+  if (added.size() != expected.rooms.size())
     Fail("the import brought in other outlines than the layer's", chosen);
+
+  // A layer put clear: the rooms of its kept part lie clear of the rooms
+  // before, but for those taken for its group's, imported before.
+  if (placement.apart == CDxfRoomImport::Placement::Apart::Cleared) {
+    // Corners are whole millimetres, up to one below the place they lie.
+    const Extent kept = Widened(Moved(drawing.groups[group], placement.shift), 2);
+    std::vector<Extent> own;
+    for (const CDxfImport::LayerPlace& other : drawing.layers)
+      if (other.group == group)
+        own.push_back(InWholeMillimetres(Moved(other.outlines, placement.shift)));
+    for (const Extent& room : before) {
+      if (std::any_of(own.begin(), own.end(), [&](const Extent& o) { return Inside(room, o); }))
+        continue;
+      for (const Extent& imported : addedRooms)
+        if (Inside(imported, kept) && Near(imported, room, CDxfRoomImport::kApart / 2))
+          Fail("a layer put clear of the rooms in the plan lies on one of them", chosen);
+    }
+  }
+
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+    out.rooms.push_back(SortedCorners(system->GetRoofShape()));
+    for (const auto& column : system->GetColumns().GetList())
+      out.rooms.push_back(SortedCorners(*column));
+  }
   std::sort(out.rooms.begin(), out.rooms.end());
   return out;
 }

@@ -493,6 +493,12 @@ TEST_F(DxfRoomImportTest, EveryLayerComesInBesideTheLayersNearIt) {
        1000,
        {room("A", 0, 0, 0), room("B", 1000, 0, 0), room("C", 2500, 0, 0)},
        {}},
+      // B and C, a metre apart, are put clear of A off whole millimetres: the
+      // rooms of one come in a hair below where the layer lies.
+      {"two layers put apart together, 0.3 mm off whole millimetres",
+       1000,
+       {room("A", 0, 0, 0), room("B", 4190.0003, 0.0003, 1), room("C", 4197.0003, 0.0003, 1)},
+       {}},
       {"survey coordinates 500 km out, a title block at the origin",
        1,
        {title, ceiling(5e8, 5.8e9, 1),

@@ -496,12 +496,13 @@ void WriteRoomSeeds() {
 }
 
 // Small drawings for fuzz_dxf_drawing with every entity the reader takes
-// and every part it passes over. The last byte chooses the scale and the
-// layer imported: each drawing ends with one after its end.
+// and every part it passes over. The last byte chooses the scale, the layer
+// imported and what the plan holds before: each drawing ends with one after
+// its end.
 void WriteDxfSeeds() {
   using namespace dxftest;
-  const auto put = [](const char* name, char choice, const Pairs& drawing, const char* eol = "\n") {
-    Put("dxf_drawing", name, Text(drawing, eol) + QByteArray(1, choice));
+  const auto put = [](const char* name, int choice, const Pairs& drawing, const char* eol = "\n") {
+    Put("dxf_drawing", name, Text(drawing, eol) + QByteArray(1, static_cast<char>(choice)));
   };
   // Rooms of lines and polylines, one with an arc and one inside another.
   put("rooms", 1,
@@ -576,6 +577,28 @@ void WriteDxfSeeds() {
                       room("K4", 4500, 0), room("K5", 6000, 0)})));
     put("far_three", 1 + 4 * 1,
         Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)})));
+    // The same drawings into a plan that holds rooms (the last byte's two
+    // highest bits): layer B of the far layers with a room where it would
+    // land, and after layer A and that room; layer B of the three after
+    // layer C, which lies with it.
+    put("far_layers_room_in_the_way", 1 + 4 * 1 + 64 * 2,
+        Drawing({"A", "B"}, Join({room("A", 0, 0), room("B", 4190, 0)})));
+    put("far_layers_after_a_and_room", 1 + 4 * 1 + 64 * 3,
+        Drawing({"A", "B"}, Join({room("A", 0, 0), room("B", 4190, 0)})));
+    put("far_three_after_c", 1 + 4 * 1 + 64 * 1,
+        Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 2150, 0), room("C", 4200, 0)})));
+    // Layers B and C a metre apart, put clear of A, 0.3 mm off whole
+    // millimetres: B after C.
+    put("far_pair_off_millimetres_after_c", 1 + 4 * 1 + 64 * 1,
+        Drawing({"A", "B", "C"}, Join({room("A", 0, 0), room("B", 4190.0003, 0.0003),
+                                       room("C", 4197.0003, 0.0003)})));
+    // One layer of 128 lines near the origin, then 40 rooms 3 km out.
+    {
+      Pairs plan;
+      for (int i = 0; i < 32; ++i) plan = Join({plan, room("PLAN", 7.0 * i, 0)});
+      for (int i = 0; i < 40; ++i) plan = Join({plan, room("PLAN", 3000 + 7.0 * i, 10)});
+      put("near_then_far", 1, Drawing({"PLAN"}, plan));
+    }
     Pairs wide = Join({room("WIDE", 6000, 0), Line("WIDE", 6000, 10, 6005, 13)});
     for (int i = 0; i <= 30; ++i) wide = Join({wide, room("WIDE", 70.0 * i, 0)});
     put("far_wide", 1, Drawing({"WIDE"}, wide));
