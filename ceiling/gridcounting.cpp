@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/tolerance.h"
-
 namespace {
 
 bool IsBandEdge(const CCeils& seg) {
@@ -17,20 +15,17 @@ constexpr double kNegligibleRest = 1.0;
 constexpr double kMinStockLength = 1.0;
 
 // Stock lengths one piece of `length` takes: the whole ones in it, and one
-// more for its rest unless an offcut has room for the rest. Rests of new
-// stock lengths go to the head of `offcuts`, rests of offcuts to `usedRests`.
-// A length within `slack`, the bound allowance, of a bound is taken as on
-// it: a rest a hair short of a stock length takes it whole, and one a hair
-// above the negligible rest is negligible. An offcut is what is left of
-// another piece, as far off as that one: a rest up to twice `slack` longer
-// than an offcut is cut from it.
-int64_t PiecesFor(double length, double stock, double slack, CBoundedOffcuts& offcuts,
+// more for its rest unless an offcut at least as long as the rest is left.
+// Rests of new stock lengths go to the head of `offcuts`, rests of offcuts
+// to `usedRests`. Every length is compared with its bound as it is: a rest
+// 0.01 mm above the negligible rest takes material, and one 0.01 mm longer
+// than an offcut is not cut from it.
+int64_t PiecesFor(double length, double stock, CBoundedOffcuts& offcuts,
                   CBoundedOffcuts& usedRests) {
   double rest = 0.0;
   int64_t pieces = WholeStockLengths(length, stock, &rest);
-  if (rest > kNegligibleRest && stock - rest <= slack) return pieces + 1;
-  if (!(rest - kNegligibleRest > slack)) return pieces;
-  if (!TakeLengthFromOffcutsTo(offcuts, usedRests, rest, 2.0 * slack)) {
+  if (!(rest > kNegligibleRest)) return pieces;
+  if (!TakeLengthFromOffcutsTo(offcuts, usedRests, rest)) {
     ++pieces;
     offcuts.AddHead(stock - rest);
   }
@@ -77,11 +72,6 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
   };
   std::vector<Kept> kept(counts.size());
   for (StockCount& c : counts) c.count = 0;
-  double reach = 0.0;
-  for (const CGridSettings::LineList* list :
-       {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()})
-    reach = ReachOfLines(*list, reach);
-  const double slack = BoundAllowanceAt(reach);
   for (const CGridSettings::LineList* list :
        {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()}) {
     for (const auto& seg : *list) {
@@ -91,7 +81,7 @@ void CGridCounting::CountStockLengths(const CGridSettings& settings,
         StockCount& c = counts[i];
         // A stock length that is not a usable length needs nothing.
         if (c.kind != kind || !(c.stock >= kMinStockLength)) continue;
-        c.count += PiecesFor(seg->GetLength(), c.stock, slack, kept[i].offcuts, kept[i].usedRests);
+        c.count += PiecesFor(seg->GetLength(), c.stock, kept[i].offcuts, kept[i].usedRests);
       }
     }
     // Rests of offcuts cut in this list become usable from the next list on.

@@ -10,7 +10,6 @@
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
-#include "geometry/tolerance.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -20,8 +19,8 @@ namespace {
 
 using LineList = CGridSettings::LineList;
 
-// Tolerance of the cross-tee kinds: a piece up to the short cross tee's
-// stock length plus this much is still a short cross tee.
+// A piece up to the short cross tee's stock length plus this much is still
+// a short cross tee.
 constexpr double kShortTeeSlack = 5.0;
 // Rests of at most this length are dropped rather than carried.
 constexpr double kNegligibleRest = 1.0;
@@ -121,13 +120,12 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
     if (seg->GetKind() == kindB) cutters.push_back(seg.get());
 
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
-  // A piece whose ends may each stand a corner's tolerance off their
-  // places, and that far within the bound of the kinds, is taken as on it.
-  const double slack = BoundAllowanceAt(ReachOfLines(b, ReachOfLines(a)));
+  // The length of a piece is compared with the bound as measured, with
+  // nothing allowed either way: a piece 0.01 mm past the bound is long.
+  const double longerThan = shortLength + kShortTeeSlack;
   auto kindOf = [&](const CFPoint& from, const CFPoint& to) -> uint8_t {
-    return (Distance(from, to) - (shortLength + kShortTeeSlack) > slack || planks)
-               ? CCeils::KindLongCrossTee
-               : CCeils::KindShortCrossTee;
+    return (Distance(from, to) > longerThan || planks) ? CCeils::KindLongCrossTee
+                                                       : CCeils::KindShortCrossTee;
   };
 
   struct Crossing {

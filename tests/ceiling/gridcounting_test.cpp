@@ -61,6 +61,36 @@ TEST(CountStockLengths, WhatCountsAndWhatNeedsNoMaterial) {
   }
 }
 
+// Every length is taken as it is against its bound: a rest a thousandth
+// above 1 mm takes material, a piece a thousandth short of a stock length
+// leaves that thousandth as an offcut, and an offcut a thousandth short of
+// a rest is not cut for it.
+TEST(CountStockLengths, LengthsAHairFromABoundAreTakenAsTheyAre) {
+  struct Case {
+    const char* what;
+    std::vector<double> lengths;  // main-runner pieces in list order
+    int64_t count;
+    int offcutCount;
+  } cases[] = {
+      {"rest of 1 mm", {3001}, 1, 0},
+      {"rest a hair above 1 mm", {3001.001}, 2, 1},
+      {"a hair short of a stock length", {2999.999}, 1, 1},
+      {"a stock length", {3000}, 1, 0},
+      {"rest as long as an offcut", {2000, 1000}, 1, 0},
+      {"rest a hair longer than an offcut", {2000, 1000.001}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    CGridSettings s;
+    for (const double length : c.lengths)
+      Add(s.GetMainLines(), 0, 0, 0, length, CCeils::KindMainRunner);
+    int64_t count = -1;
+    int offcutCount = -1;
+    CGridCounting::CountStockLengths(s, &count, nullptr, &offcutCount, nullptr, 1, 3000.0);
+    EXPECT_EQ(count, c.count) << c.what;
+    EXPECT_EQ(offcutCount, c.offcutCount) << c.what;
+  }
+}
+
 // Offcuts carry from the channel lines to the main lines to the cross
 // lines; the rest of a used offcut serves only from the next list on.
 TEST(CountStockLengths, SharesOffcutsAcrossTheLists) {

@@ -67,13 +67,19 @@ TEST(SplitAtCrossings, CutsPlainRowsAtCrossLinesAndLimitsTheirLengths) {
   EXPECT_EQ(mains.GetHead()->GetLength(), 500.0f);
 }
 
+// Long is longer than the short cross tee and 5 mm, as measured: the least
+// float past the bound is long, near the origin and far from it alike.
 TEST(SplitAtCrossings, KindByLengthAgainstTheShortTee) {
   struct Case {
     double length;
     uint16_t type;
     int kind;
+    double from = 0.0;  // where the piece starts along y
   } cases[] = {
       {605.0, CGridSettings::TypeTiles, CCeils::KindShortCrossTee},
+      {std::nextafter(605.0f, 606.0f), CGridSettings::TypeTiles, CCeils::KindLongCrossTee},
+      {605.01171875, CGridSettings::TypeTiles, CCeils::KindLongCrossTee, 39000.0},
+      {605.0, CGridSettings::TypeTiles, CCeils::KindShortCrossTee, 39000.0},
       {605.5, CGridSettings::TypeTiles, CCeils::KindLongCrossTee},
       {605.0, CGridSettings::TypePlanks, CCeils::KindLongCrossTee},
       {605.5, CGridSettings::TypePlanks, CCeils::KindLongCrossTee},
@@ -83,10 +89,11 @@ TEST(SplitAtCrossings, KindByLengthAgainstTheShortTee) {
     s.SetLayout(c.type, QStringLiteral("600 x 600"), QString(), 0, 1, 1, 300, 300, 0);
     LineList a, b;
     // No cross line: the whole row is one piece.
-    Add(a, 0, c.length, 0, 0, 0, 4);
+    Add(a, 0, c.from + c.length, 0, c.from, 0, 4);
     CGridCutting::SplitAtCrossings(s, a, b, 0, 0, 600.0);
     ASSERT_EQ(a.GetCount(), 1u);
-    EXPECT_EQ(a.GetHead()->GetKind(), c.kind) << c.length << " type " << c.type;
+    EXPECT_EQ(a.GetHead()->GetKind(), c.kind)
+        << c.length << " from " << c.from << " type " << c.type;
     EXPECT_EQ(a.GetHead()->GetNumber(), 4);
   }
 }

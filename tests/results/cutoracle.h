@@ -1,20 +1,25 @@
 #pragma once
-// The cut of the runners and channels into stock lengths and the hanger
-// marks along them, worked out again from the lines a layout splits, in
-// numbers of 256 bits: every step along a line is the truncation of its
-// exact value, and every comparison is exact. What the layout makes of the
-// same lines must be this, piece for piece and mark for mark. No test
-// framework needed: the fuzz programs use it too.
+// The kinds of the cross-tee pieces, the cut of the runners and channels
+// into stock lengths, the hanger marks along them and the stock lengths
+// counted for the take-off, worked out again from the lines a layout
+// splits and leaves, in numbers of 256 bits: every step along a line is the
+// truncation of its exact value, and every comparison is exact. What the
+// layout makes of the same lines must be this, piece for piece, mark for
+// mark and count for count. No test framework needed: the fuzz programs use
+// it too.
 
 #include <algorithm>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ceiling/ceils.h"
+#include "ceiling/gridcounting.h"
 #include "ceiling/gridsettings.h"
 #include "ceiling/gridsystem.h"
 #include "geometry/fpoint.h"
@@ -88,6 +93,77 @@ inline bool PointAt(const CFPoint& a, const CFPoint& b, const Real& d, CFPoint* 
   }
   *out = Dist(c1, b) < Dist(c2, b) ? c1 : c2;
   return !(Dist(a, b) < Dist(a, *out));
+}
+
+// The kinds of the cross-tee pieces (kinds 2 and 3) of `list`: long when
+// the piece, measured as the layout measures it, is longer than the short
+// cross tee `shortLength` plus 5 mm, or in a plank system; the first piece
+// of another kind, or an empty text.
+inline std::string KindDifference(const Pieces& list, double shortLength, bool planks) {
+  const Real bound = Real(shortLength) + 5;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Piece& p = list[i];
+    if (p.kind != CCeils::KindLongCrossTee && p.kind != CCeils::KindShortCrossTee) continue;
+    const int exact = planks || Real(Dist(p.start, p.end)) > bound ? CCeils::KindLongCrossTee
+                                                                   : CCeils::KindShortCrossTee;
+    if (p.kind != exact)
+      return "cross tee (" + std::to_string(p.start.x) + ", " + std::to_string(p.start.y) + ")-(" +
+             std::to_string(p.end.x) + ", " + std::to_string(p.end.y) + "), " +
+             std::to_string(Dist(p.start, p.end)) + " mm: kind " + std::to_string(exact) +
+             " expected, got " + std::to_string(p.kind);
+  }
+  return {};
+}
+
+// Stock lengths of one kind, and the offcuts left.
+struct StockTally {
+  int64_t count = 0;
+  int offcutCount = 0;
+  double offcutLength = 0.0;
+};
+
+// The stock lengths `stock` long the pieces of `kind` of `lists` take, in
+// list order with one list of offcuts: the whole stock lengths in a piece's
+// length field, then for a rest above 1 mm the first offcut at least that
+// long, else a new stock length whose rest goes to the head of the offcuts
+// at once. The rests of offcuts join the tail of the offcuts when their
+// list is done. Band edges are not counted, and a stock length below 1 mm
+// is not a usable one.
+inline StockTally CountStock(const std::vector<const Pieces*>& lists, int kind, double stock) {
+  StockTally t;
+  if (!(stock >= 1.0)) return t;
+  const Real s = stock;
+  std::deque<Real> offcuts;
+  for (const Pieces* list : lists) {
+    std::deque<Real> usedRests;
+    for (const Piece& p : *list) {
+      if (p.kind != kind || p.state == CCeils::StateBandFirstEdge ||
+          p.state == CCeils::StateBandFarEdge)
+        continue;
+      Real rest = p.length;
+      while (rest >= s) {
+        ++t.count;
+        rest -= s;
+      }
+      if (!(rest > 1)) continue;
+      const auto fit =
+          std::find_if(offcuts.begin(), offcuts.end(), [&](const Real& v) { return v >= rest; });
+      if (fit != offcuts.end()) {
+        const Real left = *fit - rest;
+        offcuts.erase(fit);
+        if (left > 0) usedRests.push_front(left);
+      } else {
+        ++t.count;
+        offcuts.push_front(s - rest);
+      }
+    }
+    offcuts.insert(offcuts.end(), usedRests.begin(), usedRests.end());
+  }
+  Real sum = 0;
+  for (const Real& v : offcuts) sum += v;
+  t.offcutCount = static_cast<int>(offcuts.size());
+  t.offcutLength = mp::trunc(sum).convert_to<double>();
+  return t;
 }
 
 struct CutRules {
@@ -344,6 +420,7 @@ inline std::string FirstDifference(const Pieces& expected, const Pieces& actual)
 // as cut, with the hanger marks along them.
 struct SplitLines {
   Pieces main;
+  Pieces cross;
   Pieces channel;
   Pieces mainCut;
   Pieces channelCut;
@@ -354,6 +431,7 @@ struct SplitLines {
 inline std::function<void(const CGridSettings&)> Keep(SplitLines* into) {
   return [into](const CGridSettings& settings) {
     into->main = PiecesOf(settings.GetMainLines());
+    into->cross = PiecesOf(settings.GetCrossLines());
     into->channel = PiecesOf(settings.GetChannelLines());
   };
 }
@@ -373,21 +451,89 @@ inline std::string Text(const CFPoint& p) {
   return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
+// The take-off's stock lengths of `system`: channels, main runners, long
+// and short cross tees, each with the kind of piece it is cut into.
+struct StockCounts {
+  StockTally channels;
+  StockTally mainRunners;
+  StockTally longTees;
+  StockTally shortTees;
+};
+
 struct Check {
-  // Where the layout parts from the exact cut and marks, or empty.
+  // Where the layout parts from the exact kinds, cut, marks and stock
+  // lengths, or empty.
   std::string difference;
   size_t hangers = 0;
   size_t exactHangers = 0;
+  // The stock lengths the layout's lines take, counted by the take-off.
+  StockCounts stock;
 };
 
+// The four stock lengths of the take-off of `system` as the take-off counts
+// them from its lines (`exact` false) or as worked out here.
+inline StockCounts CountStockOf(const CGridSystem& system, bool exact) {
+  const CGridSettings& settings = system.GetSettings();
+  const bool h4j4 = settings.GetSystemText().contains(QLatin1String("H4J4"));
+  std::vector<CGridCounting::StockCount> counts = {
+      {h4j4 ? CCeils::KindMainRunner : CCeils::KindChannel, system.GetChannel().GetLength()},
+      {h4j4 ? CCeils::KindChannel : CCeils::KindMainRunner, system.GetMainRunner().GetLength()},
+      {CCeils::KindLongCrossTee, system.GetLongCrossTee().GetLength()},
+      {CCeils::KindShortCrossTee, system.GetShortCrossTee().GetLength()}};
+  StockTally tallies[4];
+  if (exact) {
+    const Pieces channel = PiecesOf(settings.GetChannelLines());
+    const Pieces main = PiecesOf(settings.GetMainLines());
+    const Pieces cross = PiecesOf(settings.GetCrossLines());
+    for (size_t i = 0; i < 4; ++i)
+      tallies[i] = CountStock({&channel, &main, &cross}, counts[i].kind, counts[i].stock);
+  } else {
+    CGridCounting::CountStockLengths(settings, counts);
+    for (size_t i = 0; i < 4; ++i)
+      tallies[i] = {counts[i].count, counts[i].offcutCount, counts[i].offcutLength};
+  }
+  return {tallies[0], tallies[1], tallies[2], tallies[3]};
+}
+
+// Where two stock counts part, or an empty text.
+inline std::string StockDifference(const StockCounts& exact, const StockCounts& counted) {
+  const std::pair<const char*, const StockTally StockCounts::*> rows[] = {
+      {"channels", &StockCounts::channels},
+      {"main runners", &StockCounts::mainRunners},
+      {"long cross tees", &StockCounts::longTees},
+      {"short cross tees", &StockCounts::shortTees}};
+  for (const auto& [name, member] : rows) {
+    const StockTally& e = exact.*member;
+    const StockTally& c = counted.*member;
+    if (e.count != c.count || e.offcutCount != c.offcutCount || e.offcutLength != c.offcutLength)
+      return std::string("stock lengths of the ") + name + ": expected " + std::to_string(e.count) +
+             " leaving " + std::to_string(e.offcutCount) + " offcuts of " +
+             std::to_string(e.offcutLength) + " mm, counted " + std::to_string(c.count) +
+             " leaving " + std::to_string(c.offcutCount) + " offcuts of " +
+             std::to_string(c.offcutLength) + " mm";
+  }
+  return {};
+}
+
 // The pieces and hanger marks `split` kept of a full layout of `system`
-// (Keep and KeepCut), against the exact cut of its split lines and the
-// exact marks along it. Hook-on
-// systems drop the channels they hang from, and plank layouts without main
-// lines hang from their cross tees: their marks are not compared.
+// (Keep and KeepCut), against the exact kinds of its cross-tee pieces, the
+// exact cut of its split lines and the exact marks along it; and the stock
+// lengths the take-off counts from the lines the layout leaves, against
+// the exact count. Hook-on systems drop the channels they hang from, and
+// plank layouts without main lines hang from their cross tees: their cuts
+// and marks are not compared.
 inline Check CheckLayout(const CGridSystem& system, const SplitLines& split) {
   Check out;
   const CGridSettings& settings = system.GetSettings();
+  const double shortLength = system.GetShortCrossTee().GetLength();
+  const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
+  out.difference = KindDifference(split.main, shortLength, planks);
+  if (out.difference.empty()) out.difference = KindDifference(split.cross, shortLength, planks);
+  if (!out.difference.empty()) return out;
+  out.stock = CountStockOf(system, false);
+  out.difference = StockDifference(CountStockOf(system, true), out.stock);
+  if (!out.difference.empty()) return out;
+
   const QString text = settings.GetSystemText();
   if (text.contains(QLatin1String("Hook-on"))) return out;
   const CGridElement& runner = system.GetMainRunner();
