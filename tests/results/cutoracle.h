@@ -527,11 +527,11 @@ inline Check CheckLayout(const CGridSystem& system, const SplitLines& split) {
   const CGridSettings& settings = system.GetSettings();
   const double shortLength = system.GetShortCrossTee().GetLength();
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
+  out.stock = CountStockOf(system, false);
   out.difference = KindDifference(split.main, shortLength, planks);
   if (out.difference.empty()) out.difference = KindDifference(split.cross, shortLength, planks);
-  if (!out.difference.empty()) return out;
-  out.stock = CountStockOf(system, false);
-  out.difference = StockDifference(CountStockOf(system, true), out.stock);
+  if (out.difference.empty())
+    out.difference = StockDifference(CountStockOf(system, true), out.stock);
   if (!out.difference.empty()) return out;
 
   const QString text = settings.GetSystemText();
