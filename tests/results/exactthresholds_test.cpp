@@ -216,28 +216,40 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
 // drawn with its far wall a hair off, or both walls the tolerance off, in
 // both hanger spacing modes and for both slot spacings of the main runners.
 // A hair off, the room is taken onto its whole millimetres: the same
-// take-off. The tolerance off, it has the same cells, tees and trim, while
+// take-off. The tolerance off, it has the same cells and trim, while
 // its runners are cut and hung as their own lengths give,
 // exactly: a runner 600.002 mm long is longer than the 600 mm a hanger may
-// stand from its ends; its wedges are its own walls' (a room 0.002 mm
-// short of 7200 mm of walls takes 23 wedges, not 24), and its cut pieces
-// are sorted by their own areas (a border cell of 300.002 x 600 mm is more
-// than half a panel) and packed into panels by their own sizes (two border
-// pieces of 601.001 mm are past the slack that 601 mm pieces fill).
+// stand from its ends; its tees are sorted and counted by their own
+// lengths (drawn wider, a border piece of 605.001 mm is a long cross tee,
+// and two pieces of 300.001 mm do not fit one short cross tee); its wedges are its own walls' (a
+// room 0.002 mm short of 7200 mm of walls takes 23 wedges, not 24), and its cut pieces are sorted
+// by their own areas (a border cell of 300.002 x 600 mm is more than half a panel) and packed into
+// panels by their own sizes (two border pieces of 601.001 mm are past the slack that 601 mm pieces
+// fill).
 TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
   const struct {
     Module module;
     double w;
     double h;
     bool inY;
+    // Drawn the tolerance wider, its tees are past their bound.
+    bool teesPast = false;
   } rooms[] = {
-      {k600, 3000, 600, true},  {k600, 3000, 1199, true},   {k600, 3000, 1200, true},
-      {k600, 3000, 1276, true}, {k600, 3000, 1350, true},   {k600, 3000, 1725, true},
-      {k600, 3000, 2350, true}, {k600, 3000, 2400, true},   {k600, 3000, 2476, true},
-      {k600, 3000, 2550, true}, {k600, 3000, 3000, true},   {k600, 3000, 4074, true},
-      {k600, 2400, 7276, true}, {k600, 3000, 4500, true},   {k600, 3000, 1500, true},
-      {k600, 300, 3000, false}, {k1200, 2410, 3000, false}, {k1200, 605, 3000, false},
-      {k1200, 3000, 960, true}, {k1200, 601, 2401, false},
+      {k600, 3000, 600, true},          {k600, 3000, 1199, true},
+      {k600, 3000, 1200, true},         {k600, 3000, 1276, true},
+      {k600, 3000, 1350, true},         {k600, 3000, 1725, true},
+      {k600, 3000, 2350, true},         {k600, 3000, 2400, true},
+      {k600, 3000, 2476, true},         {k600, 3000, 2550, true},
+      {k600, 3000, 3000, true},         {k600, 3000, 4074, true},
+      {k600, 2400, 7276, true},         {k600, 3000, 4500, true},
+      {k600, 3000, 1500, true},         {k600, 300, 3000, false, true},
+      {k1200, 2410, 3000, false, true}, {k1200, 605, 3000, false, true},
+      {k1200, 3000, 960, true},         {k1200, 601, 2401, false, true},
+  };
+  const auto tees = [](auto rows) {
+    for (auto it = rows.begin(); it != rows.end();)
+      it = it->first.rfind("cross ", 0) == 0 ? std::next(it) : rows.erase(it);
+    return rows;
   };
   for (const char* slotClass : {"M", "D"}) {
     for (const int mode : {0, 1}) {
@@ -260,8 +272,17 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
           if (near == 0) {
             ExpectSameTakeoff(moved, clean);
           } else {
-            ExpectSameTakeoffBut(moved, clean,
-                                 {"main ", "hangers ", "accessories WE", "cut ", "panels "});
+            if (room.teesPast) {
+              ExpectSameTakeoffBut(
+                  moved, clean,
+                  {"main ", "hangers ", "cross ", "accessories WE", "cut ", "panels "});
+              if (far > near) {
+                EXPECT_NE(tees(moved.quantities), tees(clean.quantities));
+              }
+            } else {
+              ExpectSameTakeoffBut(moved, clean,
+                                   {"main ", "hangers ", "accessories WE", "cut ", "panels "});
+            }
             EXPECT_EQ(paneloracle::CheckCells(system.GetCells(), room.module.panelWidth,
                                               room.module.panelLength)
                           .difference,
@@ -461,7 +482,7 @@ TEST_F(ExactThresholdsTest, LastChannelLineOfARoomWithinTheToleranceOfItsBounds)
 
 // Random L-shaped rooms, some with a column, with every corner moved by up
 // to the tolerance: not one wall stays where it was. The wedges are counted
-// from the walls as they are.
+// from the walls as they are, and the tees from their own lengths.
 TEST_F(ExactThresholdsTest, RectilinearRoomsWithTheirCornersMovedWithinTheTolerance) {
   for (const Module& module : {k600, k1200}) {
     Use(module);
@@ -472,10 +493,11 @@ TEST_F(ExactThresholdsTest, RectilinearRoomsWithTheirCornersMovedWithinTheTolera
       for (int redrawing = 0; redrawing < 2; ++redrawing) {
         SCOPED_TRACE(std::string(module.text) + ", seed " + std::to_string(seed) + ", redrawing " +
                      std::to_string(redrawing));
-        ExpectSameTakeoffBut(
+        const Takeoff moved =
             LayOut(WithCornersMoved(dice, room.walls, kGeometryTolerance / std::sqrt(2.0)),
-                   room.columns),
-            clean, {"accessories WE"});
+                   room.columns, true);
+        ExpectSameTakeoffBut(moved, clean, {"accessories WE", "cross "});
+        EXPECT_EQ(moved.cutDifference, "");
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,15 +210,24 @@ bool SameButUnsteadyRows(RoomTakeoff t, std::vector<RoomTakeoff> around, double 
   return Difference(t, around.front(), noise).empty();
 }
 
-bool SameButTees(RoomTakeoff a, RoomTakeoff b, double noise) {
-  for (RoomTakeoff* t : {&a, &b}) {
-    for (auto* rows : {&t->quantities})
-      for (auto it = rows->begin(); it != rows->end();)
-        it = it->first.rfind("cross ", 0) == 0 ? rows->erase(it) : std::next(it);
-    for (auto it = t->cents.begin(); it != t->cents.end();)
-      it = it->first.rfind("cross ", 0) == 0 ? t->cents.erase(it) : std::next(it);
+// The take-off without its cross tees' rows, and with every cross tee
+// whose length lies within the noise of floats of the bound of the kinds
+// (the short cross tee's 600 mm and 5 mm) taken as short: the tees are
+// packed into stock lengths each taking the offcut of another where its
+// rest meets the piece within the noise of floats, and such a piece may be
+// long in the one layout and short in the other.
+RoomTakeoff TeesAside(RoomTakeoff t, double noise) {
+  constexpr double kKindBound = 605.0;
+  for (RoomTakeoff::Piece& p : t.pieces) {
+    const bool tee = p.kind == CCeils::KindLongCrossTee || p.kind == CCeils::KindShortCrossTee;
+    if (tee && std::fabs(std::hypot(p.x1 - p.x0, p.y1 - p.y0) - kKindBound) <= 2 * noise)
+      p.kind = CCeils::KindShortCrossTee;
   }
-  return Difference(a, b, noise).empty();
+  for (auto it = t.quantities.begin(); it != t.quantities.end();)
+    it = it->first.rfind("cross ", 0) == 0 ? t.quantities.erase(it) : std::next(it);
+  for (auto it = t.cents.begin(); it != t.cents.end();)
+    it = it->first.rfind("cross ", 0) == 0 ? t.cents.erase(it) : std::next(it);
+  return t;
 }
 
 class FrameUnseenTest : public ::testing::Test {
@@ -421,12 +431,19 @@ TEST_F(FrameUnseenTest, RandomRoomsOffWholeMillimetresAreLaidOutAsInTheDrawing) 
       }
     }
     knifeEdge = knifeEdge || SameButUnsteadyRows(inFrame, around, noise);
-    // The tees packed into stock lengths, each taking the offcut of another
-    // where its rest meets the piece within the noise of floats: the frame
-    // and the drawing may pack the same pieces into other counts. Every
-    // piece, cell and other row the same.
-    knifeEdge = knifeEdge || SameButTees(inFrame, drawn, noise);
     knifeEdge = knifeEdge || SameButCellsOnARangeBound(inFrame, drawn, noise);
+    // The same with the tees set aside: the frame and the drawing may pack
+    // the same pieces into other counts of tees, besides any of the above.
+    // Every other piece, cell and row the same.
+    if (!knifeEdge) {
+      const RoomTakeoff frameTees = TeesAside(inFrame, noise);
+      std::vector<RoomTakeoff> aroundTees;
+      for (const RoomTakeoff& t : around) aroundTees.push_back(TeesAside(t, noise));
+      for (const RoomTakeoff& t : aroundTees)
+        knifeEdge = knifeEdge || Difference(frameTees, t, noise).empty();
+      knifeEdge = knifeEdge || SameButUnsteadyRows(frameTees, aroundTees, noise);
+      knifeEdge = knifeEdge || SameButCellsOnARangeBound(frameTees, aroundTees.front(), noise);
+    }
     EXPECT_TRUE(knifeEdge) << "the frame and the drawing part at "
                            << Difference(inFrame, drawn, noise);
   }

@@ -47,11 +47,13 @@ const Redrawing kWithinTolerance[] = {
 
 class RandomRoomsTest : public RoomTakeoffTest {
  protected:
-  // The rows of a take-off but those of the cut pieces.
+  // The rows of a take-off but those of the cut pieces and the tees.
   template <class Rows>
-  static Rows ButCutPieces(Rows rows) {
-    for (auto it = rows.begin(); it != rows.end();)
-      it = it->first.rfind("cut ", 0) == 0 ? rows.erase(it) : std::next(it);
+  static Rows ButCutPiecesAndTees(Rows rows) {
+    for (auto it = rows.begin(); it != rows.end();) {
+      const bool left = it->first.rfind("cut ", 0) == 0 || it->first.rfind("cross ", 0) == 0;
+      it = left ? rows.erase(it) : std::next(it);
+    }
     return rows;
   }
 
@@ -207,7 +209,9 @@ TEST_F(RandomRoomsTest, ColumnsWithinTheToleranceOfEachOtherAreTouchingColumns) 
 // 300): their lines, cells and take-off are those of the room of the whole
 // size, but for the cut pieces, which are sorted by their own areas (the
 // border cells of 9000 mm are half a panel exactly, those of 9000.001 mm a
-// hair more). A float step off, the room is the whole size's, cut pieces
+// hair more), and the tees, which are counted by their own lengths (two
+// border pieces of 300.0005 mm do not fit one short cross tee). A float
+// step off, the room is the whole size's, cut pieces
 // and all; a whole tolerance off, its runners are cut as their own lengths
 // give: a rest of 0.001 mm is a rest, and the offcut carried from row to
 // row carries it.
@@ -228,11 +232,12 @@ TEST_F(RandomRoomsTest, RoomsWithinTheToleranceOfAWholeSizeGiveItsLinesAndCuts) 
       const double w = size.inY ? size.w : size.w + off;
       const double h = size.inY ? size.h + off : size.h;
       const Corners walls = {{0, 0}, {0, h}, {w, h}, {w, 0}};
-      const Takeoff t = LayOut(walls);
+      const Takeoff t = LayOut(walls, {}, true);
       ExpectTracedWhole(t, walls);
       EXPECT_EQ(t.cells, clean.cells);
-      EXPECT_EQ(ButCutPieces(t.quantities), ButCutPieces(clean.quantities));
-      EXPECT_EQ(ButCutPieces(t.cents), ButCutPieces(clean.cents));
+      EXPECT_EQ(ButCutPiecesAndTees(t.quantities), ButCutPiecesAndTees(clean.quantities));
+      EXPECT_EQ(ButCutPiecesAndTees(t.cents), ButCutPiecesAndTees(clean.cents));
+      EXPECT_EQ(t.cutDifference, "");
       EXPECT_EQ(paneloracle::CheckCells(system.GetCells(), system.GetPanels().GetWidth(),
                                         system.GetPanels().GetLength())
                     .difference,
