@@ -19,6 +19,9 @@ class CDocumentView {
   virtual void OnOpened() {}
   // The font of the results was changed in the options.
   virtual void OnResultsFontChanged() {}
+  // The project closes (its window agreed to close and goes soon): what a
+  // window keeps open on the project closes now.
+  virtual void OnClosing() {}
 
   // The project record is about to be stored (a file or an undo snapshot):
   // a drawing view puts what the file keeps of it into `record`.

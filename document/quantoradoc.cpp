@@ -590,6 +590,8 @@ void CQuantoraDoc::UpdateAllViews(CDocumentView* sender, long hint) {
 
 void CQuantoraDoc::NotifyResultsFontChanged() { NotifyViews(&CDocumentView::OnResultsFontChanged); }
 
+void CQuantoraDoc::NotifyClosing() { NotifyViews(&CDocumentView::OnClosing); }
+
 void CQuantoraDoc::NotifyViews(void (CDocumentView::*notification)()) {
   // A view may leave the document while it is told.
   const std::vector<CDocumentView*> views = m_views;

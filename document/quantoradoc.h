@@ -120,6 +120,9 @@ class CQuantoraDoc : public CUndo {
   void UpdateAllViews(CDocumentView* sender, long hint = 0);
   // Tells every view that the font of the results changed.
   void NotifyResultsFontChanged();
+  // Tells every view that the project closes: its window agreed to close
+  // and goes with the next pass of the event loop.
+  void NotifyClosing();
 
   // ---- spaces and ceiling systems -------------------------------------------
   // The active space; the head of the list when none is set, and a new space

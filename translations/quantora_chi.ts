@@ -1945,6 +1945,12 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>此图纸中位于其内部的 %n 个其他图层按相同方式移动，因此先后导入的图层保持各自的位置。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>该图层已与此图纸中距其 %4 以内的 %n 个其他图层一起横向移动 %2、纵向移动 %3，因为这些图层距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围：这样先后导入的图层保持各自的位置。</numerusform>
@@ -1955,8 +1961,16 @@ North America: +1 800 000 0000</source>
             <translation>此图纸的图层彼此相距超出一张吊顶平面图所能容纳的范围：该图层无法在所有图层旁保持其位置，已横向移动 %1、纵向移动 %2，避开平面图中已有的房间和图纸的其他图层。其房间横向从 %3 到 %4，纵向从 %5 到 %6。</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>此图纸的图层彼此相距超出一张吊顶平面图所能容纳的范围：该图层无法在所有图层旁保持其位置，已横向移动 %1、纵向移动 %2，避开平面图中已有的房间和图纸的其他图层。其柱子横向从 %3 到 %4，纵向从 %5 到 %6。</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>此图纸的图层彼此相距超出一张吊顶平面图所能容纳的范围，且平面图中没有避开已有房间和图纸其他图层的位置：该图层已横向移动 %1、纵向移动 %2，其房间横向从 %3 到 %4、纵向从 %5 到 %6，可能与其他房间重叠。</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>此图纸的图层彼此相距超出一张吊顶平面图所能容纳的范围，且平面图中没有避开已有房间和图纸其他图层的位置：该图层已横向移动 %1、纵向移动 %2，其柱子横向从 %3 到 %4、纵向从 %5 到 %6，可能与其他房间或柱子重叠。</translation>
         </message>
     </context>
     <context>

@@ -1953,6 +1953,13 @@ Amérique du Nord : +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n autre calque de ce dessin, situé à l'intérieur de celui-ci, est déplacé de la même façon, afin que les calques importés l'un après l'autre gardent leur place.</numerusform>
+                <numerusform>%n autres calques de ce dessin, situés à l'intérieur de celui-ci, sont déplacés de la même façon, afin que les calques importés l'un après l'autre gardent leur place.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Le calque a été déplacé de %2 en largeur et de %3 en hauteur avec %n autre calque de ce dessin, situé à moins de %4 de lui, qui s'étend à plus de %1 km de l'origine du dessin, plus qu'un plan de plafond ne peut contenir : ainsi les calques importés l'un après l'autre gardent leur place.</numerusform>
@@ -1964,8 +1971,16 @@ Amérique du Nord : +1 800 000 0000</translation>
             <translation>Les calques de ce dessin sont plus éloignés les uns des autres qu'un plan de plafond ne peut contenir : ce calque ne peut garder sa place à côté de tous et a été déplacé de %1 en largeur et de %2 en hauteur, à l'écart des pièces déjà dans le plan et des autres calques du dessin. Ses pièces vont de %3 à %4 en largeur et de %5 à %6 en hauteur.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Les calques de ce dessin sont plus éloignés les uns des autres qu'un plan de plafond ne peut contenir : ce calque ne peut garder sa place à côté de tous et a été déplacé de %1 en largeur et de %2 en hauteur, à l'écart des pièces déjà dans le plan et des autres calques du dessin. Ses poteaux vont de %3 à %4 en largeur et de %5 à %6 en hauteur.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Les calques de ce dessin sont plus éloignés les uns des autres qu'un plan de plafond ne peut contenir, et aucune place dans le plan n'est libre des pièces qui y sont déjà et des autres calques du dessin : ce calque a été déplacé de %1 en largeur et de %2 en hauteur, et ses pièces, de %3 à %4 en largeur et de %5 à %6 en hauteur, peuvent recouvrir d'autres pièces.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Les calques de ce dessin sont plus éloignés les uns des autres qu'un plan de plafond ne peut contenir, et aucune place dans le plan n'est libre des pièces qui y sont déjà et des autres calques du dessin : ce calque a été déplacé de %1 en largeur et de %2 en hauteur, et ses poteaux, de %3 à %4 en largeur et de %5 à %6 en hauteur, peuvent recouvrir d'autres pièces ou poteaux.</translation>
         </message>
     </context>
     <context>

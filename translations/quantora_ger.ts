@@ -1954,6 +1954,13 @@ Nordamerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n weitere Ebene dieser Zeichnung, die ganz innerhalb von ihr liegt, wird gleich verschoben, sodass nacheinander importierte Ebenen ihre Lage behalten.</numerusform>
+                <numerusform>%n weitere Ebenen dieser Zeichnung, die ganz innerhalb von ihr liegen, werden gleich verschoben, sodass nacheinander importierte Ebenen ihre Lage behalten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Die Ebene wurde mit %n weiteren Ebene dieser Zeichnung, die höchstens %4 von ihr entfernt liegt, um %2 quer und %3 hoch verschoben, da diese mehr als %1 km vom Ursprung der Zeichnung wegreicht, weiter als ein Deckenplan fassen kann: So behalten nacheinander importierte Ebenen ihre Lage.</numerusform>
@@ -1965,8 +1972,16 @@ Nordamerika: +1 800 000 0000</translation>
             <translation>Die Ebenen dieser Zeichnung liegen weiter auseinander, als ein Deckenplan fassen kann: Diese Ebene kann ihre Lage neben ihnen allen nicht behalten und wurde um %1 quer und %2 hoch verschoben, abseits der Räume, die schon im Plan sind, und der anderen Ebenen der Zeichnung. Ihre Räume liegen quer von %3 bis %4 und hoch von %5 bis %6.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Die Ebenen dieser Zeichnung liegen weiter auseinander, als ein Deckenplan fassen kann: Diese Ebene kann ihre Lage neben ihnen allen nicht behalten und wurde um %1 quer und %2 hoch verschoben, abseits der Räume, die schon im Plan sind, und der anderen Ebenen der Zeichnung. Ihre Stützen liegen quer von %3 bis %4 und hoch von %5 bis %6.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Die Ebenen dieser Zeichnung liegen weiter auseinander, als ein Deckenplan fassen kann, und kein Platz im Plan ist frei von den Räumen, die schon darin sind, und von den anderen Ebenen der Zeichnung: Diese Ebene wurde um %1 quer und %2 hoch verschoben, und ihre Räume, quer von %3 bis %4 und hoch von %5 bis %6, können über anderen liegen.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Die Ebenen dieser Zeichnung liegen weiter auseinander, als ein Deckenplan fassen kann, und kein Platz im Plan ist frei von den Räumen, die schon darin sind, und von den anderen Ebenen der Zeichnung: Diese Ebene wurde um %1 quer und %2 hoch verschoben, und ihre Stützen, quer von %3 bis %4 und hoch von %5 bis %6, können über anderen liegen.</translation>
         </message>
     </context>
     <context>

@@ -1953,6 +1953,13 @@ Noord-Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n andere laag van deze tekening, die erbinnen ligt, wordt gelijk verschoven, zodat lagen die na elkaar worden geïmporteerd hun plaats houden.</numerusform>
+                <numerusform>%n andere lagen van deze tekening, die erbinnen liggen, worden gelijk verschoven, zodat lagen die na elkaar worden geïmporteerd hun plaats houden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>De laag is %2 in de breedte en %3 in de hoogte verschoven met %n andere laag van deze tekening, die binnen %4 ervan ligt en meer dan %1 km van de oorsprong van de tekening reikt, verder dan een plafondplan kan bevatten: zo houden lagen die na elkaar worden geïmporteerd hun plaats.</numerusform>
@@ -1964,8 +1971,16 @@ Noord-Amerika: +1 800 000 0000</translation>
             <translation>De lagen van deze tekening liggen verder uit elkaar dan een plafondplan kan bevatten: deze laag kan haar plaats naast ze allemaal niet houden en is %1 in de breedte en %2 in de hoogte verschoven, vrij van de ruimtes die al in het plan staan en van de andere lagen van de tekening. Haar ruimtes liggen van %3 tot %4 in de breedte en van %5 tot %6 in de hoogte.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>De lagen van deze tekening liggen verder uit elkaar dan een plafondplan kan bevatten: deze laag kan haar plaats naast ze allemaal niet houden en is %1 in de breedte en %2 in de hoogte verschoven, vrij van de ruimtes die al in het plan staan en van de andere lagen van de tekening. Haar kolommen liggen van %3 tot %4 in de breedte en van %5 tot %6 in de hoogte.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>De lagen van deze tekening liggen verder uit elkaar dan een plafondplan kan bevatten, en geen plaats in het plan is vrij van de ruimtes die er al in staan en van de andere lagen van de tekening: deze laag is %1 in de breedte en %2 in de hoogte verschoven, en haar ruimtes, van %3 tot %4 in de breedte en van %5 tot %6 in de hoogte, kunnen over andere liggen.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>De lagen van deze tekening liggen verder uit elkaar dan een plafondplan kan bevatten, en geen plaats in het plan is vrij van de ruimtes die er al in staan en van de andere lagen van de tekening: deze laag is %1 in de breedte en %2 in de hoogte verschoven, en haar kolommen, van %3 tot %4 in de breedte en van %5 tot %6 in de hoogte, kunnen over andere liggen.</translation>
         </message>
     </context>
     <context>

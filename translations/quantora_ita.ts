@@ -1953,6 +1953,13 @@ Nord America: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n altro layer di questo disegno, al suo interno, viene spostato allo stesso modo, così i layer importati uno dopo l'altro mantengono la loro posizione.</numerusform>
+                <numerusform>Altri %n layer di questo disegno, al suo interno, vengono spostati allo stesso modo, così i layer importati uno dopo l'altro mantengono la loro posizione.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Il layer è stato spostato di %2 in orizzontale e di %3 in verticale insieme a %n altro layer di questo disegno, che si trova entro %4 da esso e si estende a più di %1 km dall'origine del disegno, oltre quanto una pianta del controsoffitto può contenere: così i layer importati uno dopo l'altro mantengono la loro posizione.</numerusform>
@@ -1964,8 +1971,16 @@ Nord America: +1 800 000 0000</translation>
             <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti e è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi locali vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti e è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi pilastri vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere, e nessun punto della pianta è libero dai locali già presenti e dagli altri layer del disegno: questo layer è stato spostato di %1 in orizzontale e di %2 in verticale, e i suoi locali, da %3 a %4 in orizzontale e da %5 a %6 in verticale, possono sovrapporsi ad altri.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere, e nessun punto della pianta è libero dai locali già presenti e dagli altri layer del disegno: questo layer è stato spostato di %1 in orizzontale e di %2 in verticale, e i suoi pilastri, da %3 a %4 in orizzontale e da %5 a %6 in verticale, possono sovrapporsi ad altri.</translation>
         </message>
     </context>
     <context>
@@ -2968,7 +2983,7 @@ Resta invariata finché non si imposta una data.</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out</source>
-            <translation>%1 non tracciato</translation>
+            <translation>%1 non posato</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -1961,6 +1961,14 @@ Ameryka Północna: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n inna warstwa tego rysunku, leżąca wewnątrz niej, jest przesuwana tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</numerusform>
+                <numerusform>%n inne warstwy tego rysunku, leżące wewnątrz niej, są przesuwane tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</numerusform>
+                <numerusform>%n innych warstw tego rysunku, leżących wewnątrz niej, jest przesuwanych tak samo, więc warstwy importowane jedna po drugiej zachowują swoje położenie.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Warstwę przesunięto o %2 w poziomie i o %3 w pionie razem z %n inną warstwą tego rysunku, leżącą w odległości do %4 od niej, która sięga dalej niż %1 km od początku rysunku, więcej niż może objąć plan sufitu: dzięki temu warstwy importowane jedna po drugiej zachowują swoje położenie.</numerusform>
@@ -1973,8 +1981,16 @@ Ameryka Północna: +1 800 000 0000</translation>
             <translation>Warstwy tego rysunku leżą dalej od siebie, niż może objąć plan sufitu: ta warstwa nie może zachować swojego położenia obok nich wszystkich i przesunięto ją o %1 w poziomie i o %2 w pionie, z dala od pomieszczeń, które już są w planie, i od innych warstw rysunku. Jej pomieszczenia leżą od %3 do %4 w poziomie i od %5 do %6 w pionie.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Warstwy tego rysunku leżą dalej od siebie, niż może objąć plan sufitu: ta warstwa nie może zachować swojego położenia obok nich wszystkich i przesunięto ją o %1 w poziomie i o %2 w pionie, z dala od pomieszczeń, które już są w planie, i od innych warstw rysunku. Jej słupy leżą od %3 do %4 w poziomie i od %5 do %6 w pionie.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Warstwy tego rysunku leżą dalej od siebie, niż może objąć plan sufitu, a żadne miejsce w planie nie jest wolne od pomieszczeń, które już w nim są, i od innych warstw rysunku: tę warstwę przesunięto o %1 w poziomie i o %2 w pionie, a jej pomieszczenia, od %3 do %4 w poziomie i od %5 do %6 w pionie, mogą leżeć na innych.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Warstwy tego rysunku leżą dalej od siebie, niż może objąć plan sufitu, a żadne miejsce w planie nie jest wolne od pomieszczeń, które już w nim są, i od innych warstw rysunku: tę warstwę przesunięto o %1 w poziomie i o %2 w pionie, a jej słupy, od %3 do %4 w poziomie i od %5 do %6 w pionie, mogą leżeć na innych.</translation>
         </message>
     </context>
     <context>

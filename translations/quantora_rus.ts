@@ -1961,6 +1961,14 @@ North America: +1 800 000 0000</source>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n другой слой этого чертежа, лежащий внутри него, сдвигается так же, поэтому слои, импортированные один за другим, сохраняют своё положение.</numerusform>
+                <numerusform>%n других слоя этого чертежа, лежащие внутри него, сдвигаются так же, поэтому слои, импортированные один за другим, сохраняют своё положение.</numerusform>
+                <numerusform>%n других слоёв этого чертежа, лежащие внутри него, сдвигаются так же, поэтому слои, импортированные один за другим, сохраняют своё положение.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Слой сдвинут на %2 по горизонтали и на %3 по вертикали вместе с %n другим слоем этого чертежа, лежащим в пределах %4 от него, который простирается более чем на %1 км от начала координат чертежа, дальше, чем вмещает план потолка: так слои, импортированные один за другим, сохраняют своё положение.</numerusform>
@@ -1973,8 +1981,16 @@ North America: +1 800 000 0000</source>
             <translation>Слои этого чертежа лежат дальше друг от друга, чем вмещает один план потолка: этот слой не может сохранить своё положение рядом со всеми ними и сдвинут на %1 по горизонтали и на %2 по вертикали, в стороне от помещений, уже имеющихся в плане, и от других слоёв чертежа. Его помещения лежат от %3 до %4 по горизонтали и от %5 до %6 по вертикали.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Слои этого чертежа лежат дальше друг от друга, чем вмещает один план потолка: этот слой не может сохранить своё положение рядом со всеми ними и сдвинут на %1 по горизонтали и на %2 по вертикали, в стороне от помещений, уже имеющихся в плане, и от других слоёв чертежа. Его колонны лежат от %3 до %4 по горизонтали и от %5 до %6 по вертикали.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Слои этого чертежа лежат дальше друг от друга, чем вмещает один план потолка, и ни одно место в плане не свободно от помещений, уже имеющихся в нём, и от других слоёв чертежа: этот слой сдвинут на %1 по горизонтали и на %2 по вертикали, и его помещения, от %3 до %4 по горизонтали и от %5 до %6 по вертикали, могут лежать поверх других.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Слои этого чертежа лежат дальше друг от друга, чем вмещает один план потолка, и ни одно место в плане не свободно от помещений, уже имеющихся в нём, и от других слоёв чертежа: этот слой сдвинут на %1 по горизонтали и на %2 по вертикали, и его колонны, от %3 до %4 по горизонтали и от %5 до %6 по вертикали, могут лежать поверх других.</translation>
         </message>
     </context>
     <context>

@@ -1953,6 +1953,13 @@ Norteamérica: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n capa más de este dibujo, situada dentro de ella, se desplaza igual, de modo que las capas importadas una tras otra conservan su posición.</numerusform>
+                <numerusform>%n capas más de este dibujo, situadas dentro de ella, se desplazan igual, de modo que las capas importadas una tras otra conservan su posición.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>La capa se ha desplazado %2 en horizontal y %3 en vertical junto con %n capa más de este dibujo, situada a menos de %4 de ella, que se extiende a más de %1 km del origen del dibujo, más de lo que admite un plano de techo: así las capas importadas una tras otra conservan su posición.</numerusform>
@@ -1964,8 +1971,16 @@ Norteamérica: +1 800 000 0000</translation>
             <translation>Las capas de este dibujo están más separadas de lo que admite un plano de techo: esta capa no puede conservar su posición junto a todas ellas y se ha desplazado %1 en horizontal y %2 en vertical, apartada de las salas que ya están en el plano y de las demás capas del dibujo. Sus salas van de %3 a %4 en horizontal y de %5 a %6 en vertical.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Las capas de este dibujo están más separadas de lo que admite un plano de techo: esta capa no puede conservar su posición junto a todas ellas y se ha desplazado %1 en horizontal y %2 en vertical, apartada de las salas que ya están en el plano y de las demás capas del dibujo. Sus pilares van de %3 a %4 en horizontal y de %5 a %6 en vertical.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Las capas de este dibujo están más separadas de lo que admite un plano de techo, y ningún lugar del plano está libre de las salas que ya contiene y de las demás capas del dibujo: esta capa se ha desplazado %1 en horizontal y %2 en vertical, y sus salas, de %3 a %4 en horizontal y de %5 a %6 en vertical, pueden quedar sobre otras.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Las capas de este dibujo están más separadas de lo que admite un plano de techo, y ningún lugar del plano está libre de las salas que ya contiene y de las demás capas del dibujo: esta capa se ha desplazado %1 en horizontal y %2 en vertical, y sus pilares, de %3 a %4 en horizontal y de %5 a %6 en vertical, pueden quedar sobre otros.</translation>
         </message>
     </context>
     <context>

@@ -1961,6 +1961,14 @@ Severná Amerika: +1 800 000 0000</translation>
             </translation>
         </message>
         <message numerus="yes">
+            <source>%n other layer(s) of this drawing, lying inside it, are moved alike, so that layers imported one after the other keep their places.</source>
+            <translation>
+                <numerusform>%n ďalšia vrstva tohto výkresu, ktorá leží vo vnútri nej, sa posúva rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</numerusform>
+                <numerusform>%n ďalšie vrstvy tohto výkresu, ktoré ležia vo vnútri nej, sa posúvajú rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</numerusform>
+                <numerusform>%n ďalších vrstiev tohto výkresu, ktoré ležia vo vnútri nej, sa posúva rovnako, aby vrstvy importované jedna po druhej zachovali svoju polohu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>The layer was moved by %2 across and %3 up with %n other layer(s) of this drawing, lying within %4 of it, which reach more than %1 km from the drawing's origin, farther than a ceiling plan can hold: so layers imported one after the other keep their places.</source>
             <translation>
                 <numerusform>Vrstva bola posunutá o %2 vodorovne a o %3 zvisle spolu s %n ďalšou vrstvou tohto výkresu, ktorá leží najviac %4 od nej a siaha viac ako %1 km od počiatku výkresu, ďalej, než dokáže obsiahnuť plán stropu: tak vrstvy importované jedna po druhej zachovajú svoju polohu.</numerusform>
@@ -1973,8 +1981,16 @@ Severná Amerika: +1 800 000 0000</translation>
             <translation>Vrstvy tohto výkresu ležia ďalej od seba, než dokáže obsiahnuť jeden plán stropu: táto vrstva si nemôže zachovať polohu vedľa všetkých z nich a bola posunutá o %1 vodorovne a o %2 zvisle, mimo miestností, ktoré už sú v pláne, a mimo ostatných vrstiev výkresu. Jej miestnosti ležia od %3 po %4 vodorovne a od %5 po %6 zvisle.</translation>
         </message>
         <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
+            <translation>Vrstvy tohto výkresu ležia ďalej od seba, než dokáže obsiahnuť jeden plán stropu: táto vrstva si nemôže zachovať polohu vedľa všetkých z nich a bola posunutá o %1 vodorovne a o %2 zvisle, mimo miestností, ktoré už sú v pláne, a mimo ostatných vrstiev výkresu. Jej stĺpy ležia od %3 po %4 vodorovne a od %5 po %6 zvisle.</translation>
+        </message>
+        <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
             <translation>Vrstvy tohto výkresu ležia ďalej od seba, než dokáže obsiahnuť jeden plán stropu, a žiadne miesto v pláne nie je mimo miestností, ktoré už v ňom sú, a mimo ostatných vrstiev výkresu: táto vrstva bola posunutá o %1 vodorovne a o %2 zvisle a jej miestnosti, od %3 po %4 vodorovne a od %5 po %6 zvisle, môžu ležať na iných.</translation>
+        </message>
+        <message>
+            <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its columns, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
+            <translation>Vrstvy tohto výkresu ležia ďalej od seba, než dokáže obsiahnuť jeden plán stropu, a žiadne miesto v pláne nie je mimo miestností, ktoré už v ňom sú, a mimo ostatných vrstiev výkresu: táto vrstva bola posunutá o %1 vodorovne a o %2 zvisle a jej stĺpy, od %3 po %4 vodorovne a od %5 po %6 zvisle, môžu ležať na iných.</translation>
         </message>
     </context>
     <context>

@@ -491,7 +491,14 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   // Where the rooms were put and what the drawing held besides them is said
   // once they are in.
   QStringList said;
-  if (!shift.IsNone()) said << MovedText(placement, units);
+  if (!shift.IsNone()) {
+    // A layer all of whose outlines went into rooms already there brought
+    // columns only.
+    Placement told = placement;
+    told.columns = std::none_of(added.begin(), added.end(),
+                                [](const CGridSystem* system) { return system != nullptr; });
+    said << MovedText(told, units);
+  }
   if (!leftOut.isEmpty()) said << leftOut;
   if (!said.isEmpty())
     ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
@@ -574,25 +581,41 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
   switch (placement.apart) {
     case Placement::Apart::Cleared:
       text =
-          QCoreApplication::translate(
-              "CDxfRoomImport",
-              "The layers of this drawing lie farther apart than one ceiling plan can hold: this "
-              "layer cannot keep its place beside all of them and was moved by %1 across and %2 "
-              "up, clear of the rooms already in the plan and of the drawing's other layers. Its "
-              "rooms lie from %3 to %4 across and from %5 to %6 up.")
-              .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
-                   length(landed.maxY));
+          placement.columns
+              ? QCoreApplication::translate(
+                    "CDxfRoomImport",
+                    "The layers of this drawing lie farther apart than one ceiling plan can hold: "
+                    "this layer cannot keep its place beside all of them and was moved by %1 "
+                    "across and %2 up, clear of the rooms already in the plan and of the "
+                    "drawing's other layers. Its columns lie from %3 to %4 across and from %5 to "
+                    "%6 up.")
+              : QCoreApplication::translate(
+                    "CDxfRoomImport",
+                    "The layers of this drawing lie farther apart than one ceiling plan can hold: "
+                    "this layer cannot keep its place beside all of them and was moved by %1 "
+                    "across and %2 up, clear of the rooms already in the plan and of the "
+                    "drawing's other layers. Its rooms lie from %3 to %4 across and from %5 to %6 "
+                    "up.");
+      text = text.arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+                      length(landed.maxY));
       break;
     case Placement::Apart::Crowded:
       text =
-          QCoreApplication::translate(
-              "CDxfRoomImport",
-              "The layers of this drawing lie farther apart than one ceiling plan can hold, and "
-              "no place within the plan is clear of the rooms already in it and of the drawing's "
-              "other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 "
-              "to %4 across and from %5 to %6 up, may lie over others.")
-              .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
-                   length(landed.maxY));
+          placement.columns
+              ? QCoreApplication::translate(
+                    "CDxfRoomImport",
+                    "The layers of this drawing lie farther apart than one ceiling plan can hold, "
+                    "and no place within the plan is clear of the rooms already in it and of the "
+                    "drawing's other layers: this layer was moved by %1 across and %2 up, and its "
+                    "columns, from %3 to %4 across and from %5 to %6 up, may lie over others.")
+              : QCoreApplication::translate(
+                    "CDxfRoomImport",
+                    "The layers of this drawing lie farther apart than one ceiling plan can hold, "
+                    "and no place within the plan is clear of the rooms already in it and of the "
+                    "drawing's other layers: this layer was moved by %1 across and %2 up, and its "
+                    "rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.");
+      text = text.arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+                      length(landed.maxY));
       break;
     case Placement::Apart::No:
       if (!placement.beyond && placement.alike > 0) {
@@ -612,7 +635,7 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                  .arg(reach, across, up);
       break;
   }
-  if (placement.alike > 0) {
+  if (placement.alike > 0 && placement.alikeWithin > 0) {
     text += QLatin1Char(' ') + QCoreApplication::translate(
                                    "CDxfRoomImport",
                                    "%n other layer(s) of this drawing, lying within %1 of it, are "
@@ -620,6 +643,14 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                                    "their places.",
                                    nullptr, placement.alike)
                                    .arg(length(placement.alikeWithin));
+  } else if (placement.alike > 0) {
+    // No part of them lies beyond the layer's own extent.
+    text += QLatin1Char(' ') + QCoreApplication::translate(
+                                   "CDxfRoomImport",
+                                   "%n other layer(s) of this drawing, lying inside it, are moved "
+                                   "alike, so that layers imported one after the other keep their "
+                                   "places.",
+                                   nullptr, placement.alike);
   }
   return text;
 }

@@ -50,6 +50,9 @@ struct CDxfLayerPlacement {
   Apart apart = Apart::No;
   // Where the layer's kept outlines lie once moved, mm.
   CDxfDrawingPlace::Extent landed;
+  // Whether every outline the layer brought became a column of a room
+  // already in the plan: the user is told where its columns lie.
+  bool columns = false;
 };
 
 // Outlines of a layer that an import left out.
@@ -129,8 +132,9 @@ class CDxfRoomImport {
                              int outlinesUnplaceable = 0, int linesUnplaceable = 0);
   // What the user is told of a layer placed as `placement` says, in display
   // unit `unit`: how far it was moved and why, with how many layers lying
-  // how far from it, and where it lies when it was put apart from the
-  // others. Empty when it was not moved.
+  // how far from it (or that they lie inside it), and where its rooms (or
+  // its columns) lie when it was put apart from the others. Empty when it
+  // was not moved.
   static QString MovedText(const Placement& placement, int unit);
   // The enclosed area, mm².
   static double Area(const CPolyShape& shape);

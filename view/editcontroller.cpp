@@ -188,6 +188,10 @@ void CEditController::OnGridSystemRemoved() { m_context.SetEditedShape(nullptr);
 
 void CEditController::OnGridLaidOut() { m_doc.UpdateAutoDimLines(m_context.EditedShape()); }
 
+void CEditController::OnClosing() {
+  if (m_adapter.HasNewShapeDialog()) m_adapter.CloseNewShapeDialog();
+}
+
 void CEditController::OnDimLinesRemoved(const CDimLine* line) {
   if (!line || line == m_context.SelectedDimLine()) m_context.SetSelectedDimLine(nullptr);
 }

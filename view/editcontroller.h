@@ -217,6 +217,9 @@ class CEditController : private CDocumentView {
   void OnDimLinesRemoved(const CDimLine* line) override;
   void OnGridSystemRemoved() override;
   void OnGridLaidOut() override;
+  // The project closes: the open new-shape dialog closes with it, giving up
+  // the outline it draws.
+  void OnClosing() override;
   bool ChangeMode(int mode, Transition how);
   // The suspended tool goes on; FALSE when none waits.
   bool ResumeSuspended();

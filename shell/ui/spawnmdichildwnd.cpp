@@ -104,5 +104,7 @@ void CSpawnMDIChildWnd::closeEvent(QCloseEvent* event) {
     return;
   }
   m_closed = true;
+  // The dialogs open on the project close with it, not when the window goes.
+  m_document->NotifyClosing();
   event->accept();
 }

@@ -141,6 +141,8 @@ TEST(LanguagePackWording, TheReadersCorrectionsHold) {
        "Dessiner"},
       {"frn", "^pcs$", "^pces$", ""},
       {"usa", "^Main Runner Connectors$", "^Main Beam Splices$", ""},
+      // The trade lays a ceiling; it does not trace it.
+      {"ita", "^%1 not laid out$", "^%1 non posato$", "tracciat"},
   };
   const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
   for (const Case& c : cases) {
@@ -159,6 +161,63 @@ TEST(LanguagePackWording, TheReadersCorrectionsHold) {
       }
     }
     EXPECT_GT(seen, 0) << "no such text";
+  }
+}
+
+// A DXF layer whose outlines became columns is told where its columns lie,
+// in every pack; layers lying inside the imported one are said to lie
+// inside it, with no distance.
+TEST(LanguagePackWording, ADxfLayerOfColumnsSpeaksOfColumnsAndOfLayersInsideIt) {
+  struct Case {
+    const char* pack;
+    const char* columns;  // how the pack says "its columns lie" in these texts
+    const char* rooms;    // and "its rooms lie", which those texts must not say
+    const char* inside;   // "lying inside it"
+  };
+  const Case cases[] = {
+      {"usa", "Its columns lie|its columns, from", "Its rooms lie|its rooms, from",
+       "lying inside it"},
+      {"spa", "Sus pilares van|sus pilares, de", "Sus salas van|sus salas, de", "dentro de ella"},
+      {"ger", "Ihre Stützen liegen|ihre Stützen, quer", "Ihre Räume liegen|ihre Räume, quer",
+       "innerhalb von ihr"},
+      {"frn", "Ses poteaux vont|ses poteaux, de", "Ses pièces vont|ses pièces, de",
+       "à l'intérieur de celui-ci"},
+      {"rus", "Его колонны лежат|его колонны, от", "Его помещения лежат|его помещения, от",
+       "внутри него"},
+      {"pol", "Jej słupy leżą|jej słupy, od", "Jej pomieszczenia leżą|jej pomieszczenia, od",
+       "wewnątrz niej"},
+      {"hol", "Haar kolommen liggen|haar kolommen, van", "Haar ruimtes liggen|haar ruimtes, van",
+       "erbinnen"},
+      {"chi", "其柱子横向", "其房间横向", "位于其内部"},
+      {"ita", "I suoi pilastri vanno|i suoi pilastri, da", "I suoi locali vanno|i suoi locali, da",
+       "al suo interno"},
+      {"svk", "Jej stĺpy ležia|jej stĺpy, od", "Jej miestnosti ležia|jej miestnosti, od",
+       "vo vnútri nej"},
+  };
+  const QRegularExpression columnsText(QStringLiteral("[Ii]ts columns"));
+  const QRegularExpression insideText(QStringLiteral("lying inside it"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pack);
+    const QRegularExpression columns(QString::fromUtf8(c.columns));
+    const QRegularExpression rooms(QString::fromUtf8(c.rooms));
+    const QRegularExpression inside(QString::fromUtf8(c.inside));
+    int columnTexts = 0, insideTexts = 0;
+    for (const Message& m : ReadSource(QString::fromLatin1(c.pack))) {
+      if (m.context != "CDxfRoomImport") continue;
+      const std::string said = m.translation.toStdString();
+      if (columnsText.match(m.english).hasMatch()) {
+        ++columnTexts;
+        EXPECT_TRUE(columns.match(m.translation).hasMatch()) << said;
+        EXPECT_FALSE(rooms.match(m.translation).hasMatch()) << said;
+      }
+      if (insideText.match(m.english).hasMatch()) {
+        ++insideTexts;
+        EXPECT_TRUE(inside.match(m.translation).hasMatch()) << said;
+      }
+    }
+    // Put clear of the others, or where others may lie.
+    EXPECT_EQ(columnTexts, 2);
+    EXPECT_GT(insideTexts, 0);
   }
 }
 

@@ -387,6 +387,86 @@ TEST(DxfRoomImportText, TheReachAndTheMoveAreWrittenInTheUsersFormat) {
   }
 }
 
+// What a moved layer is told says what it brought and where its other
+// layers lie: a layer whose outlines all became columns speaks of its
+// columns, and layers lying inside it are said to lie inside it, not within
+// no distance of it.
+TEST(DxfRoomImportText, AMovedLayerIsToldWhatItBroughtAndWhereItsOtherLayersLie) {
+  const QLocale locale(QLocale::German, QLocale::Germany);
+  testsupport::LocaleScope scope(locale);
+  using Apart = CDxfRoomImport::Placement::Apart;
+  const auto m = [&](double v) { return locale.toString(v, 'f', 0) + " m"; };
+  const QString where =
+      "from " + m(-1503) + " to " + m(1503) + " across and from " + m(20) + " to " + m(24) + " up";
+  const struct {
+    const char* name;
+    Apart apart;
+    bool columns;
+    int alike;
+    double alikeWithin;  // mm
+    QStringList said;
+    QStringList notSaid;
+  } cases[] = {
+      {"rooms put apart", Apart::Cleared, false, 0, 0, {"Its rooms lie " + where}, {"columns"}},
+      {"columns put apart",
+       Apart::Cleared,
+       true,
+       0,
+       0,
+       {"Its columns lie " + where},
+       {"rooms lie", "its rooms"}},
+      {"rooms put where others may lie",
+       Apart::Crowded,
+       false,
+       0,
+       0,
+       {"and its rooms, " + where + ", may lie over others"},
+       {"columns"}},
+      {"columns put where others may lie",
+       Apart::Crowded,
+       true,
+       0,
+       0,
+       {"and its columns, " + where + ", may lie over others"},
+       {"its rooms"}},
+      {"a layer lying inside it",
+       Apart::No,
+       false,
+       1,
+       0,
+       {"1 other layer(s) of this drawing, lying inside it, are moved alike"},
+       {"within " + m(0)}},
+      {"two layers lying inside it, with its columns put apart",
+       Apart::Cleared,
+       true,
+       2,
+       0,
+       {"Its columns lie " + where, "2 other layer(s) of this drawing, lying inside it"},
+       {"lying within"}},
+      {"a layer reaching 3 km beyond it",
+       Apart::No,
+       false,
+       1,
+       3000000,
+       {"1 other layer(s) of this drawing, lying within " + m(3000) + " of it"},
+       {"inside"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDxfRoomImport::Placement placement;
+    placement.shift = {3000000, -2500000};
+    placement.beyond = true;
+    placement.apart = c.apart;
+    placement.columns = c.columns;
+    placement.alike = c.alike;
+    placement.alikeWithin = c.alikeWithin;
+    placement.landed = {-1503000, 20000, 1503000, 24000, false};
+    const QString text = CDxfRoomImport::MovedText(placement, 1);
+    for (const QString& part : c.said) EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    for (const QString& part : c.notSaid) EXPECT_FALSE(text.contains(part)) << text.toStdString();
+  }
+}
+
 // Two layers of one drawing, imported one after the other into one project,
 // lie beside each other as the drawing has them: at the drawing's own
 // coordinates within the reach, and moved alike by whole metres beyond it,
@@ -746,7 +826,9 @@ TEST_F(DxfRoomImportTest, ADrawingComesInAlikeInEveryOrderOfItsEntities) {
 
 // A layer put apart from the other layers of its drawing goes clear of the
 // rooms already in the plan too, and the layers that lie with it follow it
-// there: an outline inside one of its rooms becomes that room's column.
+// there: an outline inside one of its rooms becomes that room's column. The
+// rooms' layer is told that the columns' layer lies inside it, and the
+// columns' layer where its columns lie.
 TEST_F(DxfRoomImportTest, ALayerPutApartGoesClearOfTheRoomsOfThePlan) {
   // Where the layer would go with only the drawing's other layer to keep
   // clear of: 20 m below it.
@@ -759,10 +841,18 @@ TEST_F(DxfRoomImportTest, ALayerPutApartGoesClearOfTheRoomsOfThePlan) {
     prompt.layer = layer;
     ui.messages.clear();
     ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 1));
+    if (std::string(layer) == "A") continue;
+    ASSERT_FALSE(ui.messages.empty());
+    const QString told = ui.messages.back().text;
+    EXPECT_TRUE(told.contains("clear of the rooms already in the plan")) << told.toStdString();
     if (std::string(layer) == "B") {
-      ASSERT_FALSE(ui.messages.empty());
-      EXPECT_TRUE(ui.messages.back().text.contains("clear of the rooms already in the plan"))
-          << ui.messages.back().text.toStdString();
+      EXPECT_TRUE(told.contains("Its rooms lie from")) << told.toStdString();
+      EXPECT_TRUE(told.contains("1 other layer(s) of this drawing, lying inside it"))
+          << told.toStdString();
+    } else {
+      EXPECT_TRUE(told.contains("Its columns lie from")) << told.toStdString();
+      EXPECT_TRUE(told.contains("1 other layer(s) of this drawing, lying within"))
+          << told.toStdString();
     }
   }
   ASSERT_EQ(Systems().GetCount(), 3u);

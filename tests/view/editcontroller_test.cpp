@@ -31,6 +31,11 @@ class RecordingAdapter : public IEditAdapter {
   void Repaint() override { ++repaints; }
   void ZoomToRect(const CFPoint& a, const CFPoint& b) override { zooms.push_back({a, b}); }
   bool IsPointEditDialogOpen() const override { return pointDialog; }
+  bool HasNewShapeDialog() const override { return newShapeDialog; }
+  void CloseNewShapeDialog() override {
+    ++newShapeDialogsClosed;
+    newShapeDialog = false;
+  }
 
   std::vector<int> hints;
   QString coordinates;
@@ -38,6 +43,8 @@ class RecordingAdapter : public IEditAdapter {
   int repaints = 0;
   std::vector<std::pair<CFPoint, CFPoint>> zooms;
   bool pointDialog = false;
+  bool newShapeDialog = false;
+  int newShapeDialogsClosed = 0;
 };
 
 class EditControllerTest : public testing::Test {
@@ -154,6 +161,25 @@ TEST_F(EditControllerTest, TheSelectionGoesWithWhatTheDocumentRemoves) {
   doc.DeleteContents();
   EXPECT_EQ(c.EditedShape(), nullptr);
   EXPECT_EQ(c.SelectedDimLine(), nullptr);
+}
+
+// A project that closes takes the new-shape dialog open on it along at
+// once, and leaves those of other projects open.
+TEST_F(EditControllerTest, TheNewShapeDialogClosesWithItsProject) {
+  CQuantoraDoc otherDoc;
+  RecordingAdapter otherAdapter;
+  CEditController other{otherDoc, otherAdapter};
+  for (const bool open : {true, false}) {
+    SCOPED_TRACE(open ? "a dialog open" : "none open");
+    adapter.newShapeDialog = open;
+    adapter.newShapeDialogsClosed = 0;
+    otherAdapter.newShapeDialog = true;
+    doc.NotifyClosing();
+    EXPECT_EQ(adapter.newShapeDialogsClosed, open ? 1 : 0);
+    EXPECT_FALSE(adapter.newShapeDialog);
+    EXPECT_EQ(otherAdapter.newShapeDialogsClosed, 0);
+    EXPECT_TRUE(otherAdapter.newShapeDialog);
+  }
 }
 
 TEST_F(EditControllerTest, PointsSnapToTheStepAndShowCoordinates) {
