@@ -572,6 +572,14 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
     return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals) + QLatin1Char(' ') +
            CQuantoraApp::UnitsLabel(unit);
   };
+  // How far other layers reach beyond this one, rounded up to what is
+  // shown: a layer a fraction of a millimetre beyond is never "within 0".
+  const auto within = [&](double mm) {
+    const double scale = std::pow(10.0, decimals);
+    const double shown = std::ceil(LengthFromMm(mm, unit) * scale) / scale;
+    return localnumbers::FormatInTextTrimmed(shown, decimals) + QLatin1Char(' ') +
+           CQuantoraApp::UnitsLabel(unit);
+  };
   const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   // The rooms move the other way from the millimetres taken off.
   const QString across = length(0.0 - placement.shift.x);
@@ -626,7 +634,7 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                    "origin, farther than a ceiling plan can hold: so layers imported one after the "
                    "other keep their places.",
                    nullptr, placement.alike)
-            .arg(reach, across, up, length(placement.alikeWithin));
+            .arg(reach, across, up, within(placement.alikeWithin));
       }
       text = QCoreApplication::translate(
                  "CDxfRoomImport",
@@ -642,7 +650,7 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                                    "moved alike, so that layers imported one after the other keep "
                                    "their places.",
                                    nullptr, placement.alike)
-                                   .arg(length(placement.alikeWithin));
+                                   .arg(within(placement.alikeWithin));
   } else if (placement.alike > 0) {
     // No part of them lies beyond the layer's own extent.
     text += QLatin1Char(' ') + QCoreApplication::translate(
