@@ -3,6 +3,8 @@
 // perimeter toggling and wall dimension lines.
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 #include "geometry/dimlinelist.h"
 #include "geometry/geomfunctions.h"
@@ -274,21 +276,49 @@ void CPolyShape::TogglePerimeterOfSelectedWall() {
 
 void CPolyShape::CreateWallDimensions(IDimLineList& dimLines) const {
   if (m_kind == Area || m_points.IsEmpty()) return;
+  // The walls from (last, first) on, their corners rounded to 4 decimals.
+  struct Wall {
+    CDPoint a, b;
+    bool measured = false;
+  };
+  std::vector<Wall> walls;
+  walls.reserve(m_points.GetCount());
+  // The box of the rounded corners; a corner that is not a number widens
+  // nothing (it equals no point).
+  float lowX = std::numeric_limits<float>::infinity(), lowY = lowX;
+  float highX = -lowX, highY = -lowX;
   auto s = std::prev(m_points.end());
   for (auto e = m_points.begin(); e != m_points.end(); s = e, ++e) {
-    CDPoint a(**s), b(**e);
-    a.flag = 1;
-    b.flag = 1;
-    RoundPoint(&a, 4);
-    RoundPoint(&b, 4);
-    const double distance = (a.y < b.y || (a.y == b.y && a.x < b.x)) ? -2000.0 : 2000.0;
-    bool present = false;
-    for (std::size_t i = 0; i < dimLines.GetCount() && !present; ++i) {
-      CFPoint first, second;
-      dimLines.GetMeasuredPoints(i, first, second);
-      present = first == a && second == b;
+    Wall w{**s, **e};
+    w.a.flag = 1;
+    w.b.flag = 1;
+    RoundPoint(&w.a, 4);
+    RoundPoint(&w.b, 4);
+    for (const CDPoint* p : {&w.a, &w.b}) {
+      if (p->x < lowX) lowX = p->x;
+      if (p->x > highX) highX = p->x;
+      if (p->y < lowY) lowY = p->y;
+      if (p->y > highY) highY = p->y;
     }
-    if (!present) dimLines.AddHead(a, b, a, b, distance, 1);
+    walls.push_back(w);
+  }
+  // A wall is measured already by a line whose first measured point is the
+  // wall's start and whose second is its end. One walk over the lines finds
+  // them: in a plan of many rooms each room looks at each line once, and
+  // only a line that starts within the room's box is compared wall by wall.
+  dimLines.ForEachLine([&](const CFPoint& first, const CFPoint& second) {
+    if (!(first.x >= lowX && first.x <= highX && first.y >= lowY && first.y <= highY)) return;
+    for (Wall& w : walls)
+      if (!w.measured && first == w.a && second == w.b) w.measured = true;
+  });
+  for (std::size_t k = 0; k < walls.size(); ++k) {
+    Wall& w = walls[k];
+    if (w.measured) continue;
+    const double distance = (w.a.y < w.b.y || (w.a.y == w.b.y && w.a.x < w.b.x)) ? -2000.0 : 2000.0;
+    dimLines.AddHead(w.a, w.b, w.a, w.b, distance, 1);
+    // A later wall with the same two corners is measured by this line.
+    for (std::size_t j = k + 1; j < walls.size(); ++j)
+      if (CFPoint(walls[j].a) == w.a && CFPoint(walls[j].b) == w.b) walls[j].measured = true;
   }
 }
 
@@ -299,13 +329,7 @@ void CPolyShape::RemoveDimensionsAcrossCorner(IDimLineList& dimLines, const CFPo
   if (m == m_points.end()) return;
   const CDPoint& P = (m == m_points.begin()) ? *m_points.GetTail() : **std::prev(m);
   const CDPoint& N = (std::next(m) == m_points.end()) ? *m_points.GetHead() : **std::next(m);
-  for (std::size_t i = 0; i < dimLines.GetCount();) {
-    CFPoint first, second;
-    dimLines.GetMeasuredPoints(i, first, second);
-    if ((first == P && second == N) || (first == N && second == P)) {
-      dimLines.RemoveAt(i);
-    } else {
-      ++i;
-    }
-  }
+  dimLines.RemoveLines([&](const CFPoint& first, const CFPoint& second) {
+    return (first == P && second == N) || (first == N && second == P);
+  });
 }
