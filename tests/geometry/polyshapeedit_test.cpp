@@ -395,6 +395,8 @@ TEST(PolyShapeEdit, WallDimensionsOfAPlanAreThoseOfThePlainRule) {
       Shape({{8000, 0}, {8000, 1000}, {9000, 1000}, {8000, 0}, {8000, 1000}, {9000, 0}}),
       // A corner that is not a number.
       Shape({{10000, 0}, {nan, 1000}, {11000, 1000}, {11000, 0}}),
+      // The L again: its walls are measured by the first one's lines.
+      Shape({{2000, 0}, {2000, 3000}, {3000, 3000}, {3000, 1500}, {4000, 1500}, {4000, 0}}),
   };
   // Lines present before: a wall of the square measured already (an
   // automatic line), one measured the other way round, one from a wall's
@@ -405,7 +407,8 @@ TEST(PolyShapeEdit, WallDimensionsOfAPlanAreThoseOfThePlainRule) {
   dims.AddHead(CDPoint(1000, 0), CDPoint(0, 5), CDPoint(), CDPoint(), 2000, 1);
   dims.AddHead(CDPoint(0, 4000), CDPoint(1000, 4000), CDPoint(), CDPoint(), 200, 2);
   dims.AddHead(CDPoint(nan, 1000), CDPoint(11000, 1000), CDPoint(), CDPoint(), 200, 1);
-  std::deque<FakeDimLines::Line> plain = dims.lines;
+  const std::deque<FakeDimLines::Line> before = dims.lines;
+  std::deque<FakeDimLines::Line> plain = before;
   // Every room twice: the second time adds nothing.
   for (int pass = 0; pass < 2; ++pass) {
     for (const CPolyShape& room : rooms) {
@@ -417,6 +420,16 @@ TEST(PolyShapeEdit, WallDimensionsOfAPlanAreThoseOfThePlainRule) {
     }
     ExpectSameLines(dims.lines, plain);
   }
+
+  // All the rooms at once, twice, with one look at the list each time.
+  FakeDimLines batch;
+  batch.lines = before;
+  std::vector<const CPolyShape*> all;
+  for (const CPolyShape& room : rooms) all.push_back(&room);
+  all.insert(all.begin() + 2, nullptr);
+  for (int pass = 0; pass < 2; ++pass) CPolyShape::CreateWallDimensions(all, batch);
+  EXPECT_EQ(batch.walks, 2);
+  ExpectSameLines(batch.lines, plain);
 }
 
 TEST(PolyShapeEdit, LinesAcrossAnInsertedCornerAreThoseOfThePlainRule) {
