@@ -19,14 +19,20 @@ int ToInt(double v) {
 
 }  // namespace
 
-void CDimLineListAdapter::GetMeasuredPoints(std::size_t index, CFPoint& first,
-                                            CFPoint& second) const {
-  if (const CDimLine* line = m_lines.GetAt(index)) line->GetEndPoints(first, second);
+void CDimLineListAdapter::ForEachLine(const LineVisitor& visit) const {
+  for (const auto& line : m_lines) {
+    CFPoint first, second;
+    line->GetEndPoints(first, second);
+    visit(first, second);
+  }
 }
 
-void CDimLineListAdapter::RemoveAt(std::size_t index) {
-  if (index >= m_lines.GetCount()) return;
-  m_lines.RemoveAt(std::next(m_lines.begin(), static_cast<std::ptrdiff_t>(index)));
+void CDimLineListAdapter::RemoveLines(const LinePredicate& remove) {
+  for (auto it = m_lines.begin(); it != m_lines.end();) {
+    CFPoint first, second;
+    (*it)->GetEndPoints(first, second);
+    it = remove(first, second) ? m_lines.RemoveAt(it) : std::next(it);
+  }
 }
 
 void CDimLineListAdapter::AddHead(const CDPoint& measured1, const CDPoint& measured2,

@@ -13,11 +13,9 @@ class CDimLineListAdapter : public IDimLineList {
   explicit CDimLineListAdapter(COwningList<CDimLine>& lines) : m_lines(lines) {}
 
   std::size_t GetCount() const override { return m_lines.GetCount(); }
-  // The two end points of the line at `index`; both outputs stay as they are
-  // for an index beyond the list.
-  void GetMeasuredPoints(std::size_t index, CFPoint& first, CFPoint& second) const override;
-  // Nothing for an index beyond the list.
-  void RemoveAt(std::size_t index) override;
+  // Each line's two end points.
+  void ForEachLine(const LineVisitor& visit) const override;
+  void RemoveLines(const LinePredicate& remove) override;
   // `distance` is the offset in tenths of a millimetre, as the line's
   // constructor takes it.
   void AddHead(const CDPoint& measured1, const CDPoint& measured2, const CDPoint& reference1,

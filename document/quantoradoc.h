@@ -277,6 +277,10 @@ class CQuantoraDoc : public CUndo {
   // deletes it; no system stays active, and the views drop their edited
   // outline.
   void DeleteGridSystem(CGridSystem* system);
+  // DeleteGridSystem of each of `systems`, in one walk over the active
+  // space's list: the services and the legend are brought up to date once,
+  // however many go.
+  void DeleteGridSystems(const std::vector<CGridSystem*>& systems);
   // Appends the hanger warnings of every system of the active space.
   bool CollectHangerWarnings(QStringList& warnings) const;
   // The project's important notices, printed on the first page of the

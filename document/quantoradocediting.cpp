@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "ceiling/cellselection.h"
@@ -414,6 +417,27 @@ void CQuantoraDoc::DeleteGridSystem(CGridSystem* system) {
   if (pos == systems.end()) return;
   std::unique_ptr<CGridSystem> removed = systems.Detach(pos);
   ReleaseServiceCounts(removed->GetCells(), &space->GetServices());
+  space->GetServices().RemoveUnused();
+  space->UpdateLegend();
+}
+
+void CQuantoraDoc::DeleteGridSystems(const std::vector<CGridSystem*>& systems) {
+  if (systems.empty()) return;
+  SetActiveGridSystem(nullptr);
+  CProjectSpace* space = GetActiveSpace();
+  const std::unordered_set<const CGridSystem*> doomed(systems.begin(), systems.end());
+  auto& list = space->GetGridSystems();
+  for (auto pos = list.begin(); pos != list.end();) {
+    if (!doomed.count(pos->get())) {
+      ++pos;
+      continue;
+    }
+    NotifyViews(&CDocumentView::OnGridSystemRemoved);
+    auto next = std::next(pos);
+    std::unique_ptr<CGridSystem> removed = list.Detach(pos);
+    ReleaseServiceCounts(removed->GetCells(), &space->GetServices());
+    pos = next;
+  }
   space->GetServices().RemoveUnused();
   space->UpdateLegend();
 }

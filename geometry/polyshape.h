@@ -174,6 +174,10 @@ class CPolyShape : public CObject {
   // ---- dimension lines ---------------------------------------------------------
   // One dimension line per wall, unless the list already has one for it.
   void CreateWallDimensions(IDimLineList& dimLines) const;
+  // The same for each of `outlines` in turn (a null one is passed over),
+  // with one look at each line present for them all.
+  static void CreateWallDimensions(const std::vector<const CPolyShape*>& outlines,
+                                   IDimLineList& dimLines);
   // After a corner was inserted at `corner`, deletes the dimension lines that
   // measured the wall it split.
   void RemoveDimensionsAcrossCorner(IDimLineList& dimLines, const CFPoint& corner) const;

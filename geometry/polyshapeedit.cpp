@@ -1,8 +1,15 @@
 // Editing operations of CPolyShape: corner moves and their checks, rectangles
 // and ellipses from a mouse drag, walls by length and angle, rotation,
 // perimeter toggling and wall dimension lines.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "geometry/dimlinelist.h"
 #include "geometry/geomfunctions.h"
@@ -272,23 +279,94 @@ void CPolyShape::TogglePerimeterOfSelectedWall() {
   (*m_selectedWall)->ToggleFlag();
 }
 
-void CPolyShape::CreateWallDimensions(IDimLineList& dimLines) const {
-  if (m_kind == Area || m_points.IsEmpty()) return;
-  auto s = std::prev(m_points.end());
-  for (auto e = m_points.begin(); e != m_points.end(); s = e, ++e) {
-    CDPoint a(**s), b(**e);
-    a.flag = 1;
-    b.flag = 1;
-    RoundPoint(&a, 4);
-    RoundPoint(&b, 4);
-    const double distance = (a.y < b.y || (a.y == b.y && a.x < b.x)) ? -2000.0 : 2000.0;
-    bool present = false;
-    for (std::size_t i = 0; i < dimLines.GetCount() && !present; ++i) {
-      CFPoint first, second;
-      dimLines.GetMeasuredPoints(i, first, second);
-      present = first == a && second == b;
+namespace {
+
+// A wall's two corners as a line measuring it would hold them; -0 is 0, as
+// the comparison of points takes it.
+struct WallKey {
+  float ax, ay, bx, by;
+  bool operator==(const WallKey&) const = default;
+};
+struct WallKeyHash {
+  std::size_t operator()(const WallKey& k) const {
+    std::size_t h = 0;
+    for (const float v : {k.ax, k.ay, k.bx, k.by}) {
+      uint32_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      h = (h ^ bits) * 0x100000001B3ull;
     }
-    if (!present) dimLines.AddHead(a, b, a, b, distance, 1);
+    return h;
+  }
+};
+float Plain(float v) { return v == 0.0f ? 0.0f : v; }
+// None when a coordinate is not a number: such a point equals no point.
+std::optional<WallKey> KeyOf(const CFPoint& a, const CFPoint& b) {
+  if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) return {};
+  return WallKey{Plain(a.x), Plain(a.y), Plain(b.x), Plain(b.y)};
+}
+
+}  // namespace
+
+void CPolyShape::CreateWallDimensions(IDimLineList& dimLines) const {
+  CreateWallDimensions(std::vector<const CPolyShape*>{this}, dimLines);
+}
+
+void CPolyShape::CreateWallDimensions(const std::vector<const CPolyShape*>& outlines,
+                                      IDimLineList& dimLines) {
+  // The walls of each outline from (last, first) on, their corners rounded
+  // to 4 decimals.
+  struct Wall {
+    CDPoint a, b;
+  };
+  std::vector<Wall> walls;
+  // Whether a line measures the wall already: one whose first measured
+  // point is the wall's start and whose second is its end.
+  std::unordered_map<WallKey, bool, WallKeyHash> measured;
+  // The box of the walls' starts.
+  float lowX = std::numeric_limits<float>::infinity(), lowY = lowX;
+  float highX = -lowX, highY = -lowX;
+  for (const CPolyShape* outline : outlines) {
+    if (!outline || outline->m_kind == Area || outline->m_points.IsEmpty()) continue;
+    const auto& points = outline->m_points;
+    auto s = std::prev(points.end());
+    for (auto e = points.begin(); e != points.end(); s = e, ++e) {
+      Wall w{**s, **e};
+      w.a.flag = 1;
+      w.b.flag = 1;
+      RoundPoint(&w.a, 4);
+      RoundPoint(&w.b, 4);
+      walls.push_back(w);
+      if (const auto key = KeyOf(w.a, w.b)) {
+        measured.emplace(*key, false);
+        lowX = std::min(lowX, w.a.x);
+        highX = std::max(highX, w.a.x);
+        lowY = std::min(lowY, w.a.y);
+        highY = std::max(highY, w.a.y);
+      }
+    }
+  }
+  // One walk over the lines present: in a plan of many rooms each room
+  // costs a look at each line, not one for each of its walls, and a batch
+  // of rooms one look for them all.
+  if (!measured.empty()) {
+    dimLines.ForEachLine([&](const CFPoint& first, const CFPoint& second) {
+      if (!(first.x >= lowX && first.x <= highX && first.y >= lowY && first.y <= highY)) return;
+      const auto key = KeyOf(first, second);
+      if (!key) return;
+      if (const auto found = measured.find(*key); found != measured.end()) found->second = true;
+    });
+  }
+  for (const Wall& w : walls) {
+    const auto key = KeyOf(w.a, w.b);
+    // A wall with a corner that is not a number is never measured already.
+    if (key) {
+      bool& done = measured[*key];
+      if (done) continue;
+      // The line added now measures the same wall further on.
+      done = true;
+    }
+    const double distance = (w.a.y < w.b.y || (w.a.y == w.b.y && w.a.x < w.b.x)) ? -2000.0 : 2000.0;
+    dimLines.AddHead(w.a, w.b, w.a, w.b, distance, 1);
   }
 }
 
@@ -299,13 +377,7 @@ void CPolyShape::RemoveDimensionsAcrossCorner(IDimLineList& dimLines, const CFPo
   if (m == m_points.end()) return;
   const CDPoint& P = (m == m_points.begin()) ? *m_points.GetTail() : **std::prev(m);
   const CDPoint& N = (std::next(m) == m_points.end()) ? *m_points.GetHead() : **std::next(m);
-  for (std::size_t i = 0; i < dimLines.GetCount();) {
-    CFPoint first, second;
-    dimLines.GetMeasuredPoints(i, first, second);
-    if ((first == P && second == N) || (first == N && second == P)) {
-      dimLines.RemoveAt(i);
-    } else {
-      ++i;
-    }
-  }
+  dimLines.RemoveLines([&](const CFPoint& first, const CFPoint& second) {
+    return (first == P && second == N) || (first == N && second == P);
+  });
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "ceiling/column.h"
@@ -19,6 +21,7 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
+#include "view/boxindex.h"
 #include "view/editcontroller.h"
 #include "view/roomtools.h"
 
@@ -450,12 +453,29 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
     added.push_back(system);
   }
 
-  // An outline inside another becomes a column of it.
+  // An outline inside another becomes a column of it: of the first room in
+  // the list that holds a corner of it (and has no column in its way).
+  // Only a room whose box shares a point with the outline's box can hold one
+  // of its corners: each outline is tested against the rooms near it, and
+  // the outlines taken for columns leave the plan together at the end.
   auto& systems = space->GetGridSystems();
+  std::vector<CGridSystem*> order;
+  std::vector<CBoxIndex::Box> boxes;
+  std::unordered_map<const CGridSystem*, std::size_t> positionOf;
+  for (const auto& system : systems) {
+    positionOf[system.get()] = order.size();
+    order.push_back(system.get());
+    boxes.push_back(CBoxIndex::Of(system->GetRoofShape()));
+  }
+  const CBoxIndex index(boxes);
+  std::vector<char> gone(order.size(), 0);
+  std::vector<CGridSystem*> nested;
   for (CGridSystem*& a : added) {
     const CRoofShape& inner = a->GetRoofShape();
-    for (const auto& b : systems) {
-      if (b.get() == a) continue;
+    const std::size_t at = positionOf[a];
+    for (std::size_t i : index.Touching(boxes[at])) {
+      CGridSystem* b = order[i];
+      if (b == a || gone[i]) continue;
       const CRoofShape& outer = b->GetRoofShape();
       if (!inner.HasCornerInside(outer) || !outer.NoEdgeCrossings(&inner) ||
           b->GetColumns().OverlapsOther(&inner))
@@ -470,16 +490,23 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
       column->SetWindingFlag(0);
       column->Normalize();
       b->GetColumns().SetSelected(nullptr);
-      doc.DeleteGridSystem(a);
+      gone[at] = 1;
+      nested.push_back(a);
       a = nullptr;
       break;
     }
   }
+  doc.DeleteGridSystems(nested);
 
   CGridSystem* last = space->GetGridSystems().GetTail();
-  for (const auto& system : systems) {
-    if (autoDims && std::find(added.begin(), added.end(), system.get()) != added.end())
-      system->GetRoofShape().CreateWallDimensions(dimLines);
+  if (autoDims) {
+    // The outlines' wall dimensions in the order of the list, all in one
+    // look at the lines present.
+    const std::unordered_set<const CGridSystem*> imported(added.begin(), added.end());
+    std::vector<const CPolyShape*> outlines;
+    for (const auto& system : systems)
+      if (imported.count(system.get())) outlines.push_back(&system->GetRoofShape());
+    CPolyShape::CreateWallDimensions(outlines, dimLines);
   }
   if (last) {
     doc.SetActiveGridSystem(last);

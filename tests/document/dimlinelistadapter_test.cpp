@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "geometry/polyshape.h"
 
@@ -28,20 +30,21 @@ TEST(DimLineListAdapter, AddsAtTheHeadAndReadsTheEndPoints) {
   EXPECT_EQ(lines.GetHead()->GetOffset(), -400);
   EXPECT_EQ(lines.GetTail()->GetOffset(), 200);
 
-  CFPoint first, second;
-  adapter.GetMeasuredPoints(1, first, second);
-  EXPECT_EQ(first, CFPoint(0, 0));
-  EXPECT_EQ(second, CFPoint(1000, 0));
-  // Beyond the list: the outputs stay as they are.
-  first = CFPoint(7, 7);
-  adapter.GetMeasuredPoints(2, first, second);
-  EXPECT_EQ(first, CFPoint(7, 7));
+  adapter.AddHead(CDPoint(5, 5), CDPoint(6, 6), CDPoint(5, 5), CDPoint(6, 6), 0.0, 1);
+  // Every line's end points, from the head on.
+  std::vector<std::pair<CFPoint, CFPoint>> seen;
+  adapter.ForEachLine([&](const CFPoint& a, const CFPoint& b) { seen.emplace_back(a, b); });
+  EXPECT_EQ(seen, (std::vector<std::pair<CFPoint, CFPoint>>{{CFPoint(5, 5), CFPoint(6, 6)},
+                                                            {CFPoint(0, 0), CFPoint(0, 500)},
+                                                            {CFPoint(0, 0), CFPoint(1000, 0)}}));
 
-  adapter.RemoveAt(5);
-  EXPECT_EQ(adapter.GetCount(), 2u);
-  adapter.RemoveAt(0);
-  ASSERT_EQ(adapter.GetCount(), 1u);
-  EXPECT_EQ(lines.GetHead()->GetOffset(), 200);
+  // The lines accepted go; the others keep their order.
+  adapter.RemoveLines([](const CFPoint& a, const CFPoint& b) { return a == b || b.y == 500; });
+  ASSERT_EQ(adapter.GetCount(), 2u);
+  EXPECT_EQ(lines.GetHead()->GetOffset(), 0);
+  EXPECT_EQ(lines.GetTail()->GetOffset(), 200);
+  adapter.RemoveLines([](const CFPoint&, const CFPoint&) { return true; });
+  EXPECT_EQ(adapter.GetCount(), 0u);
 }
 
 TEST(DimLineListAdapter, OutlineCreatesAndRemovesWallDimensions) {

@@ -256,6 +256,41 @@ TEST_F(EditingTest, DeletingASystemOutsideTheSpaceOnlyClearsTheActiveOne) {
   m_doc.RemoveView(&watcher);
 }
 
+TEST_F(EditingTest, DeletingSystemsTogetherIsDeletingThemOneByOne) {
+  // Five rooms in two projects; rooms 1 and 3 go, together in one, one by
+  // one in the other (and a system not in the space is passed over).
+  CQuantoraDoc oneByOne;
+  RemovalWatcher together, single;
+  m_doc.AddView(&together);
+  oneByOne.AddView(&single);
+  std::vector<CGridSystem*> a, b;
+  for (int i = 0; i < 5; ++i) {
+    a.push_back(AddRoom(m_doc, i * 4000, 0, i * 4000 + 3000, 3000));
+    b.push_back(AddRoom(oneByOne, i * 4000, 0, i * 4000 + 3000, 3000));
+  }
+  m_doc.SetActiveGridSystem(a[4]);
+  oneByOne.SetActiveGridSystem(b[4]);
+  CGridSystem stranger;
+  m_doc.DeleteGridSystems({a[3], &stranger, a[1]});
+  oneByOne.DeleteGridSystem(b[1]);
+  oneByOne.DeleteGridSystem(b[3]);
+  const auto firstCorners = [](CQuantoraDoc& doc) {
+    std::vector<float> xs;
+    for (const auto& system : doc.GetActiveSpace()->GetGridSystems())
+      xs.push_back(system->GetRoofShape().GetFirstPoint().x);
+    return xs;
+  };
+  EXPECT_EQ(firstCorners(m_doc), firstCorners(oneByOne));
+  EXPECT_EQ(firstCorners(m_doc).size(), 3u);
+  EXPECT_EQ(m_doc.GetActiveGridSystem(), nullptr);
+  EXPECT_EQ(together.systemsRemoved, single.systemsRemoved);
+  // The legend lists the rooms that are left.
+  EXPECT_EQ(m_doc.GetActiveSpace()->GetLegend().GetContentSize().rows,
+            oneByOne.GetActiveSpace()->GetLegend().GetContentSize().rows);
+  m_doc.RemoveView(&together);
+  oneByOne.RemoveView(&single);
+}
+
 TEST_F(EditingTest, SnappingFindsARoomCorner) {
   AddRoom(m_doc, 0, 0, 3000, 4000);
   CFPoint out;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "geometry/dimlinelist.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
+#include "geometry/rounding.h"
 #include "geometry/transfer.h"
 
 namespace {
@@ -44,13 +47,18 @@ class FakeDimLines : public IDimLineList {
     int kind;
   };
   std::deque<Line> lines;
+  // How many times the list was walked.
+  mutable int walks = 0;
 
   std::size_t GetCount() const override { return lines.size(); }
-  void GetMeasuredPoints(std::size_t index, CFPoint& first, CFPoint& second) const override {
-    first = lines[index].measured1;
-    second = lines[index].measured2;
+  void ForEachLine(const LineVisitor& visit) const override {
+    ++walks;
+    for (const Line& line : lines) visit(line.measured1, line.measured2);
   }
-  void RemoveAt(std::size_t index) override { lines.erase(lines.begin() + index); }
+  void RemoveLines(const LinePredicate& remove) override {
+    ++walks;
+    std::erase_if(lines, [&](const Line& line) { return remove(line.measured1, line.measured2); });
+  }
   void AddHead(const CDPoint& m1, const CDPoint& m2, const CDPoint& r1, const CDPoint& r2,
                double distance, int kind) override {
     lines.push_front({m1, m2, r1, r2, distance, kind});
@@ -335,6 +343,122 @@ TEST(PolyShapeEdit, WallDimensionsAreCreatedOnce) {
   Shape(kSquare, CPolyShape::Area).CreateWallDimensions(none);
   CPolyShape().CreateWallDimensions(none);
   EXPECT_TRUE(none.lines.empty());
+}
+
+// The wall dimensions by the plain rule: wall by wall, each looked for
+// among all the lines present, those it added included.
+void PlainWallDimensions(const CPolyShape& shape, std::deque<FakeDimLines::Line>& lines) {
+  if (shape.GetKind() == CPolyShape::Area || shape.IsEmpty()) return;
+  const auto& corners = shape.GetPointList();
+  auto s = std::prev(corners.end());
+  for (auto e = corners.begin(); e != corners.end(); s = e, ++e) {
+    CDPoint a(**s), b(**e);
+    RoundPoint(&a, 4);
+    RoundPoint(&b, 4);
+    bool present = false;
+    for (const auto& line : lines)
+      present = present || (line.measured1 == a && line.measured2 == b);
+    const double distance = (a.y < b.y || (a.y == b.y && a.x < b.x)) ? -2000.0 : 2000.0;
+    if (!present) lines.push_front({a, b, a, b, distance, 1});
+  }
+}
+
+// Bit for bit: a point that is not a number is the same point too.
+bool SameBits(const CFPoint& a, const CFPoint& b) {
+  return std::memcmp(&a.x, &b.x, sizeof(float)) == 0 && std::memcmp(&a.y, &b.y, sizeof(float)) == 0;
+}
+
+void ExpectSameLines(const std::deque<FakeDimLines::Line>& got,
+                     const std::deque<FakeDimLines::Line>& plain) {
+  ASSERT_EQ(got.size(), plain.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const auto& g = got[i];
+    const auto& p = plain[i];
+    EXPECT_TRUE(SameBits(g.measured1, p.measured1) && SameBits(g.measured2, p.measured2) &&
+                SameBits(g.reference1, p.reference1) && SameBits(g.reference2, p.reference2))
+        << i;
+    EXPECT_EQ(g.distance, p.distance) << i;
+    EXPECT_EQ(g.kind, p.kind) << i;
+  }
+}
+
+TEST(PolyShapeEdit, WallDimensionsOfAPlanAreThoseOfThePlainRule) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<CPolyShape> rooms = {
+      Shape(kSquare),
+      // An L, a slanted wall whose corner rounds to 4 decimals, a corner at
+      // -0 that equals 0.
+      Shape({{2000, 0}, {2000, 3000}, {3000, 3000}, {3000, 1500}, {4000, 1500}, {4000, 0}}),
+      Shape({{5000.00004f, 0}, {5500, 1000}, {6000, 1000}, {6000, 0}}),
+      Shape({{-0.0f, 3000}, {0, 4000}, {1000, 4000}}),
+      // An outline that runs along one wall twice in the same direction.
+      Shape({{8000, 0}, {8000, 1000}, {9000, 1000}, {8000, 0}, {8000, 1000}, {9000, 0}}),
+      // A corner that is not a number.
+      Shape({{10000, 0}, {nan, 1000}, {11000, 1000}, {11000, 0}}),
+      // The L again: its walls are measured by the first one's lines.
+      Shape({{2000, 0}, {2000, 3000}, {3000, 3000}, {3000, 1500}, {4000, 1500}, {4000, 0}}),
+  };
+  // Lines present before: a wall of the square measured already (an
+  // automatic line), one measured the other way round, one from a wall's
+  // start to elsewhere, one at -0 for the room at 0, one not a number.
+  FakeDimLines dims;
+  dims.AddHead(CDPoint(0, 0), CDPoint(0, 1000), CDPoint(0, 0), CDPoint(0, 1000), -4000, 4);
+  dims.AddHead(CDPoint(1000, 1000), CDPoint(0, 1000), CDPoint(), CDPoint(), 2000, 1);
+  dims.AddHead(CDPoint(1000, 0), CDPoint(0, 5), CDPoint(), CDPoint(), 2000, 1);
+  dims.AddHead(CDPoint(0, 4000), CDPoint(1000, 4000), CDPoint(), CDPoint(), 200, 2);
+  dims.AddHead(CDPoint(nan, 1000), CDPoint(11000, 1000), CDPoint(), CDPoint(), 200, 1);
+  const std::deque<FakeDimLines::Line> before = dims.lines;
+  std::deque<FakeDimLines::Line> plain = before;
+  // Every room twice: the second time adds nothing.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const CPolyShape& room : rooms) {
+      const int walks = dims.walks;
+      room.CreateWallDimensions(dims);
+      // One look at the lines present per room, however many walls it has.
+      EXPECT_LE(dims.walks - walks, 1);
+      PlainWallDimensions(room, plain);
+    }
+    ExpectSameLines(dims.lines, plain);
+  }
+
+  // All the rooms at once, twice, with one look at the list each time.
+  FakeDimLines batch;
+  batch.lines = before;
+  std::vector<const CPolyShape*> all;
+  for (const CPolyShape& room : rooms) all.push_back(&room);
+  all.insert(all.begin() + 2, nullptr);
+  for (int pass = 0; pass < 2; ++pass) CPolyShape::CreateWallDimensions(all, batch);
+  EXPECT_EQ(batch.walks, 2);
+  ExpectSameLines(batch.lines, plain);
+}
+
+TEST(PolyShapeEdit, LinesAcrossAnInsertedCornerAreThoseOfThePlainRule) {
+  CPolyShape s = Shape({{0, 0}, {0, 1000}, {1000, 1000}, {2000, 500}, {1000, 0}});
+  s.InsertAfter(PositionAt(s, 2), CFPoint(1500, 1500));  // between (1000, 1000) and (2000, 500)
+  FakeDimLines dims;
+  s.CreateWallDimensions(dims);
+  // Across the corner both ways, twice; from one neighbour elsewhere; across
+  // another corner; the neighbours as second and third point of nothing.
+  for (const auto& [a, b] :
+       std::vector<std::pair<CFPoint, CFPoint>>{{CFPoint(1000, 1000), CFPoint(2000, 500)},
+                                                {CFPoint(2000, 500), CFPoint(1000, 1000)},
+                                                {CFPoint(1000, 1000), CFPoint(1000, 0)},
+                                                {CFPoint(0, 1000), CFPoint(2000, 500)},
+                                                {CFPoint(1000, 1000), CFPoint(2000, 500)},
+                                                {CFPoint(2000, 500), CFPoint(2000, 500)}})
+    dims.AddHead(CDPoint(a.x, a.y), CDPoint(b.x, b.y), CDPoint(), CDPoint(), 200, 1);
+  std::deque<FakeDimLines::Line> plain;
+  for (const auto& line : dims.lines) {
+    const bool across =
+        (line.measured1 == CFPoint(1000, 1000) && line.measured2 == CFPoint(2000, 500)) ||
+        (line.measured1 == CFPoint(2000, 500) && line.measured2 == CFPoint(1000, 1000));
+    if (!across) plain.push_back(line);
+  }
+  ASSERT_EQ(plain.size(), dims.lines.size() - 3);
+  const int walks = dims.walks;
+  s.RemoveDimensionsAcrossCorner(dims, CFPoint(1500, 1500));
+  EXPECT_EQ(dims.walks - walks, 1);
+  ExpectSameLines(dims.lines, plain);
 }
 
 TEST(PolyShapeEdit, InsertingACornerDropsTheDimensionOfTheSplitWall) {

@@ -897,6 +897,113 @@ TEST_F(DxfRoomImportTest, ALayerPutApartGoesClearOfTheRoomsOfThePlan) {
 
 // Within the reach a corner is the floor of its millimetres as a float; a
 // drawing moved by whole metres keeps the same millimetres.
+// The rooms, their columns and the dimension lines of a project, corner by
+// corner, in list order.
+static std::vector<std::vector<std::pair<float, float>>> OutlinesOf(CQuantoraDoc& doc) {
+  std::vector<std::vector<std::pair<float, float>>> out;
+  const auto add = [&out](const CPolyShape& shape) {
+    out.emplace_back();
+    for (const auto& c : shape.GetPointList()) out.back().emplace_back(c->x, c->y);
+  };
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+    add(system->GetRoofShape());
+    for (const auto& column : system->GetColumns().GetList()) add(*column);
+    out.emplace_back();  // the end of a room
+  }
+  for (const auto& line : doc.GetActiveSpace()->GetDimLines()) {
+    out.emplace_back();
+    for (const auto& p : line->GetPointList()) out.back().emplace_back(p->x, p->y);
+  }
+  return out;
+}
+
+TEST_F(DxfRoomImportTest, OutlinesInsideOthersAreColumnsAsThePlainRuleMakesThem) {
+  // Rooms with columns drawn in them, a room in a room with a column in it,
+  // a room in the notch of an L (inside the L's box, not in the L), a
+  // column for a room of the plan, rooms touching at a wall and a corner,
+  // rooms over one another.
+  const std::vector<std::vector<Vertex>> drawn = {
+      {{0, 0}, {10, 0}, {10, 8}, {0, 8}},
+      {{2, 2}, {3, 2}, {3, 3}, {2, 3}},
+      {{20, 0}, {30, 0}, {30, 10}, {20, 10}},
+      {{22, 2}, {28, 2}, {28, 8}, {22, 8}},
+      {{24, 4}, {25, 4}, {25, 5}, {24, 5}},
+      {{40, 0}, {50, 0}, {50, 4}, {44, 4}, {44, 10}, {40, 10}},
+      {{46, 6}, {48, 6}, {48, 8}, {46, 8}},
+      {{62, 2}, {63, 2}, {63, 3}, {62, 3}},
+      {{10, 0}, {14, 0}, {14, 8}, {10, 8}},
+      {{14, 8}, {16, 8}, {16, 9}, {14, 9}},
+      // A room over the room of the plan, and an outline inside both: the
+      // room first in the list takes it.
+      {{65, 4}, {75, 4}, {75, 12}, {65, 12}},
+      {{66, 5}, {67, 5}, {67, 6}, {66, 6}},
+      // A room taken as a column by a room after it, and an outline inside
+      // both, which only the one still there can take.
+      {{102, 2}, {110, 2}, {110, 10}, {102, 10}},
+      {{100, 0}, {140, 0}, {140, 20}, {100, 20}},
+      {{104, 4}, {105, 4}, {105, 5}, {104, 5}},
+  };
+  Pairs entities;
+  for (const auto& outline : drawn) {
+    const Pairs polyline = LwPolyline("ROOMS", outline);
+    entities.insert(entities.end(), polyline.begin(), polyline.end());
+  }
+  prompt.file = Write(entities);
+  viewscene::AddRoom(doc, 60000, 0, 10000, 8000);
+  ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
+
+  // The plain rule: every outline against every room of the list, in list
+  // order, the first that holds it taking it as a column.
+  CQuantoraDoc plain;
+  viewscene::AddRoom(plain, 60000, 0, 10000, 8000);
+  CDxfImport reader;
+  reader.units = 0;
+  ASSERT_EQ(reader.import(prompt), 1);
+  std::vector<CGridSystem*> added;
+  for (const CPolyShape& outline :
+       CDxfRoomImport::Outlines(*reader.getSelectedLayer(), reader.getScale())) {
+    auto system = std::make_unique<CGridSystem>();
+    CRoofShape& room = system->GetRoofShape();
+    for (const auto& corner : outline.GetPointList())
+      room.GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+    room.Normalize();
+    room.SetKind(1);
+    added.push_back(plain.GetActiveSpace()->GetGridSystems().AddTail(std::move(system)));
+  }
+  auto& systems = plain.GetActiveSpace()->GetGridSystems();
+  for (CGridSystem*& a : added) {
+    const CRoofShape& inner = a->GetRoofShape();
+    for (const auto& b : systems) {
+      if (b.get() == a) continue;
+      const CRoofShape& outer = b->GetRoofShape();
+      if (!inner.HasCornerInside(outer) || !outer.NoEdgeCrossings(&inner) ||
+          b->GetColumns().OverlapsOther(&inner))
+        continue;
+      bool columnInside = false;
+      for (const auto& column : b->GetColumns().GetList())
+        if (column->HasCornerInside(inner)) columnInside = true;
+      if (columnInside) continue;
+      CColumn* column = b->GetColumns().AddColumn(1);
+      for (const auto& corner : inner.GetPointList())
+        column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+      column->SetWindingFlag(0);
+      column->Normalize();
+      plain.DeleteGridSystem(a);
+      a = nullptr;
+      break;
+    }
+  }
+  CDimLineListAdapter lines(plain.GetActiveSpace()->GetDimLines());
+  for (const auto& system : systems)
+    if (std::find(added.begin(), added.end(), system.get()) != added.end())
+      system->GetRoofShape().CreateWallDimensions(lines);
+
+  EXPECT_EQ(OutlinesOf(doc), OutlinesOf(plain));
+  // Not all rooms became columns, nor none.
+  EXPECT_GT(Systems().GetCount(), 3u);
+  EXPECT_LT(Systems().GetCount(), drawn.size());
+}
+
 TEST_F(DxfRoomImportTest, CornersAreWholeMillimetresOfTheirFloats) {
   const struct {
     const char* name;
