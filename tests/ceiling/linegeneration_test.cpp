@@ -311,6 +311,36 @@ TEST_F(LineGenerationTest, LastChannelLineStopsAtTheMaximumBorder) {
   EXPECT_EQ(InCreationOrder(again).back()->GetStart().y, 2601.0f);
 }
 
+// Channel lines every 1200 mm from 300 mm, the maximum border 300 mm: in a
+// room 2999 mm deep the line at 2700 stands exactly the maximum border from
+// the frame and the next one 300 mm beyond it, so neither bound makes it the
+// last. A far wall two micrometres farther puts it before the maximum
+// border: a last line goes halfway to the frame. Two micrometres nearer,
+// the line at 1500 leaves less than 300 mm past the next: the last line
+// goes the maximum border from the frame.
+TEST_F(LineGenerationTest, TheLastChannelLineComparesItsBoundsExactly) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 90, "H4J4");
+  settings.SetChannelDistance(1200.0f);
+  settings.SetChannelMaxBorder(300.0f);
+  const struct {
+    double depth;
+    std::vector<double> ys;
+  } rows[] = {{2999, {300, 1500, 2700}},
+              {2999.002, {300, 1500, 2700, 2850.001}},
+              {2998.998, {300, 1500, 2699.998}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.depth);
+    SetRectangle(room, 0, 0, 3000, row.depth);
+    LineList channels;
+    int counter = 0;
+    ASSERT_EQ(Generate(channels, 2, &counter, 1), CLineGeneration::kGenerated);
+    const auto pieces = InCreationOrder(channels);
+    ASSERT_EQ(pieces.size(), row.ys.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+      EXPECT_NEAR(pieces[i]->GetStart().y, row.ys[i], 0.0003) << "line " << i;
+  }
+}
+
 TEST_F(LineGenerationTest, BandLayoutComesInStepHalfBandHalfBand) {
   SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 0);
   settings.SetBandGrid(1);
