@@ -375,17 +375,14 @@ CLineGeneration::Border BorderIn(const CGridSettings& settings, int direction, i
   const double channelMaxBorder = settings.GetChannelMaxBorder();
   const double extent = horizontal ? static_cast<double>(max.y) - min.y - 2.0
                                    : static_cast<double>(max.x) - min.x - 2.0;
-  // More than one period: the whole periods are the quotient truncated,
-  // one fewer where the quotient rounded up onto a whole number the width
-  // falls short of. Whole periods are then at most the width, and the
-  // leftover (below a period, at least half of the width) exact.
+  // More than one period: the whole periods are the quotient truncated. A
+  // width off a whole number of periods is off it by at least a float step
+  // of the frame, some 2^-40 of the width, far more than the quotient's
+  // rounding: the quotient never rounds onto a whole number the width falls
+  // short of. Whole periods taken off the width leave the leftover exactly.
   const bool morePeriods = extent > period;
   double leftover = 0.0;
-  if (morePeriods) {
-    double k = std::trunc(extent / period);
-    if (k * period > extent) k -= 1.0;
-    leftover = extent - k * period;
-  }
+  if (morePeriods) leftover = extent - std::trunc(extent / period) * period;
   CLineGeneration::Border b;
   b.leftover = leftover;
   if (direction == 2) {
