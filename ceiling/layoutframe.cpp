@@ -39,10 +39,16 @@ bool OnWholeMillimetres(const CDPoint& c) {
   return c.x == std::nearbyint(c.x) && c.y == std::nearbyint(c.y);
 }
 
-// The whole millimetre within `reach` of `v`, or NaN.
+// The whole millimetre a corner stored at `v` was drawn within `reach` of,
+// or NaN: the floats a point within the reach of a whole millimetre is
+// stored as run from the one nearest the whole less the reach to the one
+// nearest the whole plus it. A corner typed the reach off is taken, on
+// whichever side of it its float lies.
 double WholeWithin(float v, double reach) {
   const double whole = std::nearbyint(static_cast<double>(v));
-  return std::fabs(v - whole) <= reach ? whole : std::nan("");
+  const float low = static_cast<float>(whole - reach);
+  const float high = static_cast<float>(whole + reach);
+  return v >= low && v <= high ? whole : std::nan("");
 }
 
 }  // namespace
@@ -161,20 +167,21 @@ CLayoutFrame::Whole CLayoutFrame::TakeToWholeMillimetres(CGridSystem& system) {
     walls(*column);
     reach = ReachOf(column->GetPointList(), reach);
   }
-  // Every corner within half the tolerance of whole millimetres (as far as
-  // the drawing may have rounded it there), or none taken. Where the floats
-  // are coarser than the least tolerance, a corner one float step off is
-  // the nearest to a hair off that the drawing can hold: within the
-  // tolerance, which is that step, it is taken.
+  // Every corner within the tolerance of whole millimetres, or none taken:
+  // a room drawn the tolerance off a whole size is laid out as that size.
+  // Far out, where the floats are coarser than the least tolerance, the
+  // tolerance is one float step: the nearest to a hair off that the drawing
+  // can hold. Whole millimetres are a millimetre apart, far more than
+  // twice any tolerance, so each corner has one to go to.
   const double tolerance = GeometryToleranceAt(reach);
-  const double near = tolerance > kGeometryTolerance ? tolerance : tolerance / 2.0;
   for (const CDPoint* c : corners)
-    if (std::isnan(WholeWithin(c->x, near)) || std::isnan(WholeWithin(c->y, near))) return plan;
+    if (std::isnan(WholeWithin(c->x, tolerance)) || std::isnan(WholeWithin(c->y, tolerance)))
+      return plan;
   plan.whole = true;
   for (CDPoint* c : corners) {
     if (OnWholeMillimetres(*c)) continue;
-    c->x = static_cast<float>(WholeWithin(c->x, near));
-    c->y = static_cast<float>(WholeWithin(c->y, near));
+    c->x = static_cast<float>(WholeWithin(c->x, tolerance));
+    c->y = static_cast<float>(WholeWithin(c->y, tolerance));
   }
   plan.onWalls = std::move(onWalls);
   return plan;

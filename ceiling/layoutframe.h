@@ -20,8 +20,8 @@
 // the drawing's floats, when they are moved back; cells keep their corners
 // from the frame's origin.
 //
-// A room and columns whose corners all lie within half the tolerance of
-// whole millimetres are, while in their frame, the room drawn on them: a
+// A room and columns whose corners all lie within the tolerance of whole
+// millimetres are, while in their frame, the room drawn on them: a
 // corner off whole millimetres on a straight wall goes onto the wall, a
 // corner given again onto its corner. Far out the drawing stores a corner
 // only to the spacing of floats there; near the origin a rotation or a
@@ -113,8 +113,8 @@ class CLayoutFrame {
   // The corners the frame puts onto their walls or corners.
   static std::vector<const CDPoint*> Replaced(const Whole& whole);
   // When every corner of the room and its columns off their straight walls
-  // lies within half the tolerance where they lie of whole millimetres,
-  // puts them on them.
+  // lies within the tolerance where they lie of whole millimetres, puts
+  // them on them.
   static Whole TakeToWholeMillimetres(CGridSystem& system);
   void Move(double dx, double dy);
 

@@ -99,13 +99,6 @@ double AngleOffset(const Spacing& s, int angle, double y, double yref) {
   return CGridCrossings::GetAngleOffset(y - yref, angle);
 }
 
-// `v` truncated toward zero; a value within `tolerance` of a whole number
-// is that number.
-double TruncWithin(double v, double tolerance) {
-  const double whole = std::nearbyint(v);
-  return std::fabs(v - whole) <= tolerance ? whole : std::trunc(v);
-}
-
 bool IsFinitePositive(double v) { return std::isfinite(v) && v > 0.0; }
 
 // Pieces up to this many corner tolerances long are tested for lying in the
@@ -366,6 +359,44 @@ float ShiftWithinReach(float shift, double period) {
   return static_cast<float>(std::fmod(static_cast<double>(shift), period));
 }
 
+// The leftover of whole periods across the frame from `min` to `max` (1 mm
+// outside the room on every side) and the border of the first line: half
+// the leftover, or more when that would leave a strip narrower than the
+// minimum border panel. The width of the room, the period and the leftover
+// are exact in doubles (a difference of floats, a float, and a whole number
+// of periods taken off), and each is compared with its bound exactly: a
+// room a hair off a whole number of periods has the leftover of that hair.
+CLineGeneration::Border BorderIn(const CGridSettings& settings, int direction, int angle,
+                                 const CFPoint& min, const CFPoint& max) {
+  const Spacing s = SpacingOf(settings, direction, angle);
+  const bool horizontal = s.orientation == Orientation::Horizontal;
+  const double standardModule = settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
+  const double period = s.period;
+  const double channelMaxBorder = settings.GetChannelMaxBorder();
+  const double extent = horizontal ? static_cast<double>(max.y) - min.y - 2.0
+                                   : static_cast<double>(max.x) - min.x - 2.0;
+  // More than one period: the whole periods are the quotient truncated. A
+  // width off a whole number of periods is off it by at least a float step
+  // of the frame, some 2^-40 of the width, far more than the quotient's
+  // rounding: the quotient never rounds onto a whole number the width falls
+  // short of. Whole periods taken off the width leave the leftover exactly.
+  const bool morePeriods = extent > period;
+  double leftover = 0.0;
+  if (morePeriods) leftover = extent - std::trunc(extent / period) * period;
+  CLineGeneration::Border b;
+  b.leftover = leftover;
+  if (direction == 2) {
+    b.border = (leftover > standardModule && leftover <= 2.0 * channelMaxBorder) ? leftover / 2.0
+                                                                                 : channelMaxBorder;
+  } else if (leftover != 0.0 ||
+             (morePeriods && settings.GetSystemType() == CGridSettings::TypePlanks)) {
+    const double minBorder = horizontal ? settings.GetMinBorderY() : settings.GetMinBorderX();
+    b.border = 2.0 * minBorder <= leftover ? leftover / 2.0 : leftover / 2.0 + s.Step() / 2.0;
+    if (s.band) b.border += horizontal ? s.b / 2.0 : s.b;
+  }
+  return b;
+}
+
 // One family of parallel lines walked across the frame of the room (1 mm
 // outside the outline on every side), one line per step.
 class LineWalk {
@@ -388,8 +419,6 @@ class LineWalk {
         m_tolerance(GeometryToleranceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))),
         m_cornerTolerance(CornerToleranceAt(std::max(
-            {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))),
-        m_boundAllowance(BoundAllowanceAt(std::max(
             {std::fabs(m_xmin), std::fabs(m_xmax), std::fabs(m_ymin), std::fabs(m_ymax)}))) {
     const uint16_t type = m_settings.GetSystemType();
     const int closeRunners = m_settings.GetCloseMainRunners();
@@ -442,8 +471,6 @@ class LineWalk {
   // corner may stand off a wall there and still touch it.
   const double m_tolerance;
   const double m_cornerTolerance;
-  // How far a size may come off a bound and be taken as on it.
-  const double m_boundAllowance;
   // Most trials of a line through a corner.
   long long m_maxTrials = 0;
   // A horizontal line at m_y; any other from (m_x0, ymin) to (m_x1, ymax).
@@ -460,57 +487,21 @@ class LineWalk {
   std::vector<std::unique_ptr<CDPoint>> m_points;
 };
 
-// Half the leftover of whole periods, or more when that would leave a strip
-// narrower than the minimum border panel.
 double LineWalk::Border() const {
-  const double standardModule = m_settings.GetMeasurementSystem() == 2 ? 609.6 : 600.0;
-  const float period = m_s.period;
-  const float channelMaxBorder = m_settings.GetChannelMaxBorder();
-  // The width of the room, and below its leftover, are taken in doubles
-  // from the float frame and period, where they are exact, and compared with
-  // their bounds by differences, which are exact too: a room a float step
-  // off a whole size is then exactly that step off, and compares as within
-  // the tolerance where the tolerance is that step.
-  const double extent = m_horizontal ? static_cast<double>(m_ymax) - m_ymin - 2.0
-                                     : static_cast<double>(m_xmax) - m_xmin - 2.0;
-  double n = extent / period;
-  // A room within the allowance of a whole number of periods, or of a
-  // border, has the lines of the room that is exactly that size: the same
-  // allowance the take-off gives the pieces this leaves at those bounds.
-  const double tolerance = m_boundAllowance;
-  const double whole = std::nearbyint(n);
-  const bool wholePeriods = std::fabs(extent - whole * period) <= tolerance;
-  if (wholePeriods) n = whole;
-  const double k = std::trunc(n);
-  const double r0 = n > 1.0 && !wholePeriods ? extent - k * period : 0.0;
-  double r = 0.0;
-  if (m_direction == 2) {
-    r = (r0 - standardModule > tolerance && r0 - 2.0 * channelMaxBorder <= tolerance)
-            ? r0 / 2.0
-            : channelMaxBorder;
-  } else if (r0 != 0.0 || (n > 1.0 && m_settings.GetSystemType() == CGridSettings::TypePlanks)) {
-    const double minBorder = m_horizontal ? m_settings.GetMinBorderY() : m_settings.GetMinBorderX();
-    r = (2.0 * minBorder - r0 <= tolerance) ? r0 / 2.0 : r0 / 2.0 + m_s.Step() / 2.0;
-    if (m_s.band) r += m_horizontal ? m_s.b / 2.0 : m_s.b;
-  }
-  // What the room is off a whole number of periods goes half to each side,
-  // as a leftover does: the lines stand within the tolerance of both walls
-  // where those of the room of the whole size stand on them.
-  if (wholePeriods && m_direction != 2) r += (extent - whole * period) / 2.0;
-  return r;
+  return BorderIn(m_settings, m_direction, m_angle, CFPoint(m_xmin, m_ymin),
+                  CFPoint(m_xmax, m_ymax))
+      .border;
 }
 
 void LineWalk::Start() {
   const double r = Border();
   const float period = m_s.period;
   if (m_horizontal) {
-    // A frame within the tolerance of a whole millimetre starts its lines
-    // where the frame on that millimetre does. The bottom of the frame is
-    // truncated where it lies in the drawing: toward zero is down above the
-    // origin and up below it, and the frame of a layout may lie on the other
-    // side of the origin than the room.
+    // The bottom of the frame is truncated where it lies in the drawing:
+    // toward zero is down above the origin and up below it, and the frame
+    // of a layout may lie on the other side of the origin than the room.
     const double oy = CLayoutFrame::DrawingOffset().y;
-    m_y = (TruncWithin(m_ymin + oy, m_tolerance) - oy) + 1 + r - 2.0 * period + m_sh;
+    m_y = (std::trunc(m_ymin + oy) - oy) + 1 + r - 2.0 * period + m_sh;
   } else {
     m_x0 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymin, m_yref) + m_sh;
     m_x1 = m_xmin + 1.0 + r + AngleOffset(m_s, m_angle, m_ymax, m_yref) + m_sh;
@@ -630,15 +621,14 @@ void LineWalk::AddPieces(LineList& list) {
 
 bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
   // The last channel line goes halfway to the frame, or at the channel
-  // maximum border from it. A line within the tolerance of either bound is
-  // taken as on it, as in the room whose walls stand on their places: the
-  // line and the wall may each stand the tolerance off.
-  const float channelMaxBorder = m_settings.GetChannelMaxBorder();
-  const double tolerance = m_boundAllowance;
+  // maximum border from it: when the next line would leave less than 300 mm
+  // to the frame (or pass it) and this one stands before the maximum border
+  // from the frame.
+  const double channelMaxBorder = m_settings.GetChannelMaxBorder();
   if (m_horizontal) {
     const double next = m_y + m_s.stepY;
-    if (300.0 - (m_ymax - next) > tolerance &&
-        ((m_ymax - channelMaxBorder) - m_y > tolerance || counterSet)) {
+    const double limit = m_ymax - channelMaxBorder;
+    if ((next > m_ymax || m_ymax - next < 300.0) && (m_y < limit || counterSet)) {
       if (mode == 1 || counterSet) {
         const double rest = m_ymax - m_y;
         m_s.stepY = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
@@ -649,9 +639,9 @@ bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
     }
   } else if (m_vertical) {
     const double next = m_x0 + m_s.stepX;
-    const bool before = (m_xmax - channelMaxBorder) - m_x0 > tolerance &&
-                        (m_xmax - channelMaxBorder) - m_x1 > tolerance;
-    if (300.0 - (m_xmax - next) > tolerance && (before || counterSet)) {
+    const double limit = m_xmax - channelMaxBorder;
+    if ((next > m_xmax || m_xmax - next < 300.0) &&
+        ((m_x0 < limit && m_x1 < limit) || counterSet)) {
       if (mode == 1 || counterSet) {
         const double rest = m_xmax - m_x0;
         m_s.stepX = static_cast<float>(channelMaxBorder < rest / 2.0 ? rest - channelMaxBorder
@@ -665,6 +655,16 @@ bool LineWalk::LastChannelLine(int* counter, int mode, bool counterSet) {
 }
 
 }  // namespace
+
+CLineGeneration::Border CLineGeneration::BorderOf(const CGridSettings& settings,
+                                                  const CPolyShape& outline, int direction,
+                                                  int angle) {
+  CFPoint min;
+  CFPoint max;
+  CDPoint leftmost;
+  if (!outline.GetBoundingRect(min, max, &leftmost, true)) return Border();
+  return BorderIn(settings, direction, NormalAngle(angle), min, max);
+}
 
 CLineGeneration::Status CLineGeneration::GenerateGridLines(const CLineSource& source,
                                                            LineList& list, int direction,

@@ -51,6 +51,17 @@ class CLineGeneration {
   // with the settings as they are: kGenerated, or the reason it cannot.
   static Status CheckSpacing(const CGridSettings& settings, const CPolyShape& outline,
                              int direction, int angle);
+  // Where the first line of a family stands: what is left across the
+  // room's frame past whole periods (0 for a room of whole periods, or of
+  // one period or less), and the border the lines keep from the frame.
+  struct Border {
+    double leftover = 0.0;
+    double border = 0.0;
+  };
+  // The border of the family of `direction` at `angle` degrees across
+  // `outline`, as the generator places its lines.
+  static Border BorderOf(const CGridSettings& settings, const CPolyShape& outline, int direction,
+                         int angle);
   // The message shown for a refused family; empty for kGenerated.
   static QString SpacingMessage(Status status, int direction);
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ceiling/gridsystem.h"
@@ -201,6 +203,37 @@ TEST(LayoutFrame, ARoomAHairOffWholeMillimetresIsInItsFrameTheRoomOnThem) {
     std::vector<std::pair<float, float>> after;
     for (const auto& corner : room) after.emplace_back(corner->x, corner->y);
     EXPECT_EQ(after, before);
+  }
+}
+
+// A room 9000 x 4000 mm with its left or right wall drawn `off` mm from its
+// place: up to the tolerance off, as the drawing stores that (0.001 mm typed
+// at the origin is stored a hair farther), it is in its frame the room on
+// whole millimetres; farther off it is laid out as drawn.
+TEST(LayoutFrame, AWallWithinTheToleranceOfWholeMillimetresIsTakenOntoThem) {
+  const struct {
+    bool left;
+    double off;
+    bool taken;
+  } rows[] = {{false, 0.0005, true},  {false, -0.0008, true}, {false, 0.001, true},
+              {false, -0.001, true},  {true, -0.001, true},   {true, 0.001, true},
+              {false, 0.0015, false}, {true, -0.0015, false}, {true, 0.0011, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.off) + (row.left ? " left" : " right"));
+    CGridSystem system;
+    auto& room = system.GetRoofShape().GetPointList();
+    const double x0 = row.left ? row.off : 0.0;
+    const double x1 = row.left ? 9000.0 : 9000.0 + row.off;
+    for (auto [x, y] : {std::pair{x0, 0.0}, {x0, 4000.0}, {x1, 4000.0}, {x1, 0.0}})
+      room.AddTail(std::make_unique<CDPoint>(x, y, 1));
+    const float stored0 = room.GetHead()->x;
+    const float stored1 = room.GetTail()->x;
+    const CLayoutFrame frame(system);
+    // Where the corners lie in the drawing while the frame holds them.
+    const double left = room.GetHead()->x + CLayoutFrame::DrawingOffset().x;
+    const double right = room.GetTail()->x + CLayoutFrame::DrawingOffset().x;
+    EXPECT_EQ(left, row.taken ? 0.0 : stored0);
+    EXPECT_EQ(right, row.taken ? 9000.0 : stored1);
   }
 }
 

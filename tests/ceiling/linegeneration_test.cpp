@@ -136,17 +136,24 @@ TEST_F(LineGenerationTest, LineThroughACornerIsTriedOneMillimetreOn) {
 // At 2^24 mm a float steps by 2 mm: a trial line through a corner there is
 // tried again on the next float, 2 mm on. Rooms 3000 mm square with their
 // right wall, top wall or both there (the last line of each family falls on
-// that wall), and one wholly below it.
+// that wall), and one wholly below it. The frame 1 mm outside a wall at
+// 2^24 cannot be held there and lies on the wall: across it the room is
+// 2999 mm wide for the lines, a leftover of 599 mm past four modules, so
+// the lines keep half the leftover and half a module from the frame and
+// the first stands within a float step of the near wall, tried on past it
+// (five rows where the frame is whole, four).
 TEST_F(LineGenerationTest, ALineThroughACornerWhereFloatsStepBy2MmIsTriedOn) {
   const double far = 16777216.0;  // 2^24
   const struct {
     const char* name;
     double x0;
     double y0;
-  } rooms[] = {{"right wall at 2^24", far - 3000, 0},
-               {"top wall at 2^24", 0, far - 3000},
-               {"both", far - 3000, far - 3000},
-               {"below", far - 6000, far - 6000}};
+    // Rows of upright and of level lines.
+    size_t rows[2];
+  } rooms[] = {{"right wall at 2^24", far - 3000, 0, {5, 4}},
+               {"top wall at 2^24", 0, far - 3000, {4, 5}},
+               {"both", far - 3000, far - 3000, {5, 5}},
+               {"below", far - 6000, far - 6000, {4, 4}}};
   SetGrid(settings, CGridSettings::TypeTiles, "600 x 600");
   for (const auto& r : rooms) {
     SCOPED_TRACE(r.name);
@@ -157,7 +164,7 @@ TEST_F(LineGenerationTest, ALineThroughACornerWhereFloatsStepBy2MmIsTriedOn) {
       ASSERT_EQ(Generate(Main(), 0), CLineGeneration::kGenerated);
       // Lines inside the room, one a row, none on its walls.
       const auto pieces = InCreationOrder(Main());
-      EXPECT_EQ(pieces.size(), 4u);
+      EXPECT_EQ(pieces.size(), r.rows[angle == 0 ? 0 : 1]);
       for (size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_EQ(pieces[i]->GetNumber(), i);
         const float across = angle == 0 ? pieces[i]->GetStart().x : pieces[i]->GetStart().y;
@@ -302,6 +309,36 @@ TEST_F(LineGenerationTest, LastChannelLineStopsAtTheMaximumBorder) {
   LineList again;
   Generate(again, 2, &counter, 2);
   EXPECT_EQ(InCreationOrder(again).back()->GetStart().y, 2601.0f);
+}
+
+// Channel lines every 1200 mm from 300 mm, the maximum border 300 mm: in a
+// room 2999 mm deep the line at 2700 stands exactly the maximum border from
+// the frame and the next one 300 mm beyond it, so neither bound makes it the
+// last. A far wall two micrometres farther puts it before the maximum
+// border: a last line goes halfway to the frame. Two micrometres nearer,
+// the line at 1500 leaves less than 300 mm past the next: the last line
+// goes the maximum border from the frame.
+TEST_F(LineGenerationTest, TheLastChannelLineComparesItsBoundsExactly) {
+  SetGrid(settings, CGridSettings::TypeTiles, "600 x 600", 90, "H4J4");
+  settings.SetChannelDistance(1200.0f);
+  settings.SetChannelMaxBorder(300.0f);
+  const struct {
+    double depth;
+    std::vector<double> ys;
+  } rows[] = {{2999, {300, 1500, 2700}},
+              {2999.002, {300, 1500, 2700, 2850.001}},
+              {2998.998, {300, 1500, 2699.998}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.depth);
+    SetRectangle(room, 0, 0, 3000, row.depth);
+    LineList channels;
+    int counter = 0;
+    ASSERT_EQ(Generate(channels, 2, &counter, 1), CLineGeneration::kGenerated);
+    const auto pieces = InCreationOrder(channels);
+    ASSERT_EQ(pieces.size(), row.ys.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+      EXPECT_NEAR(pieces[i]->GetStart().y, row.ys[i], 0.0003) << "line " << i;
+  }
 }
 
 TEST_F(LineGenerationTest, BandLayoutComesInStepHalfBandHalfBand) {

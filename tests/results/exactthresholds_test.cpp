@@ -183,7 +183,8 @@ TEST_F(ExactThresholdsTest, BorderPiecesOnTheWholePackingSlackWithinTheTolerance
 
 // Past what the frame takes onto whole millimetres the slack of the cut is
 // 1 mm, however near: border pieces past it by a hair no longer share a
-// panel, as those of a room a millimetre wider do not.
+// panel, as those of a room a millimetre wider do not. The tolerance off,
+// the room is taken onto its whole size and its pieces share.
 TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
   const struct {
     Module module;
@@ -196,11 +197,19 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
     const double onSlack = Panels(LayOut(Rectangle(0, 0, room.w, 4000)));
     const double wider = Panels(LayOut(Rectangle(0, 0, room.w + 1, 4000)));
     ASSERT_LT(onSlack, wider) << room.module.text;
-    for (const double off : {kGeometryTolerance, room.past, 0.01, 0.1}) {
+    const struct {
+      double off;
+      bool taken;
+    } offs[] = {{kGeometryTolerance, true},
+                {1.5 * kGeometryTolerance, false},
+                {room.past, false},
+                {0.01, false},
+                {0.1, false}};
+    for (const auto& [off, taken] : offs) {
       SCOPED_TRACE(std::string(room.module.text) + ", " + std::to_string(room.w + off) + " wide");
       const Takeoff t = LayOut(Rectangle(0, 0, room.w + off, 4000));
       ExpectLaidOut(t);
-      EXPECT_EQ(Panels(t), wider);
+      EXPECT_EQ(Panels(t), taken ? onSlack : wider);
     }
   }
 }
@@ -410,9 +419,9 @@ TEST_F(ExactThresholdsTest, ARoomAWholeNumberOfPeriodsWideGetsNoSliverOfCells) {
 
 // A room 2940 mm wide has border cells of 570 x 600 mm, exactly 95 % of
 // the panel: the least a cell may be to take a light that needs a whole
-// panel. Its copies that the frame takes onto whole millimetres, and wider
-// ones, have them too; a room narrower by two micrometres, or by 0.1 mm,
-// has not.
+// panel. Its copies that the frame takes onto whole millimetres (both walls
+// the tolerance in among them), and wider ones, have them too; a room
+// narrower by a hair past the tolerance, or by 0.1 mm, has not.
 TEST_F(ExactThresholdsTest, CellsOfExactlyTheLeastAreaForAWholePanelWithinTheTolerance) {
   Use(k600);
   const auto allSelectedFull = [this](const Corners& room) {
@@ -428,7 +437,8 @@ TEST_F(ExactThresholdsTest, CellsOfExactlyTheLeastAreaForAWholePanelWithinTheTol
     double near;
     double far;
     bool full;
-  } moves[] = {{0, -t / 2, true}, {0, t / 2, true}, {t, -t, false}, {-t, t, true}};
+  } moves[] = {
+      {0, -t / 2, true}, {0, t / 2, true}, {t, -t, true}, {-t, t, true}, {0, -1.5 * t, false}};
   for (const auto& move : moves) {
     SCOPED_TRACE("walls moved by " + std::to_string(move.near) + " and " +
                  std::to_string(move.far));
