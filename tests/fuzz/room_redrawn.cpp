@@ -89,6 +89,8 @@ static_assert(kLimitRest == CGridLayout::kMaxCoordinate - 1000.0 * 2097);
 struct Room {
   Corners walls;
   Corners column;
+  // Whether the column is a hair column (see HairColumn).
+  bool hair = false;
 };
 
 // Where a room with a hair column is laid out besides the move of its
@@ -432,8 +434,12 @@ Room CleanRoom(const Input& in) {
     }
     if (fits) room.column = column;
   }
-  if (WantsHair(in))
-    if (Corners hair = HairColumn(in, c); !hair.empty()) room.column = std::move(hair);
+  if (WantsHair(in)) {
+    if (Corners hair = HairColumn(in, c); !hair.empty()) {
+      room.column = std::move(hair);
+      room.hair = true;
+    }
+  }
   if (toTheLimit) {
     for (Corners* corners : {&room.walls, &room.column}) {
       for (auto& [x, y] : *corners) {
@@ -1164,7 +1170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   c.tolerance = toleranceOf(moved.walls);
   // A room with a hair column is moved as it is: a redrawing within the
   // tolerance where it lies could take the column's corner across its wall.
-  const bool hair = WantsHair(in) && !c.clean.column.empty();
+  const bool hair = c.clean.hair;
   if (offWholeMillimetres) {
     c.redrawn = StoredRoom(moved);
   } else if (hair) {
