@@ -111,7 +111,8 @@ struct Input {
   // Bit 0: the far moves (see moveMode). Bit 1 (kGrid): the grid's fields
   // follow the millimetres, hangers hang every 1200 mm and 600 mm from the
   // walls, and the rectangle around the room is 1000 + w % 13001 by
-  // 1000 + h % 13001 (long enough for a plank L of 13.7 m).
+  // 1000 + h % 13001 (long enough for a plank L of 13.7 m). Bit 2 (kHair):
+  // the hair column's fields follow.
   uint8_t far = 0;
   // Whole millimetres added to the move along x and y: v % 2001, taken
   // as v - 2001 past 1000 (so -1000 ... 1000 mm, 0 for 0).
@@ -124,6 +125,18 @@ struct Input {
   // The grid shift of the main runners and of the cross tees, % 1200 mm.
   uint16_t mainShift = 0;
   uint16_t crossShift = 0;
+  // The hair column's fields, read only with kHair in far (after the
+  // grid's). A room on whole millimetres then gets, instead of its column,
+  // a square column of 200 + hairSide % 801 mm on whole millimetres whose
+  // corner nearest to a slanted wall lies Signed(hairOffset) times
+  // kHairReach off it (inside for more than 0, across for less), as near as
+  // whole millimetres come; the wall is hairWall modulo the slanted walls,
+  // the corner near the fraction 0.1 + 0.8 * hairAlong / 65535 along it.
+  // The room is not redrawn: it is laid out moved, and at far places too.
+  uint8_t hairWall = 0;
+  uint16_t hairOffset = 0;
+  uint16_t hairAlong = 0;
+  uint16_t hairSide = 0;
   // The redrawing, up to kMaxSteps.
   std::vector<Step> steps;
 };
@@ -142,6 +155,10 @@ constexpr size_t kModuleCount = sizeof(kModules) / sizeof(kModules[0]);
 inline const char* const kPlanks[] = {"2400 x 300", "300 x 2400", "1200 x 300"};
 // The bit of far that adds the grid's fields.
 constexpr uint8_t kGrid = 0x02;
+// The bit of far that adds the hair column's fields.
+constexpr uint8_t kHair = 0x04;
+// How far off its wall the hair column's corner is put at most (mm).
+constexpr double kHairReach = 0.016;
 
 class Reader {
  public:
@@ -189,6 +206,12 @@ inline Input Decode(const uint8_t* data, size_t size) {
       in.mainShift = r.U16();
       in.crossShift = r.U16();
     }
+    if (in.far & kHair) {
+      in.hairWall = r.U8();
+      in.hairOffset = r.U16();
+      in.hairAlong = r.U16();
+      in.hairSide = r.U16();
+    }
   }
   while (!r.AtEnd() && in.steps.size() < kMaxSteps) {
     Step s;
@@ -234,6 +257,12 @@ inline QByteArray Encode(const Input& in) {
       u8(in.planks);
       u16(in.mainShift);
       u16(in.crossShift);
+    }
+    if (in.far & kHair) {
+      u8(in.hairWall);
+      u16(in.hairOffset);
+      u16(in.hairAlong);
+      u16(in.hairSide);
     }
   }
   for (const Step& s : in.steps) {

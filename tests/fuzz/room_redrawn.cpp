@@ -11,8 +11,14 @@
 // are fine, the room is also laid out where it lies in the drawing, without
 // the frame a layout moves a room into (or, where the frame takes its
 // corners to whole millimetres, the room it takes them to): the frame is not
-// seen in a layout, so the two give the same lines, cells and take-off. The
-// input is read as redrawnroom.h describes.
+// seen in a layout, so the two give the same lines, cells and take-off.
+// Every layout's take-off must count what the layout made: its hanger row
+// its hanger marks, its rows of stock lengths what its lists need
+// (takeoffrows.h). A room with a column whose corner stands a hair off a
+// slanted wall (micrometres, inside or across) is laid out at the origin
+// and far out, where the drawing's tolerance is far coarser than its
+// frame's: one verdict on the column, one take-off. The input is read as
+// redrawnroom.h describes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +28,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -82,7 +89,15 @@ static_assert(kLimitRest == CGridLayout::kMaxCoordinate - 1000.0 * 2097);
 struct Room {
   Corners walls;
   Corners column;
+  // Whether the column is a hair column (see HairColumn).
+  bool hair = false;
 };
+
+// Where a room with a hair column is laid out besides the move of its
+// input (whole millimetres, kept within the drawing): out where floats
+// step by an eighth or a sixteenth of a millimetre.
+constexpr std::pair<long long, long long> kHairPlaces[] = {
+    {1'500'137, 1'200'291}, {-1'900'411, 700'003}, {600'019, -2'000'101}};
 
 double Cross(std::pair<double, double> o, std::pair<double, double> a,
              std::pair<double, double> b) {
@@ -167,6 +182,99 @@ Corners Hull(Corners points) {
 
 // The lattice of the room's corners.
 Lattice LatticeOf(const Input& in) { return static_cast<Lattice>(in.lattice % 4); }
+
+// Whether the input asks for a hair column: a room on whole millimetres.
+bool WantsHair(const Input& in) {
+  return (in.flags & kExtended) && (in.far & kHair) && LatticeOf(in) == kWholeMillimetres;
+}
+
+// x and y with a * x + b * y = gcd(a, b) (1 for the steps of a wall).
+std::pair<long long, long long> Bezout(long long a, long long b) {
+  long long x0 = 1, y0 = 0, x1 = 0, y1 = 1;
+  while (b != 0) {
+    const long long q = a / b;
+    std::tie(a, b) = std::make_pair(b, a - q * b);
+    std::tie(x0, x1) = std::make_pair(x1, x0 - q * x1);
+    std::tie(y0, y1) = std::make_pair(y1, y0 - q * y1);
+  }
+  return a < 0 ? std::make_pair(-x0, -y0) : std::make_pair(x0, y0);
+}
+
+// The hair column of the input in the room `walls` (whole millimetres): a
+// square on whole millimetres, its corner nearest to a slanted wall that
+// far off it (inside or across) as whole millimetres let it come to the
+// offset asked; every other corner clear of the walls. None when it does
+// not fit.
+//
+// The whole millimetres off a wall from (0, 0) along (p, q) in its least
+// whole steps lie p j - q i steps of 1 / |(p, q)| mm off its line: a wall
+// whose steps are a metre long has whole millimetres a micrometre apart
+// across it. The corner is the one of those a whole number of steps along
+// the wall nearest to where it is asked for.
+Corners HairColumn(const Input& in, const Corners& walls) {
+  std::vector<size_t> slanted;
+  for (size_t i = 0; i < walls.size(); ++i) {
+    const auto& a = walls[i];
+    const auto& b = walls[(i + 1) % walls.size()];
+    if (a.first != b.first && a.second != b.second) slanted.push_back(i);
+  }
+  if (slanted.empty()) return {};
+  const size_t k = slanted[in.hairWall % slanted.size()];
+  const auto a = walls[k];
+  const auto b = walls[(k + 1) % walls.size()];
+  const long long dx = std::llround(b.first - a.first);
+  const long long dy = std::llround(b.second - a.second);
+  const long long g = std::gcd(std::llabs(dx), std::llabs(dy));
+  const long long p = dx / g;
+  const long long q = dy / g;
+  const double step = std::hypot(static_cast<double>(p), static_cast<double>(q));
+  // The room's inside lies to the left of its walls where it turns
+  // counterclockwise: there p j - q i grows inward.
+  const long long inward = TwiceArea(walls) > 0 ? 1 : -1;
+  const long long across = std::llround(Signed(in.hairOffset) * kHairReach * step);
+  const auto [x, y] = Bezout(p, q);  // p x + q y = 1: (i, j) = (-y, x) lies one step off
+  long long i = -y * inward * across;
+  long long j = x * inward * across;
+  const double along = (0.1 + 0.8 * in.hairAlong / 65535.0) * static_cast<double>(g);
+  const long long m = std::llround(along - static_cast<double>(i * p + j * q) / (step * step));
+  i += m * p;
+  j += m * q;
+  const std::pair<double, double> corner(a.first + static_cast<double>(i),
+                                         a.second + static_cast<double>(j));
+  // The square reaches inward from the corner.
+  const double side = 200 + in.hairSide % 801;
+  const double sx = static_cast<double>(-q * inward) > 0 ? side : -side;
+  const double sy = static_cast<double>(p * inward) > 0 ? side : -side;
+  Corners column = {corner,
+                    {corner.first + sx, corner.second},
+                    {corner.first + sx, corner.second + sy},
+                    {corner.first, corner.second + sy}};
+  if (TwiceArea(column) < 0) std::reverse(column.begin() + 1, column.end());
+  for (size_t w = 0; w < walls.size(); ++w) {
+    const auto& u = walls[w];
+    const auto& v = walls[(w + 1) % walls.size()];
+    for (size_t c = 0; c < column.size(); ++c) {
+      if (c == 0 && w == k) continue;
+      if (!(DistanceToSegment(column[c], u, v) >= kColumnMargin)) return {};
+    }
+  }
+  for (size_t c = 1; c < column.size(); ++c)
+    if (!Inside(walls, column[c])) return {};
+  // The corner lies along its wall, away from its ends; no corner of the
+  // room comes near the square.
+  const double t = static_cast<double>(i * p + j * q) / (step * step * static_cast<double>(g));
+  const double wallLength = step * static_cast<double>(g);
+  if (!(t * wallLength >= kColumnMargin && (1.0 - t) * wallLength >= kColumnMargin)) return {};
+  const double left = std::min(corner.first, corner.first + sx);
+  const double right = std::max(corner.first, corner.first + sx);
+  const double bottom = std::min(corner.second, corner.second + sy);
+  const double top = std::max(corner.second, corner.second + sy);
+  for (const auto& w : walls)
+    if (w.first > left - kColumnMargin && w.first < right + kColumnMargin &&
+        w.second > bottom - kColumnMargin && w.second < top + kColumnMargin)
+      return {};
+  return column;
+}
 
 // A coordinate `v` of whole millimetres taken onto the room's lattice:
 // `eighths` of a millimetre more (and, with bit 6 of the input's eighths, as
@@ -325,6 +433,12 @@ Room CleanRoom(const Input& in) {
                        p.second > bottom - kColumnMargin && p.second < top + kColumnMargin);
     }
     if (fits) room.column = column;
+  }
+  if (WantsHair(in)) {
+    if (Corners hair = HairColumn(in, c); !hair.empty()) {
+      room.column = std::move(hair);
+      room.hair = true;
+    }
   }
   if (toTheLimit) {
     for (Corners* corners : {&room.walls, &room.column}) {
@@ -986,6 +1100,12 @@ void Tally(const std::string& line) {
   ::close(fd);
 }
 
+// The checks of the take-off rows of every layout.
+const takeoffrows::Checks& RowChecks() {
+  static const takeoffrows::Checks checks = takeoffrows::Standard();
+  return checks;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -1048,8 +1168,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return GeometryToleranceAt(reach - GeometryToleranceAt(reach));
   };
   c.tolerance = toleranceOf(moved.walls);
+  // A room with a hair column is moved as it is: a redrawing within the
+  // tolerance where it lies could take the column's corner across its wall.
+  const bool hair = c.clean.hair;
   if (offWholeMillimetres) {
     c.redrawn = StoredRoom(moved);
+  } else if (hair) {
+    c.redrawn = moved;
   } else {
     c.redrawn.walls = Redrawn(moved.walls, in.steps, false, c.tolerance / 2, c.counts);
     if (!moved.column.empty()) {
@@ -1083,14 +1208,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   // Every layout is checked against the exact cut of the lines it split:
   // its runners' pieces and its hanger marks must be that cut's, exactly.
+  // And its take-off rows against what it made: the hanger row against its
+  // marks, the rows of stock lengths against what its lists need.
   const auto LayOutRoom = [&c](TakeoffSetup& s, const Corners& walls,
                                const std::vector<Corners>& cols) {
-    RoomTakeoff t = ::LayOutRoom(s, walls, cols, true);
-    if (!t.cutDifference.empty()) {
-      const Room room{walls, cols.empty() ? Corners() : cols.front()};
+    RoomTakeoff t = ::LayOutRoom(s, walls, cols, true, &RowChecks());
+    const Room room{walls, cols.empty() ? Corners() : cols.front()};
+    if (!t.cutDifference.empty())
       Fail("the runners are not cut as their lengths give", t.cutDifference, c,
            {"laid out", t, "laid out", t, room, room});
-    }
+    if (!t.rowDifference.empty())
+      Fail("the take-off does not count what the layout made", t.rowDifference, c,
+           {"laid out", t, "laid out", t, room, room});
     return t;
   };
   // The room laid out where it lies in the drawing, moved by (dx, dy).
@@ -1237,7 +1366,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const RoomTakeoff clean = LayOutRoom(setup, c.clean.walls, columns(c.clean));
   const RoomTakeoff redrawn = LayOutRoom(setup, c.redrawn.walls, columns(c.redrawn));
-  if (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete)
+  // A hair column across its wall by more than the tolerance stands outside
+  // the room: the layout is refused.
+  const bool refusedColumn = hair && clean.result == CGridLayout::Result::InvalidOutline;
+  if (!refusedColumn &&
+      (clean.result != CGridLayout::Result::Done || clean.status != CellTraceStatus::Complete))
     Fail("the clean room is not laid out whole",
          std::string(ResultText(clean.result)) + ", trace " +
              std::to_string(static_cast<int>(clean.status)),
@@ -1310,6 +1443,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!sameWithItsAllowance)
       Fail("the redrawn room differs", d, c,
            {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
+  }
+
+  // A room with a hair column laid out far out as well, where the drawing's
+  // tolerance is a hundred times the frame's: the column gets the verdict
+  // it gets at the origin, and the room the same take-off.
+  if (hair) {
+    for (const auto& [px, py] : kHairPlaces) {
+      const long long mx =
+          std::clamp<long long>(px, static_cast<long long>(std::ceil(-kLimit - lo[0])),
+                                static_cast<long long>(std::floor(kLimit - hi[0])));
+      const long long my =
+          std::clamp<long long>(py, static_cast<long long>(std::ceil(-kLimit - lo[1])),
+                                static_cast<long long>(std::floor(kLimit - hi[1])));
+      const Room placed{Moved(c.clean.walls, static_cast<double>(mx), static_cast<double>(my)),
+                        Moved(c.clean.column, static_cast<double>(mx), static_cast<double>(my))};
+      const RoomTakeoff there = LayOutRoom(setup, placed.walls, columns(placed));
+      if (const std::string d = FirstDifference(
+              clean, PiecesMoved(there, static_cast<double>(-mx), static_cast<double>(-my)), true,
+              movedNoise(c.clean, placed), {}, Ends::Exact);
+          !d.empty())
+        Fail("the room laid out far out differs", d, c,
+             {"clean", clean, "far out", there, c.clean, placed});
+    }
   }
 
   frameUnseen(redrawn, c.redrawn, asDrawn ? c.redrawn : moved);

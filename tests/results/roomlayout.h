@@ -13,6 +13,7 @@
 #include "ceiling/cellgeometry.h"
 #include "ceiling/gridlayout.h"
 #include "cutoracle.h"
+#include "takeoffrows.h"
 #include "takeoffsetup.h"
 
 using Corners = std::vector<std::pair<double, double>>;
@@ -35,6 +36,9 @@ struct RoomTakeoff {
   // With the cut checked: where the runners' pieces and the hanger marks
   // part from the exact cut of the lines the layout split, or empty.
   std::string cutDifference;
+  // With the cut checked: where the rows of the take-off part from what the
+  // layout made (takeoffrows.h), or empty.
+  std::string rowDifference;
   // The main and cross pieces in list order: kind, row and end points.
   struct Piece {
     int kind = 0;
@@ -58,9 +62,12 @@ inline void PriceRoomTakeoff(TakeoffSetup& s) {
 }
 
 // With `checkCut` the runners' pieces and the hanger marks are compared with
-// the exact cut of the lines the layout split (cutDifference).
+// the exact cut of the lines the layout split (cutDifference), and the rows
+// of the take-off with what the layout made (rowDifference: the checks of
+// `rows`, or the standard ones).
 inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
-                              const std::vector<Corners>& columns = {}, bool checkCut = false) {
+                              const std::vector<Corners>& columns = {}, bool checkCut = false,
+                              const takeoffrows::Checks* rows = nullptr) {
   CGridSystem& system = s.system;
   CRoofShape& shape = system.GetRoofShape();
   shape.RemoveAllPoints();
@@ -82,8 +89,11 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   }
   const CGridLayout::Report report = CGridLayout(system).Run(1, options);
   RoomTakeoff t;
-  if (checkCut && report.result == CGridLayout::Result::Done)
-    t.cutDifference = cutoracle::CheckLayout(system, split).difference;
+  cutoracle::Check exact;
+  if (checkCut && report.result == CGridLayout::Result::Done) {
+    exact = cutoracle::CheckLayout(system, split);
+    t.cutDifference = exact.difference;
+  }
   t.result = report.result;
   t.messages = report.messages.Size();
   t.refusal = system.GetLayoutRefusal().toStdString();
@@ -109,6 +119,9 @@ inline RoomTakeoff LayOutRoom(TakeoffSetup& s, const Corners& room,
   s.results.Clear();
   s.offcuts.clear();
   s.Run(false);
+  if (checkCut && report.result == CGridLayout::Result::Done)
+    t.rowDifference = (rows ? *rows : takeoffrows::Standard())
+                          .FirstDifference(system, s.results, s.costs.waste, &exact);
   t.area = s.results.GetTotalArea();
   const std::pair<const char*, CResults::RowList*> lists[] = {
       {"panels", &s.results.GetPanelList()},          {"main", &s.results.GetMainRunnerList()},

@@ -100,7 +100,8 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // under a grid at 104° moved by a metre, and a room whose line ends fall on
 // a half hundredth. Then rooms moved by whole millimetres, sides across
 // powers of two, and rooms off whole millimetres far out: on eighths of a
-// millimetre, on inches, with a column turned.
+// millimetre, on inches, with a column turned. Then columns a hair off a
+// slanted wall, and a hall with many hangers.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -485,6 +486,43 @@ void WriteRoomSeeds() {
     in.angle = 227;
     in.steps = {{static_cast<uint8_t>(Edit::Move), 2, FromSigned(0.9), FromSigned(-0.8)}};
     Put("room_redrawn", "tiles_625_at_227_shifted_redrawn", Encode(in));
+  }
+  // A cut rectangle whose column's corner stands a hair off the cut: 5 µm
+  // across it, 0.9 µm across it (within the tolerance: touching) and 3 µm
+  // inside; it is laid out at the origin, moved by (100 m, -100 m) and far
+  // out.
+  {
+    Input in;
+    in.flags = kExtended;
+    in.w = 5000;
+    in.h = 4000;
+    in.params[0] = 2000;
+    in.params[1] = 1002;
+    in.moveMode = 1;
+    in.moveX = 200;
+    in.moveY = 0;
+    in.far = kHair;
+    in.hairAlong = 32768;
+    in.hairSide = 100;
+    in.hairOffset = FromSigned(-5.0 / 16);
+    Put("room_redrawn", "column_5_um_across_a_cut", Encode(in));
+    in.hairOffset = FromSigned(-0.9 / 16);
+    Put("room_redrawn", "column_touching_a_cut", Encode(in));
+    in.hairOffset = FromSigned(3.0 / 16);
+    in.module = 1;
+    in.angleMode = 1;
+    Put("room_redrawn", "column_3_um_inside_a_cut_at_30", Encode(in));
+  }
+  // A hall of 12 x 12 m hung every 1200 mm and 600 mm from its walls, the
+  // hangers spaced evenly: a hundred hangers and more in the take-off row.
+  {
+    Input in;
+    in.flags = kExtended;
+    in.w = 11000;
+    in.h = 11000;
+    in.far = kGrid;
+    in.planks = 4;
+    Put("room_redrawn", "hall_of_hangers", Encode(in));
   }
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
