@@ -382,7 +382,17 @@ CLineGeneration::Border BorderIn(const CGridSettings& settings, int direction, i
   // short of. Whole periods taken off the width leave the leftover exactly.
   const bool morePeriods = extent > period;
   double leftover = 0.0;
-  if (morePeriods) leftover = extent - std::trunc(extent / period) * period;
+  if (morePeriods) {
+    const double periods = std::trunc(extent / period);
+    leftover = extent - periods * period;
+    // A width whole periods long but for the rounding of the floats it is
+    // measured in leaves nothing: 12 ft on a 2 ft module lays whole tiles.
+    // Only where the lines run along the walls' own axes: across a slanted
+    // grid the frame is worked out, not drawn, and its numbers are its own.
+    const bool alongAxes = angle % 90 == 0;
+    const double rounding = alongAxes ? StoredRoundingOf(extent, period, periods + 1.0) : -1.0;
+    if (leftover <= rounding || period - leftover <= rounding) leftover = 0.0;
+  }
   CLineGeneration::Border b;
   b.leftover = leftover;
   if (direction == 2) {

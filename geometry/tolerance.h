@@ -23,6 +23,15 @@ constexpr double kGeometryTolerance = 0.001;
 // is truncated, wherever the room lies.
 constexpr double kStepRoundingUlps = 8.0;
 
+// A width measured between two corners stored as floats, and a whole
+// number of periods stored as a float, each carry the rounding of the
+// floats they were stored in: half a float step at each end of the width
+// and half a float step of the period for every period. A room of 12 ft on
+// a 2 ft module is six periods to the inch, but neither 3657.6 mm nor
+// 609.6 mm is a float: what its width leaves past six periods, a float
+// step at 3.6 m, is that rounding and nothing else.
+constexpr double kStoredRoundingUlps = 0.5;
+
 // `v` truncated toward zero, where `v` is a step computed in doubles: a
 // whole millimetre within its rounding error (kStepRoundingUlps) is kept.
 inline double TruncateStep(double v) {
@@ -107,6 +116,13 @@ inline double FloatStepAt(double reach) {
   if (!(r <= std::numeric_limits<float>::max())) return 0.0;
   const float f = static_cast<float>(r);
   return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+}
+
+// How far a width of `width` may come off `periods` whole float periods of
+// `period` by the rounding of its numbers alone (kStoredRoundingUlps): the
+// width as stored, and each period.
+inline double StoredRoundingOf(double width, double period, double periods) {
+  return kStoredRoundingUlps * (FloatStepAt(width) + periods * FloatStepAt(period));
 }
 
 // The spacing of floats at `reach`, but never finer than the 1/1024 mm they

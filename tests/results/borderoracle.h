@@ -14,6 +14,7 @@
 #include "ceiling/gridsettings.h"
 #include "ceiling/linegeneration.h"
 #include "geometry/polyshape.h"
+#include "geometry/tolerance.h"
 
 namespace borderoracle {
 
@@ -63,6 +64,12 @@ inline Exact BorderOf(const CGridSettings& settings, const CPolyShape& outline, 
     while (k * period > extent) k -= 1;
     while ((k + 1) * period <= extent) k += 1;
     e.leftover = extent - k * period;
+    // Whole periods but for the rounding of the stored floats, on grids
+    // along the walls' axes.
+    const Real rounding(angle % 90 == 0 ? StoredRoundingOf(extent.convert_to<double>(), step,
+                                                           (k + 1).convert_to<double>())
+                                        : -1.0);
+    if (e.leftover <= rounding || period - e.leftover <= rounding) e.leftover = 0;
   }
   const Real& r0 = e.leftover;
   if (direction == 2) {

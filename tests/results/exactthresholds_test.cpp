@@ -224,42 +224,25 @@ TEST_F(ExactThresholdsTest, PastTheToleranceBorderPiecesTakeAPanelEach) {
 // 300 mm from a short cross tee, two walls of 1500 mm from a trim). Each
 // drawn with its far wall a hair off, or both walls the tolerance off, in
 // both hanger spacing modes and for both slot spacings of the main runners.
-// A hair off, the room is taken onto its whole millimetres: the same
-// take-off. The tolerance off, it has the same cells and trim, while
-// its runners are cut and hung as their own lengths give,
-// exactly: a runner 600.002 mm long is longer than the 600 mm a hanger may
-// stand from its ends; its tees are sorted and counted by their own
-// lengths (drawn wider, a border piece of 605.001 mm is a long cross tee,
-// and two pieces of 300.001 mm do not fit one short cross tee); its wedges are its own walls' (a
-// room 0.002 mm short of 7200 mm of walls takes 23 wedges, not 24), and its cut pieces are sorted
-// by their own areas (a border cell of 300.002 x 600 mm is more than half a panel) and packed into
-// panels by their own sizes (two border pieces of 601.001 mm are past the slack that 601 mm pieces
-// fill).
+// A hair off, or each wall the tolerance off, the room is taken onto its
+// whole millimetres: the same take-off, whose cut and cells are also the
+// exact ones.
 TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
   const struct {
     Module module;
     double w;
     double h;
     bool inY;
-    // Drawn the tolerance wider, its tees are past their bound.
-    bool teesPast = false;
   } rooms[] = {
-      {k600, 3000, 600, true},          {k600, 3000, 1199, true},
-      {k600, 3000, 1200, true},         {k600, 3000, 1276, true},
-      {k600, 3000, 1350, true},         {k600, 3000, 1725, true},
-      {k600, 3000, 2350, true},         {k600, 3000, 2400, true},
-      {k600, 3000, 2476, true},         {k600, 3000, 2550, true},
-      {k600, 3000, 3000, true},         {k600, 3000, 4074, true},
-      {k600, 2400, 7276, true},         {k600, 3000, 4500, true},
-      {k600, 3000, 1500, true},         {k600, 300, 3000, false, true},
-      {k1200, 2410, 3000, false, true}, {k1200, 605, 3000, false, true},
-      {k1200, 3000, 960, true},         {k1200, 601, 2401, false, true},
+      {k600, 3000, 600, true},  {k600, 3000, 1199, true},   {k600, 3000, 1200, true},
+      {k600, 3000, 1276, true}, {k600, 3000, 1350, true},   {k600, 3000, 1725, true},
+      {k600, 3000, 2350, true}, {k600, 3000, 2400, true},   {k600, 3000, 2476, true},
+      {k600, 3000, 2550, true}, {k600, 3000, 3000, true},   {k600, 3000, 4074, true},
+      {k600, 2400, 7276, true}, {k600, 3000, 4500, true},   {k600, 3000, 1500, true},
+      {k600, 300, 3000, false}, {k1200, 2410, 3000, false}, {k1200, 605, 3000, false},
+      {k1200, 3000, 960, true}, {k1200, 601, 2401, false},
   };
-  const auto tees = [](auto rows) {
-    for (auto it = rows.begin(); it != rows.end();)
-      it = it->first.rfind("cross ", 0) == 0 ? std::next(it) : rows.erase(it);
-    return rows;
-  };
+
   for (const char* slotClass : {"M", "D"}) {
     for (const int mode : {0, 1}) {
       for (const auto& room : rooms) {
@@ -278,20 +261,10 @@ TEST_F(ExactThresholdsTest, WholeMillimetreRoomsOnABoundWithinTheTolerance) {
           const Corners walls = room.inY ? Rectangle(0, near, room.w, room.h - near + far)
                                          : Rectangle(near, 0, room.w - near + far, room.h);
           const Takeoff moved = LayOut(walls, {}, true);
-          if (near == 0) {
-            ExpectSameTakeoff(moved, clean);
-          } else {
-            if (room.teesPast) {
-              ExpectSameTakeoffBut(
-                  moved, clean,
-                  {"main ", "hangers ", "cross ", "accessories WE", "cut ", "panels "});
-              if (far > near) {
-                EXPECT_NE(tees(moved.quantities), tees(clean.quantities));
-              }
-            } else {
-              ExpectSameTakeoffBut(moved, clean,
-                                   {"main ", "hangers ", "accessories WE", "cut ", "panels "});
-            }
+          // Within the tolerance the frame takes every wall onto its whole
+          // millimetres: the take-off of the room drawn on them.
+          ExpectSameTakeoff(moved, clean);
+          if (near != 0) {
             EXPECT_EQ(paneloracle::CheckCells(system.GetCells(), room.module.panelWidth,
                                               room.module.panelLength)
                           .difference,

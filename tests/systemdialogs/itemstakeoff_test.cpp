@@ -56,19 +56,28 @@ struct Expected {
 // "Semi-concealed H2J2" 600 x 600: its channel (a spacer bar of 1200) lies
 // in 12 pieces of 700, one bar each.
 //
-// Imperial market, 1 USD = 2 CAD. Room A, 12 x 8 ft, "Flatpan" 24 x 24 in.
-// The layout works in floats: 12 ft is 3657.6001 mm there and six modules
-// of 24 in (609.59998 mm) come to 0.00024 mm less, a leftover, so across
-// the room the lines keep half of it and half a module from the walls, as
-// any leftover below twice the minimum border has them; 8 ft is exactly
-// four modules, and the lines along the room stand on whole modules from
-// the walls. 3 main tees, 6 long and 14 short cross tees; 24 panels of
-// 24 x 24 in (8.91869184 m2); the middle of the room lies on a line across
-// it, between two lines along it, so 2 spot lights. 12 wire hangers at the
-// dialog's plenum, four from each 12 ft rod: 3 rods. The moulding is
-// stocked at 3657 mm (144 in cut to whole mm), one for each wall. Room B's
-// spacer bars (4 ft) lie in 10 pieces of 709.6 mm and 4 of 404.8 mm, which
-// the 10 offcuts take. The light page
+// Imperial market, 1 USD = 2 CAD. Room A, 12 x 8 ft, "Flatpan" 24 x 24 in,
+// is a whole number of modules, so the grid starts on the walls as room A of
+// the metric market: main tees at x = 2, 6 and 10 ft, 8 ft each; three rows
+// of cross tees at y = 2, 4 and 6 ft, each two 4 ft tees between the main
+// tees and two 2 ft tees to the walls; 2 ft tees at x = 4 and 8 ft, four
+// each: 14. The main tees are cut at whole millimetres: the first line is
+// one 12 ft tee, its slot on the first cross line, leaving a 4 ft offcut
+// (1219.2 mm); the second line takes 1219 mm of it and 1219.4 mm of a second
+// tee, whose rest of 2438.2 mm is 0.2 mm short of the third line, so that
+// line takes 1828 mm of it and a last piece of a module from a third tee:
+// three 12 ft tees. 24 panels of 24 x 24 in (8.91869184 m2); the cells
+// around the middle of the room meet at a grid corner, so 4 spot lights.
+// Wire hangers go at most 1219 mm apart and 609 mm from a wall (whole
+// millimetres): the whole line at 609 mm from one wall and 1219 mm on, which
+// leaves 610.4 mm, more than 609, so a third half way to the other wall;
+// each jointed line 75 mm before its joint and two more: the 6 ft line half
+// way along the 1144 mm to one wall and 1219 mm on towards the other, the
+// 2 ft line 609 mm from one wall and half way along the 685.4 mm to the
+// other. 9 hangers at the dialog's plenum, four from each 12 ft rod: 3 rods.
+// The moulding is stocked at 3657 mm (144 in cut to whole mm), one for each
+// wall. Room B's spacer bars (4 ft) lie in 12 pieces of 709.6 mm, one bar
+// each, as the 509.6 mm offcuts are less than a module. The light page
 // counts per foot on a feet display: 12.50 per foot is 41.01 per metre, and
 // a light is priced as one unit of it. The other pages keep a price per
 // metre (square metre) as it shows per foot (square foot), to the cent.
@@ -101,11 +110,11 @@ const Expected kExpected[] = {
     {"NA", "cross", "GI-LCT48WH", 6, 1, 22.0, 29.04, 2.93},
     // 14 x 0.6096 m at 1.97 (0.60 per foot)
     {"NA", "cross", "GI-SCT24WH", 14, 1, 22.0, 16.81, 3.41},
-    // 10 x 1.2192 m at 3.41 (1.04 per foot)
-    {"NA", "cross", "GIS-SB48WH", 10, 1, 22.0, 41.57, 4.88},
-    // 12 at 0.99, 0.08 h each, cut from 3 rods of 12 ft: 4 hangers of the
+    // 12 x 1.2192 m at 3.41 (1.04 per foot)
+    {"NA", "cross", "GIS-SB48WH", 12, 1, 22.0, 49.89, 5.85},
+    // 9 at 0.99, 0.08 h each, cut from 3 rods of 12 ft: 4 hangers of the
     // plenum and a 6 in allowance each
-    {"NA", "hangers", "HI-WIRE12", 3, 1, 15.0, 11.88, 19.20},
+    {"NA", "hangers", "HI-WIRE12", 3, 1, 15.0, 8.91, 14.40},
     // one per rod at 0.36
     {"NA", "hangers", "HI-CLIP", 3, 1, 15.0, 1.08, 4.80},
     // 4 x 3.657 m at 5.58
@@ -113,8 +122,8 @@ const Expected kExpected[] = {
     // 8.91869184 m2 at round2(3.60 x 0.95 x 2) = 6.84, kept as shown per
     // square foot (0.64): 6.89
     {"NA", "panels", "PI-SO-F22WH", 24, 2, 57.6, 61.45, 8.92},
-    // 2 at 41.01, 0.82 h each
-    {"NA", "lights", "1", 2, 0, 0, 82.02, 32.80},
+    // 4 at 41.01, 0.82 h each
+    {"NA", "lights", "1", 4, 0, 0, 164.04, 65.60},
     // two per panel at round2(0.07 x 0.9 x 2) = 0.13
     {"NA", "accessories", "QWI-100", 48, 1, 3.0, 6.24, 9.60},
 };
