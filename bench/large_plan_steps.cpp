@@ -1,14 +1,17 @@
 // The steps a user takes in a large plan, through the real windows
 // (offscreen): a column pasted into a room, a room moved up and back down
 // the drawing order, a corner of a room moved and the move cancelled, a
-// column turned in steps and the turn cancelled, a room deleted, a room selected with a double
-// click, Best Fit, the results recalculated and shown, the results pages switched, the drawing and
-// a results page printed, and the print preview's pages built. Plans of 500, 1,000 and 2,000 rooms
-// (rectangles with a column, rooms with a slanted wall and L-shaped rooms, on four ceiling systems,
-// each room with its wall dimension lines) are laid out once per size; each
-// step is timed as the processor seconds of its cheapest run, the views'
-// repaint included. Goal: every step on 2,000 rooms at most 4.6 times the
-// same on 500 rooms (linear is 4).
+// column turned in steps and the turn cancelled, a room deleted, a room
+// selected with a double click, Best Fit, the results recalculated and
+// shown, the results pages switched, the drawing and a results page
+// printed, and the print preview's pages built; and, without the windows,
+// the take-off of the plan and the dimension lines of a room put back after
+// a move, which those edits run. Plans of 500, 1,000 and 2,000 rooms
+// (rectangles with a column, rooms with a slanted wall and L-shaped rooms,
+// on four ceiling systems, each room with its wall dimension lines) are
+// laid out once per size; each step is timed as the processor seconds of
+// its cheapest run, the views' repaint included. Goal: every step on 2,000
+// rooms at most 4.6 times the same on 500 rooms (linear is 4).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QPrinter>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +30,7 @@
 #include "ceiling/column.h"
 #include "ceiling/gridsystem.h"
 #include "document/dimlinelistadapter.h"
+#include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
@@ -41,9 +46,10 @@
 
 namespace {
 
-// Rooms stand in rows of this many, this far apart (mm).
-constexpr int kRowLength = 50;
+// Rooms stand this far apart (mm), in rows about twice as long as the plan
+// is deep, so that plans of every size fill the window alike.
 constexpr double kPitch = 10000.0;
+int RowLength(int rooms) { return static_cast<int>(std::ceil(std::sqrt(2.0 * rooms))); }
 
 void SetElement(CElement& e, const QString& item, double price, double time) {
   e.SetName(item);
@@ -98,9 +104,9 @@ void ChooseSystem(CGridSystem& system, int kind) {
 
 // Room `i` of a plan: every third a rectangle with a column, a room with a
 // slanted wall, or an L; its lower-left corner on the plan's grid.
-void AddRoom(CQuantoraDoc& doc, int i) {
-  const double x = (i % kRowLength) * kPitch;
-  const double y = (i / kRowLength) * kPitch;
+void AddRoom(CQuantoraDoc& doc, int i, int row) {
+  const double x = (i % row) * kPitch;
+  const double y = (i / row) * kPitch;
   std::vector<std::pair<double, double>> corners;
   switch (i % 3) {
     case 0:
@@ -135,11 +141,11 @@ void AddRoom(CQuantoraDoc& doc, int i) {
 
 // A point well inside room `i` (clear of its column) and one for a pasted
 // column.
-CFPoint Inside(int i) {
-  return CFPoint((i % kRowLength) * kPitch + 800.0, (i / kRowLength) * kPitch + 800.0);
+CFPoint Inside(int i, int row) {
+  return CFPoint((i % row) * kPitch + 800.0, (i / row) * kPitch + 800.0);
 }
-CFPoint FreeSpot(int i) {
-  return CFPoint((i % kRowLength) * kPitch + 4500.0, (i / kRowLength) * kPitch + 700.0);
+CFPoint FreeSpot(int i, int row) {
+  return CFPoint((i % row) * kPitch + 4500.0, (i / row) * kPitch + 700.0);
 }
 
 // A plan in a project window: the drawing over the results pane.
@@ -150,9 +156,10 @@ struct Desk {
   CQuantoraView* view = nullptr;
   CResultsView* results = nullptr;
   int rooms = 0;
+  int row = 0;
 
-  explicit Desk(int n) : rooms(n) {
-    for (int i = 0; i < n; ++i) AddRoom(doc, i);
+  explicit Desk(int n) : rooms(n), row(RowLength(n)) {
+    for (int i = 0; i < n; ++i) AddRoom(doc, i, row);
     (void)doc.RecalculateAllGridSystems();
     doc.SetActiveGridSystem(nullptr);
     view = new CQuantoraView(doc, &window);
@@ -174,14 +181,14 @@ struct Desk {
   // The view shows the rooms around room `i`, as a user zooms in to pick
   // one.
   void ZoomTo(int i) {
-    const CFPoint c = Inside(i);
+    const CFPoint c = Inside(i, row);
     view->ZoomToRect(CFPoint(c.x - 2 * kPitch, c.y - 2 * kPitch),
                      CFPoint(c.x + 2 * kPitch, c.y + 2 * kPitch));
     Settle();
   }
   // Room `i` becomes the active one as a double click makes it.
   void Pick(int i) {
-    view->Controller().DoubleClick(Inside(i));
+    view->Controller().DoubleClick(Inside(i, row));
     Settle();
   }
   void Select(int i) {
@@ -225,9 +232,13 @@ struct Step {
   std::function<bool(Desk&)> done;
 };
 
-// The room the steps work on: the same one, with the same neighbours in
-// view, in every plan (a rectangle with a column, in the third row).
-int WorkRoom(const Desk&) { return 2 * kRowLength + 26; }
+// The room the steps work on: the same kind of room with the same kind of
+// neighbours in view in every plan: a rectangle with a column on the first
+// ceiling system, in the third row, some way in from its start.
+int WorkRoom(const Desk& d) {
+  const int room = 2 * d.row + 26;
+  return room - room % 12;
+}
 
 QString TempFile(const char* name) {
   static QTemporaryDir dir;
@@ -246,7 +257,7 @@ const std::vector<Step>& Steps() {
        },
        [](Desk& d) {
          d.Run(CommandId::Paste);
-         d.view->Controller().LeftDown(FreeSpot(WorkRoom(d)));
+         d.view->Controller().LeftDown(FreeSpot(WorkRoom(d), d.row));
          Desk::Settle();
        },
        [](Desk& d) { d.Undo(); }},
@@ -290,6 +301,25 @@ const std::vector<Step>& Steps() {
          }
          turn.Cancel();
          Desk::Settle();
+       },
+       {}},
+      // What every edit above runs without the windows: the take-off of the
+      // plan, and the dimension lines of a room put back after a move.
+      {"takeoff",
+       {},
+       [](Desk& d) {
+         d.doc.SetRecalculation(1);
+         CDocumentResults::UpdateResults(d.doc);
+       },
+       {}},
+      {"dimension_lines_put_back",
+       {},
+       [](Desk& d) {
+         auto& lines = d.doc.GetActiveSpace()->GetDimLines();
+         CDimLineSnapshot snapshot(lines);
+         CGridSystem* room = d.doc.GetActiveSpace()->GetGridSystems().GetAt(WorkRoom(d));
+         d.doc.MoveDimLinesWithPoints(&room->GetRoofShape(), CFPoint(250, 0));
+         snapshot.Restore();
        },
        {}},
       {"delete_room", [](Desk& d) { d.Select(WorkRoom(d)); },
