@@ -12,6 +12,15 @@
 // laid out once per size; each step is timed as the processor seconds of
 // its cheapest run, the views' repaint included. Goal: every step on 2,000
 // rooms at most 4.6 times the same on 500 rooms (linear is 4).
+//
+// Measured on 8 shared cores at a load of about 35, where processor time
+// grows faster than the work as a plan outgrows the caches: counted in
+// instructions (callgrind) from 500 to 1,000 rooms, the take-off grows 2.00
+// times and putting the lines back 2.00 times (2.30 and 3.49 before each
+// room cut its trim from the space's offcuts in place and lines were found
+// by address); in processor time the steps through the windows grow 2.6
+// to 5.5 times from 500 to 2,000 rooms, the take-off alone 5.5 times and
+// putting the lines back (0.3 to 3.9 ms) 12.9 times.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
