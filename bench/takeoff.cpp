@@ -87,15 +87,16 @@ void BM_Takeoff(benchmark::State& state) {
   context.findExtraData = [](const QString&, const QString&, const QString&, QString&) {
     return false;
   };
-  std::vector<double> offcuts;
-  context.offcutRecord = [&offcuts](const QString&, double, double,
-                                    double) -> std::vector<double>& { return offcuts; };
+  COffcutList offcuts;
+  context.offcutRecord = [&offcuts](const QString&, double, double, double) -> COffcutList& {
+    return offcuts;
+  };
 
   CResults results;
   benchsupport::Fastest fastest;
   for (auto _ : state) {
     results.Clear();
-    offcuts.clear();
+    offcuts.RemoveAll();
     fastest.Start();
     const CTakeoff::Report report = CTakeoff::CalculateSystem(results, system.get(), context);
     fastest.Stop();

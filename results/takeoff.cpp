@@ -328,17 +328,14 @@ void CTakeoff::AddPerimeter() {
     if (stock > 0 && m_area >= 0.0) n = CeilQuotient(4.0 * std::sqrt(m_area), stock);
   } else if (stock > 0 && m_system.GetArea() > 0.0) {
     // Walls around no ceiling (a column as large as the room) get no trim.
-    std::vector<double> local;
-    std::vector<double>& record =
+    // The room cuts from the space's offcuts where they lie.
+    COffcutList local;
+    COffcutList& offcuts =
         m_context.offcutRecord
             ? m_context.offcutRecord(item, trim.GetUnitPrice(), trim.GetDiscount(), stock)
             : local;
-    COffcutList offcuts;
-    for (double v : record) offcuts.AddTail(std::make_unique<double>(v));
     const Count pieces = m_system.GetRoofShape().CountPerimeterPieces(nullptr, stock, offcuts) +
                          m_system.GetColumns().CountPerimeterPieces(nullptr, stock, offcuts);
-    record.clear();
-    for (const auto& v : offcuts) record.push_back(*v);
     n = pieces > 0 ? pieces : 0;
   }
   // n x L is a whole number of millimetres, exact in a double.

@@ -121,35 +121,36 @@ void CShapeSnapshot::Restore() {
 }
 
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
+  m_lines.reserve(lines.GetCount());
   for (const auto& line : lines) {
-    Line kept{line.get(), {}, line->GetOffset()};
+    Line kept{{}, line->GetOffset()};
     for (const auto& point : line->GetPointList()) kept.points.push_back(*point);
-    m_lines.push_back(std::move(kept));
+    m_lines.emplace(line.get(), std::move(kept));
   }
 }
 
 void CDimLineSnapshot::Restore() {
   // Only lines still in the list: one may have been deleted meanwhile.
   for (const auto& current : m_list) {
-    const auto kept = std::find_if(m_lines.begin(), m_lines.end(),
-                                   [&](const Line& l) { return l.line == current.get(); });
+    const auto kept = m_lines.find(current.get());
     if (kept == m_lines.end()) continue;
+    const Line& was = kept->second;
     auto& points = current->GetPointList();
-    if (static_cast<size_t>(points.GetCount()) != kept->points.size()) continue;
+    if (static_cast<size_t>(points.GetCount()) != was.points.size()) continue;
     bool moved = false;
     size_t i = 0;
     for (const auto& point : points) {
-      moved = moved || point->x != kept->points[i].x || point->y != kept->points[i].y;
+      moved = moved || point->x != was.points[i].x || point->y != was.points[i].y;
       ++i;
     }
     if (!moved) continue;
     i = 0;
-    for (const auto& point : points) *point = kept->points[i++];
+    for (const auto& point : points) *point = was.points[i++];
     // The end points and the angle follow the points again; the offset is
     // the one the line had.
     const CFPoint head = *points.GetHead();
     current->MoveCornerPoint(head, head);
-    current->SetOffset(kept->offset);
+    current->SetOffset(was.offset);
   }
 }
 

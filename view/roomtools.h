@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "document/projectspace.h"
@@ -34,7 +35,9 @@ class CShapeSnapshot {
 
 // The measured points and offsets of a space's dimension lines as they were;
 // Restore puts back every line of the list whose points moved since (lines
-// deleted or added meanwhile are not its business).
+// deleted or added meanwhile are not its business). Each line is found by
+// its address, so that a plan of many lines is put back in a time that
+// grows with their number, not with its square.
 class CDimLineSnapshot {
  public:
   explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
@@ -42,12 +45,11 @@ class CDimLineSnapshot {
 
  private:
   struct Line {
-    CDimLine* line;
     std::vector<CDPoint> points;
     int32_t offset;
   };
   CProjectSpace::DimLineList& m_list;
-  std::vector<Line> m_lines;
+  std::unordered_map<const CDimLine*, Line> m_lines;
 };
 
 class CRoomTools {

@@ -130,6 +130,42 @@ TEST_F(DocumentResultsTest, OwnProjectTakesOffEverySpaceWithTheOffcutsOfItsTrim)
   EXPECT_DOUBLE_EQ(r.GetTotal(CResults::kVatOnOther), 28.8);
 }
 
+// Rooms of one space cut their wall angle from what the rooms before them
+// left, in the order of the rooms: a 4 m square (6 stock lengths of 3 m,
+// 2 m left) and a 2 m square (4 lengths alone, 1 m left of each, or 3 when
+// it starts from the 2 m left before it).
+TEST_F(DocumentResultsTest, RoomsCutTheirTrimFromWhatTheRoomsBeforeThemLeft) {
+  const struct {
+    const char* plan;
+    std::vector<double> sides;
+    double lengths;
+    double metresLeft;
+  } cases[] = {
+      {"the large room first", {4000, 2000}, 9, 3.0},
+      {"the small room first", {2000, 4000}, 8, 0.0},
+      {"a third room finds only short rests", {4000, 2000, 2000}, 13, 7.0},
+      {"rooms in two spaces, each on its own", {}, 10, 6.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plan);
+    CQuantoraDoc doc;
+    SetCosts(doc, 0, 0);
+    doc.GetSettings().GetCosts().waste = 0;
+    for (double side : c.sides) AddSystem(*doc.GetSpaces().GetHead(), side, side, 10.0);
+    if (c.sides.empty()) {
+      AddSystem(*doc.GetSpaces().GetHead(), 4000, 4000, 10.0);
+      CProjectSpace* second = doc.GetSpaces().AddTail(std::make_unique<CProjectSpace>(&doc));
+      AddSystem(*second, 2000, 2000, 10.0);
+    }
+    Recalculate(doc, 1);
+    const CElementResults* trim = Row(doc.GetResults().GetPerimeterList(), "TRBK");
+    ASSERT_NE(trim, nullptr);
+    EXPECT_EQ(trim->quantity, c.lengths);
+    EXPECT_DOUBLE_EQ(trim->wasteQuantity, c.metresLeft);
+    for (const auto& space : doc.GetSpaces()) EXPECT_TRUE(space->GetWasteLists().IsEmpty());
+  }
+}
+
 TEST_F(DocumentResultsTest, GlobalResultsWithOneOpenDocumentGiveItsOwnTotals) {
   CQuantoraDoc doc;
   ASSERT_EQ(COpenDocuments::GetCount(), 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
 #include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
@@ -341,15 +342,16 @@ TEST_F(PerimeterTakeoffTest, WallsWithOffcutReuseAndAllowance) {
   EXPECT_DOUBLE_EQ(row->wasteQuantity, 1.65);
   EXPECT_DOUBLE_EQ(row->materialCost, 72.0);
   // What is left stays in the space's record for the offcut waste.
-  EXPECT_EQ(offcuts["TRBK"], std::vector<double>{1000.0});
+  ASSERT_EQ(offcuts["TRBK"].GetCount(), 1u);
+  EXPECT_EQ(*offcuts["TRBK"].GetHead(), 1000.0);
   EXPECT_EQ(offcutRefs["TRBK"], (std::vector<double>{2.0, 0.0, 3000.0}));
 }
 
 TEST_F(PerimeterTakeoffTest, OffcutsOfTheSpaceServeTheNextSystem) {
-  offcuts["TRBK"] = {2000.0};
+  offcuts["TRBK"].AddTail(std::make_unique<double>(2000.0));
   Run(false);
   EXPECT_EQ(Row(results.GetPerimeterList(), "TRBK")->quantity, 10.0);
-  EXPECT_TRUE(offcuts["TRBK"].empty());
+  EXPECT_TRUE(offcuts["TRBK"].IsEmpty());
 }
 
 TEST_F(PerimeterTakeoffTest, AreaOnlyAndZeroStockLength) {
