@@ -341,12 +341,3 @@ void CGridSettings::Serialize(CArchive& ar) {
   }
   ReadObjectList(ar, m_rowKinds);
 }
-
-double ReachOfLines(const CGridSettings::LineList& list, double reach) {
-  for (const auto& seg : list) {
-    for (const CDPoint& p : {seg->GetStart(), seg->GetEnd()})
-      reach = std::max(
-          {reach, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
-  }
-  return reach;
-}

@@ -181,7 +181,3 @@ class CGridSettings : public CObject {
   LineList m_crossLines;
   LineList m_channelLines;
 };
-
-// The largest |x| or |y| of the ends of the pieces of `list`, and of `reach`
-// given: where the geometry tolerance of the pieces is taken.
-double ReachOfLines(const CGridSettings::LineList& list, double reach = 0.0);

@@ -4,9 +4,11 @@
 // straight wall, how close two coordinates of neighbouring corners must be
 // to be taken as one, how far two walls must fold back over each other to
 // cross, how close a column must stand to a wall or to another column to
-// touch it, and how near a room's size must come to a whole number of
-// modules, or a piece to a stock length, to be taken as that. A micrometre,
-// far below what anyone draws or builds, far above the noise of the numbers.
+// touch it, and how far off whole millimetres a corner may be drawn for the
+// layout to take it onto them. A micrometre, far below what anyone draws or
+// builds, far above the noise of the numbers. No size is compared with a
+// bound of the layout (a module, a border, a stock length, a class of
+// panel) within it: those compare as they are computed.
 
 #include <cmath>
 #include <limits>
@@ -142,16 +144,6 @@ inline double CornerToleranceAt(double reach) {
   if (!(r <= std::numeric_limits<float>::max())) return kGeometryTolerance;
   return GeometryToleranceAt(r) + NoiseStepAt(r) * std::numbers::sqrt2 / 2;
 }
-
-// How far a size the layout measures (a room from wall to wall, a border,
-// a piece between two lines, what a piece leaves of a panel or a stock
-// length) may come off a bound and still be taken as on it: its two ends
-// may each stand the tolerance off their places, as a line within the
-// tolerance of a wall stands on it. Every comparison of a size with a bound
-// allows this much, taken at the reach of the whole layout rather than of
-// one piece of it, so that every size gets one rule or the other, never
-// some pieces one and some the other.
-inline double BoundAllowanceAt(double reach) { return 2.0 * CornerToleranceAt(reach); }
 
 // The largest |x| or |y| of `corners` (a list of pointers to points), and
 // of `reach` given.

@@ -177,18 +177,11 @@ inline int64_t LayoutStockLengths(const Laid& laid, int kind, double stock) {
 
 // The rows of stock lengths within what the pieces' lengths allow, with the
 // waste: no more than each piece taking its whole stock lengths and one for
-// its rest; no fewer than the stock the pieces' lengths take, less what each
-// piece may leave out (a rest of a millimetre, and the bound allowance of
-// the layout three times: a rest within it of a whole stock length, an
-// offcut within twice it of the rest).
+// its rest; no fewer than the stock the pieces' lengths take, less the rest
+// of a millimetre each piece may leave out.
 inline RowCheck StockRowsWithinBounds() {
   return [](const Laid& laid) -> std::string {
     const CGridSettings& settings = laid.system.GetSettings();
-    double reach = 0.0;
-    for (const CGridSettings::LineList* list :
-         {&settings.GetChannelLines(), &settings.GetMainLines(), &settings.GetCrossLines()})
-      reach = ReachOfLines(*list, reach);
-    const double slack = BoundAllowanceAt(reach);
     std::map<QString, std::pair<int64_t, int64_t>> bounds;
     for (const StockElement& e : StockElementsOf(laid.system)) {
       const double stock = e.element->GetLength();
@@ -203,7 +196,7 @@ inline RowCheck StockRowsWithinBounds() {
         most += static_cast<int64_t>(std::floor(l / stock)) + 1;
         ++pieces;
       });
-      const double taken = length - static_cast<double>(pieces) * (1.0 + 3.0 * slack);
+      const double taken = length - static_cast<double>(pieces);
       const int64_t least =
           taken > 0.0 ? static_cast<int64_t>(std::ceil(taken / stock - 1e-9)) : int64_t{0};
       const QString item = e.element->GetItemNumber() + ExtractBracketCode(e.element->GetColour());
