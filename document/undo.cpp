@@ -100,8 +100,12 @@ bool CUndo::Load(const CCompressedMemFile& snapshot, CUserMessages* messages) {
   OnBeforeSnapshotLoad();
   SetContentsAside();
   try {
-    CArchive ar(snapshot.Data());
-    Serialize(ar);
+    {
+      CArchive ar(snapshot.Data());
+      Serialize(ar);
+    }
+    // Dropped once the reading is over: the archive then no longer hears of
+    // every object of the old contents as it goes.
     DropContentsSetAside();
     OnSnapshotLoaded();
     return true;
