@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "ceiling/column.h"
 #include "ceiling/framedroom.h"
@@ -130,10 +131,14 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(l
 
 void CDimLineSnapshot::Restore() {
   // Only lines still in the list: one may have been deleted meanwhile.
+  // Looked up by address, so a plan of many lines is walked once.
+  std::unordered_map<const CDimLine*, const Line*> byLine;
+  byLine.reserve(m_lines.size());
+  for (const Line& l : m_lines) byLine.emplace(l.line, &l);
   for (const auto& current : m_list) {
-    const auto kept = std::find_if(m_lines.begin(), m_lines.end(),
-                                   [&](const Line& l) { return l.line == current.get(); });
-    if (kept == m_lines.end()) continue;
+    const auto found = byLine.find(current.get());
+    if (found == byLine.end()) continue;
+    const Line* kept = found->second;
     auto& points = current->GetPointList();
     if (static_cast<size_t>(points.GetCount()) != kept->points.size()) continue;
     bool moved = false;
