@@ -85,16 +85,27 @@ void CUndo::ClearRedoList() {
 
 void CUndo::Store(CCompressedMemFile& snapshot) {
   snapshot.Data().clear();
+  // A snapshot is about as long as the one before it: room for that much
+  // (and a little more) saves growing the buffer step by step.
+  if (const CCompressedMemFile* last = m_undoList.GetHead())
+    snapshot.Data().reserve(last->GetLength() + last->GetLength() / 64 + m_growSize);
   CArchive ar(&snapshot.Data());
   Serialize(ar);
+  // Kept for long: no more than twice its length.
+  if (snapshot.Data().capacity() > 2 * snapshot.Data().size() + m_growSize)
+    snapshot.Data().squeeze();
 }
 
 bool CUndo::Load(const CCompressedMemFile& snapshot, CUserMessages* messages) {
   OnBeforeSnapshotLoad();
   SetContentsAside();
   try {
-    CArchive ar(snapshot.Data());
-    Serialize(ar);
+    {
+      CArchive ar(snapshot.Data());
+      Serialize(ar);
+    }
+    // Dropped once the reading is over: the archive then no longer hears of
+    // every object of the old contents as it goes.
     DropContentsSetAside();
     OnSnapshotLoaded();
     return true;

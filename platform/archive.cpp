@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -82,15 +84,15 @@ void CClassRegistry::Register(const char* name, Factory factory) {
   registry()[name] = std::move(factory);
 }
 
+CClassRegistry::Factory CClassRegistry::Lookup(const std::string& name) {
+  std::lock_guard<std::mutex> lock(registryMutex());
+  auto it = registry().find(name);
+  return it == registry().end() ? Factory() : it->second;
+}
+
 std::unique_ptr<CObject> CClassRegistry::Create(const std::string& name) {
-  Factory f;
-  {
-    std::lock_guard<std::mutex> lock(registryMutex());
-    auto it = registry().find(name);
-    if (it == registry().end()) return nullptr;
-    f = it->second;
-  }
-  return f();
+  Factory f = Lookup(name);
+  return f ? f() : nullptr;
 }
 
 bool CClassRegistry::IsKnown(const std::string& name) {
@@ -102,45 +104,49 @@ bool CClassRegistry::IsKnown(const std::string& name) {
 
 CArchive::CArchive(QByteArray* out) : m_out(out) {}
 
-CArchive::CArchive(const QByteArray& data) : m_in(data) { m_loaded.resize(1); }
-
 namespace {
-
-struct ReadBy {
-  CArchive* archive;
-  uint32_t index;
-};
 
 std::mutex& readObjectsMutex() {
   static std::mutex m;
   return m;
 }
 
-// Objects read by live archives: which archive read each, at which index.
-std::unordered_map<const CObject*, ReadBy>& readObjects() {
-  static std::unordered_map<const CObject*, ReadBy> objects;
-  return objects;
+// The archives that are loading; each keeps the objects it made that are
+// still alive.
+std::vector<CArchive*>& liveReaders() {
+  static std::vector<CArchive*> readers;
+  return readers;
 }
 
 }  // namespace
 
+CArchive::CArchive(const QByteArray& data) : m_in(data) {
+  m_loaded.resize(1);
+  std::lock_guard<std::mutex> lock(readObjectsMutex());
+  liveReaders().push_back(this);
+}
+
 std::atomic<std::size_t> CArchive::s_readObjects{0};
 
 CArchive::~CArchive() {
+  if (IsStoring()) return;
   // The objects still alive outlive the archive: they no longer report to it.
   std::lock_guard<std::mutex> lock(readObjectsMutex());
-  for (LoadEntry& e : m_loaded) {
-    if (e.object && readObjects().erase(e.object) != 0) s_readObjects.fetch_sub(1);
-  }
+  auto& readers = liveReaders();
+  readers.erase(std::remove(readers.begin(), readers.end(), this), readers.end());
+  s_readObjects.fetch_sub(m_readObjects.Size());
 }
 
 void CArchive::ObjectGone(const CObject* object) noexcept {
   std::lock_guard<std::mutex> lock(readObjectsMutex());
-  auto it = readObjects().find(object);
-  if (it == readObjects().end()) return;
-  it->second.archive->Forget(it->second.index);
-  readObjects().erase(it);
-  s_readObjects.fetch_sub(1);
+  for (CArchive* reader : liveReaders()) {
+    const uint32_t index = reader->m_readObjects.Find(object);
+    if (index == 0) continue;
+    reader->m_readObjects.Erase(object);
+    reader->Forget(index);
+    s_readObjects.fetch_sub(1);
+    return;
+  }
 }
 
 void CArchive::Forget(uint32_t index) {
@@ -155,26 +161,24 @@ void CArchive::need(qsizetype n) {
 
 // ---- primitives -----------------------------------------------------------------
 
-void CArchive::WriteBytes(const char* data, qsizetype n) { m_out->append(data, n); }
-
-void CArchive::WriteByte(uint8_t v) { m_out->append(static_cast<char>(v)); }
-
-void CArchive::WriteWord(uint16_t v) {
-  char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-  m_out->append(b, 2);
+char* CArchive::grow(qsizetype n) {
+  const qsizetype size = m_out->size();
+  if (m_out->capacity() - size < n) m_out->reserve(std::max(size + n, 2 * size + 256));
+  m_out->resize(size + n);
+  return m_out->data() + size;
 }
 
-void CArchive::WriteDWord(uint32_t v) {
-  char b[4];
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  m_out->append(b, 4);
+void CArchive::WriteBytes(const char* data, qsizetype n) {
+  if (n > 0) std::memcpy(grow(n), data, static_cast<size_t>(n));
 }
 
-void CArchive::WriteLongLong(int64_t v) {
-  uint64_t u = static_cast<uint64_t>(v);
-  WriteDWord(static_cast<uint32_t>(u & 0xFFFFFFFFu));
-  WriteDWord(static_cast<uint32_t>(u >> 32));
-}
+void CArchive::WriteByte(uint8_t v) { *grow(1) = static_cast<char>(v); }
+
+void CArchive::WriteWord(uint16_t v) { qToLittleEndian(v, grow(2)); }
+
+void CArchive::WriteDWord(uint32_t v) { qToLittleEndian(v, grow(4)); }
+
+void CArchive::WriteLongLong(int64_t v) { qToLittleEndian(static_cast<uint64_t>(v), grow(8)); }
 
 void CArchive::WriteFloat(float v) {
   uint32_t u;
@@ -210,9 +214,9 @@ uint32_t CArchive::ReadDWord() {
 
 int64_t CArchive::ReadLongLong() {
   need(8);
-  uint64_t lo = ReadDWord();
-  uint64_t hi = ReadDWord();
-  return static_cast<int64_t>(lo | (hi << 32));
+  const uint64_t v = qFromLittleEndian<uint64_t>(m_in.constData() + m_pos);
+  m_pos += 8;
+  return static_cast<int64_t>(v);
 }
 
 float CArchive::ReadFloat() {
@@ -278,7 +282,7 @@ void CArchive::WriteString(const QString& s) {
   WriteByte(0xFF);
   WriteWord(kUnicodeMarker);
   writeStringLength(static_cast<uint32_t>(s.size()));
-  for (QChar c : s) WriteWord(c.unicode());
+  if (!s.isEmpty()) qToLittleEndian<char16_t>(s.utf16(), s.size(), grow(2 * s.size()));
 }
 
 void CArchive::WriteAnsiString(const QString& s) {
@@ -320,7 +324,8 @@ QString CArchive::ReadString() {
   }
   if (wide) {
     QString s(static_cast<qsizetype>(len), Qt::Uninitialized);
-    for (uint32_t i = 0; i < len; ++i) s[i] = QChar(ReadWord());
+    qFromLittleEndian<char16_t>(m_in.constData() + m_pos, len, s.data());
+    m_pos += static_cast<qsizetype>(bytes);
     return s;
   }
   // Strings without the marker were written in the writer's 8-bit code page.
@@ -349,14 +354,13 @@ void CArchive::WriteObject(const CObject* obj) {
     WriteWord(kNullTag);
     return;
   }
-  auto seen = m_storedObjects.find(obj);
-  if (seen != m_storedObjects.end()) {
-    writeIndexTag(seen->second, false);
+  if (const uint32_t seen = m_storedObjects.Find(obj)) {
+    writeIndexTag(seen, false);
     return;
   }
   writeClassTag(*obj);
   // The object takes its index before its fields are written.
-  m_storedObjects[obj] = m_mapCount++;
+  m_storedObjects.Insert(obj, m_mapCount++);
   const_cast<CObject*>(obj)->Serialize(*this);
 }
 
@@ -368,17 +372,29 @@ void CArchive::WriteNewObject(const CObject& obj) {
 }
 
 void CArchive::writeClassTag(const CObject& obj) {
-  const std::string name = obj.GetClassName();
-  auto cls = m_storedClasses.find(name);
-  if (cls != m_storedClasses.end()) {
-    writeIndexTag(cls->second, true);
-    return;
+  // A class's name comes from one place in the program: its address finds
+  // it, and the text only when another copy of the name is met.
+  const char* name = obj.GetClassName();
+  for (const auto& [stored, index] : m_storedClasses) {
+    if (stored == name) {
+      writeIndexTag(index, true);
+      return;
+    }
   }
+  for (const auto& [stored, index] : m_storedClasses) {
+    if (std::strcmp(stored, name) == 0) {
+      const uint32_t found = index;
+      m_storedClasses.emplace_back(name, found);
+      writeIndexTag(found, true);
+      return;
+    }
+  }
+  const size_t length = std::strlen(name);
   WriteWord(kNewClassTag);
   WriteWord(kSchema);
-  WriteWord(static_cast<uint16_t>(name.size()));
-  WriteBytes(name.data(), static_cast<qsizetype>(name.size()));
-  m_storedClasses[name] = m_mapCount++;
+  WriteWord(static_cast<uint16_t>(length));
+  WriteBytes(name, static_cast<qsizetype>(length));
+  m_storedClasses.emplace_back(name, m_mapCount++);
 }
 
 CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
@@ -390,7 +406,7 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     obTag = (static_cast<uint32_t>(tag & kClassTag) << 16) | (tag & ~kClassTag);
   }
 
-  std::string className;
+  int32_t classSlot = -1;
   if (tag == kNewClassTag) {
     const uint16_t schema = ReadWord();
     const uint16_t nameLen = ReadWord();
@@ -400,7 +416,7 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
            {QString::number(nameLen)});
     }
     QByteArray raw = ReadBytes(nameLen);
-    className = raw.toStdString();
+    std::string className = raw.toStdString();
     if (!CClassRegistry::IsKnown(className)) {
       fail(CArchiveException::UnknownClass,
            QT_TRANSLATE_NOOP("CArchiveException", "unknown class \"%1\""),
@@ -411,24 +427,29 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
            QT_TRANSLATE_NOOP("CArchiveException", "class \"%1\" stored with schema %2"),
            {QString::fromStdString(className), QString::number(schema)});
     }
+    // The factory is looked up once for all the objects of the class.
+    LoadedClass loaded;
+    loaded.factory = CClassRegistry::Lookup(className);
+    loaded.name = std::move(className);
+    classSlot = static_cast<int32_t>(m_loadedClasses.size());
+    m_loadedClasses.push_back(std::move(loaded));
     LoadEntry e;
-    e.className = className;
-    e.isClass = true;
+    e.classSlot = classSlot;
     m_loaded.push_back(e);
     ++m_mapCount;
   } else if (obTag & kBigClassTag) {
     const uint32_t index = obTag & ~kBigClassTag;
-    if (index == 0 || index >= m_loaded.size() || !m_loaded[index].isClass) {
+    if (index == 0 || index >= m_loaded.size() || !m_loaded[index].IsClass()) {
       fail(CArchiveException::BadReference,
            QT_TRANSLATE_NOOP("CArchiveException", "a class index %1 never stored"),
            {QString::number(index)});
     }
-    className = m_loaded[index].className;
+    classSlot = m_loaded[index].classSlot;
   } else {
     // A reference to an object read before, or null.
     ObjectRef ref;
     if (obTag == 0) return ref;
-    if (obTag >= m_loaded.size() || m_loaded[obTag].isClass || !m_loaded[obTag].object) {
+    if (obTag >= m_loaded.size() || m_loaded[obTag].IsClass() || !m_loaded[obTag].object) {
       fail(CArchiveException::BadReference,
            QT_TRANSLATE_NOOP("CArchiveException",
                              "an object index %1 never stored or no longer held"),
@@ -443,7 +464,9 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
     return ref;
   }
 
-  std::unique_ptr<CObject> obj = CClassRegistry::Create(className);
+  const LoadedClass& cls = m_loadedClasses[static_cast<size_t>(classSlot)];
+  const std::string& className = cls.name;
+  std::unique_ptr<CObject> obj = cls.factory ? cls.factory() : nullptr;
   if (!obj) {
     fail(CArchiveException::UnknownClass,
          QT_TRANSLATE_NOOP("CArchiveException", "unknown class \"%1\""),
@@ -461,7 +484,7 @@ CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {
   {
     std::lock_guard<std::mutex> lock(readObjectsMutex());
     const uint32_t index = static_cast<uint32_t>(m_loaded.size() - 1);
-    if (readObjects().emplace(obj.get(), ReadBy{this, index}).second) s_readObjects.fetch_add(1);
+    if (m_readObjects.Insert(obj.get(), index)) s_readObjects.fetch_add(1);
   }
   ++m_mapCount;
   if (++m_depth > kMaxDepth)

@@ -17,7 +17,10 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/pointerindexmap.h"
 
 class CArchive;
 
@@ -81,6 +84,7 @@ class CClassRegistry {
   using Factory = std::function<std::unique_ptr<CObject>()>;
   static void Register(const char* name, Factory factory);
   static std::unique_ptr<CObject> Create(const std::string& name);  // null if unknown
+  static Factory Lookup(const std::string& name);                   // empty if unknown
   static bool IsKnown(const std::string& name);
 };
 
@@ -297,6 +301,8 @@ class CArchive {
   uint32_t readStringLength(uint8_t first);
   void writeIndexTag(uint32_t index, bool isClass);
   void writeClassTag(const CObject& obj);
+  // Room for `n` more bytes at the end of the output, grown by doubling.
+  char* grow(qsizetype n);
 
   QByteArray* m_out = nullptr;
   QByteArray m_in;
@@ -307,15 +313,25 @@ class CArchive {
   // Shared index counter of classes and objects; starts at 1 (0 is null).
   uint32_t m_mapCount = 1;
   int m_depth = 0;
-  std::unordered_map<const CObject*, uint32_t> m_storedObjects;
-  std::unordered_map<std::string, uint32_t> m_storedClasses;
-  // Loading: index -> object or class name.
+  CPointerIndexMap m_storedObjects;
+  // Storing: the classes written so far, by the name their objects give
+  // (the same text, not always at the same address).
+  std::vector<std::pair<const char*, uint32_t>> m_storedClasses;
+  // Loading: the classes read so far, each with its factory.
+  struct LoadedClass {
+    std::string name;
+    CClassRegistry::Factory factory;
+  };
+  std::vector<LoadedClass> m_loadedClasses;
+  // Loading: index -> object, or the class it names.
   struct LoadEntry {
     CObject* object = nullptr;
-    std::string className;
-    bool isClass = false;
+    int32_t classSlot = -1;  // into m_loadedClasses; -1 for an object
+    bool IsClass() const { return classSlot >= 0; }
   };
   std::vector<LoadEntry> m_loaded;  // m_loaded[i] for index i; [0] unused
+  // Loading: the objects this archive made that are still alive, by address.
+  CPointerIndexMap m_readObjects;
 };
 
 // Inline: objects made and freed by the hundred thousand (the nodes of a

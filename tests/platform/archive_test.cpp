@@ -167,6 +167,33 @@ TEST(Archive, AReferenceToADroppedObjectIsAnErrorAndObjectsMayOutliveTheArchive)
   kept.reset();  // destroyed after its archive: must not reach back into it
 }
 
+// Two archives read at once: an object the first made and dropped is
+// forgotten by the first, whichever archive began to read last.
+TEST(Archive, AnObjectDroppedWhileTwoArchivesReadIsForgottenByItsOwn) {
+  CTestPoint p1(1.0f, 2.0f);
+  const QByteArray b = Store([&](CArchive& ar) {
+    ar.WriteObject(&p1);
+    ar.WriteObject(&p1);
+  });
+  for (bool firstDrops : {true, false}) {
+    SCOPED_TRACE(firstDrops);
+    CArchive first(b);
+    CArchive second(b);
+    std::unique_ptr<CTestPoint> a = first.ReadNew<CTestPoint>();
+    std::unique_ptr<CTestPoint> c = second.ReadNew<CTestPoint>();
+    CArchive& dropping = firstDrops ? first : second;
+    CArchive& keeping = firstDrops ? second : first;
+    (firstDrops ? a : c).reset();
+    EXPECT_NE(keeping.ReadObject(nullptr).object, nullptr);
+    try {
+      dropping.ReadObject(nullptr);
+      ADD_FAILURE() << "a reference to a dropped object was followed";
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.kind(), CArchiveException::BadReference);
+    }
+  }
+}
+
 TEST(Archive, NullObject) {
   QByteArray b = Store([](CArchive& ar) { ar.WriteObject(nullptr); });
   EXPECT_EQ(b, Hex("0000"));
