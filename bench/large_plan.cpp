@@ -62,6 +62,32 @@
 // layer's import still takes twice the first: of its 41 ms, 21 go to the
 // undo snapshot of the whole plan the import ends with (5 ms at 500
 // rooms).
+//
+// Then the archive wrote each value in one copy into a buffer that grows by
+// doubling, found classes and objects without an allocation per object,
+// and a reading archive kept its own table of the objects it made, so that
+// the old plan dropped by undo and redo no longer looks each object up in
+// a shared map. The same files, byte for byte. Two runs each, alternated
+// with the build before it, load about 12:
+//   DXF layers 1 and 4  before 17.5 -> 35.3 (2.01 x), 17.8 -> 35.5 (1.99 x);
+//                       after 16.4 -> 29.9 (1.82 x) both runs
+//   adding a room       before 7.6 / 36.3 (4.76 x), 7.4 / 38.5 (5.22 x);
+//                       after 4.6 / 24.5 (5.28 x), 4.5 / 24.1 (5.37 x)
+//   moving a corner     before 4.1 / 21.8 (5.27 x), 4.2 / 22.4 (5.39 x);
+//                       after 2.7 / 15.4 (5.73 x), 2.8 / 16.1 (5.77 x)
+//   undo                before 66.8 / 298 (4.46 x), 68.4 / 303 (4.43 x);
+//                       after 57.6 / 236 (4.10 x), 58.4 / 239 (4.09 x)
+//   redo                before 72.0 / 354 (4.92 x), 71.8 / 361 (5.04 x);
+//                       after 56.8 / 232 (4.09 x), 57.7 / 235 (4.08 x)
+//   saving              before 16.0 / 101 (6.33 x), 17.7 / 100 (5.69 x);
+//                       after 11.1 / 48.4 (4.37 x), 11.2 / 46.9 (4.20 x)
+//   opening             before 67.2 / 341 (5.08 x), 71.1 / 339 (4.77 x);
+//                       after 57.4 / 240 (4.18 x), 58.9 / 240 (4.07 x)
+//   peak memory         86.7 KiB a room (goal 128)
+// Adding a room and moving a corner still take the undo snapshot of the
+// whole plan into a fresh buffer (its pages touched anew each time), and a
+// corner's move copies every dimension line of its space: in proportion to
+// the plan, but with a larger share of it at 2,000 rooms than at 500.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
