@@ -9,15 +9,13 @@ namespace {
 // The first offcut of `source` at least `length` long is cut, its positive
 // rest handed to `keepRest`. When none is, `*longest` (if given) is the
 // longest offcut seen, that is of them all.
-// An offcut up to `slack` shorter than the length fits it too.
 template <class KeepRest>
-bool TakeFirstFit(COffcutList& source, double length, KeepRest keepRest, double* longest,
-                  double slack = 0.0) {
+bool TakeFirstFit(COffcutList& source, double length, KeepRest keepRest, double* longest) {
   if (!(length > 0.0)) return false;  // also refuses NaN
   double seen = -std::numeric_limits<double>::infinity();
   for (auto it = source.begin(); it != source.end(); ++it) {
     const double value = **it;
-    if (value >= length - slack) {
+    if (value >= length) {
       source.RemoveAt(it);
       const double rest = value - length;
       if (rest > 0.0) keepRest(rest);
@@ -41,12 +39,6 @@ bool TakeLengthFromOffcuts(COffcutList& offcuts, double length) {
   return TakeLengthFromOffcutsTo(offcuts, offcuts, length);
 }
 
-bool TakeLengthFromOffcuts(COffcutList& offcuts, double length, double slack) {
-  return TakeFirstFit(
-      offcuts, length, [&offcuts](double rest) { offcuts.AddHead(std::make_unique<double>(rest)); },
-      nullptr, slack);
-}
-
 void CBoundedOffcuts::AddHead(double length) {
   list.AddHead(std::make_unique<double>(length));
   bound = std::max(bound, length);
@@ -58,13 +50,12 @@ void CBoundedOffcuts::AppendAll(CBoundedOffcuts& other) {
   other.bound = -std::numeric_limits<double>::infinity();
 }
 
-bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length,
-                             double slack) {
+bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length) {
   // Longer than every offcut: no walk needed. (A NaN length is refused below.)
-  if (length - slack > source.bound) return false;
+  if (length > source.bound) return false;
   double longest = source.bound;
   const bool cut = TakeFirstFit(
-      source.list, length, [&target](double rest) { target.AddHead(rest); }, &longest, slack);
+      source.list, length, [&target](double rest) { target.AddHead(rest); }, &longest);
   // A walk that cut nothing saw every offcut: the bound becomes exact.
   if (!cut && length > 0.0) source.bound = longest;
   return cut;

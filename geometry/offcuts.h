@@ -13,9 +13,6 @@ using COffcutList = COwningList<double>;
 // long; a positive rest goes back at the head of the list. FALSE, list
 // unchanged, when no offcut is long enough or `length` is not positive.
 bool TakeLengthFromOffcuts(COffcutList& offcuts, double length);
-// The same, where an offcut up to `slack` shorter than `length` is long
-// enough (and leaves no rest).
-bool TakeLengthFromOffcuts(COffcutList& offcuts, double length, double slack);
 // The same, with the rest going to the head of `target`.
 bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double length);
 
@@ -31,11 +28,8 @@ struct CBoundedOffcuts {
   // Appends the offcuts of `other` at the end; `other` is left empty.
   void AppendAll(CBoundedOffcuts& other);
 };
-// TakeLengthFromOffcutsTo over bounded lists: the same offcut is cut. An
-// offcut up to `slack` shorter than `length` is long enough (and leaves no
-// rest).
-bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length,
-                             double slack = 0.0);
+// TakeLengthFromOffcutsTo over bounded lists: the same offcut is cut.
+bool TakeLengthFromOffcutsTo(CBoundedOffcuts& source, CBoundedOffcuts& target, double length);
 
 // Whole stock lengths in `length` (a positive `stock`), by division: the
 // count, at most kMaxStockLengths, and in *rest what is left (below `stock`).

@@ -551,19 +551,12 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       const CDPoint* start = a;
       a = b;
       if (start->flag == 0) continue;
-      // Either end of a wall may stand the tolerance off its place, so
-      // lengths that close are one: a wall a hair longer than a stock length
-      // takes no second one, and a piece a hair longer than an offcut is cut
-      // from it. An offcut is what is left of another wall, as far off as
-      // that one.
-      const double slack = 2 * tolerance;
+      // Lengths compare as they are measured: a wall a hair longer than a
+      // stock length takes a second one, and a piece a hair longer than an
+      // offcut is not cut from it.
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
-      if (stockLength - length <= slack) {
-        ++pieces;
-        continue;
-      }
-      if (length > slack && !TakeLengthFromOffcuts(offcuts, length, 2 * slack)) {
+      if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
         ++pieces;
         offcuts.AddHead(std::make_unique<double>(stockLength - length));
       }

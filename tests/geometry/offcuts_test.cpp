@@ -109,25 +109,6 @@ TEST(OffcutsTest, BoundedListsRefuseWhatPlainListsRefuse) {
   EXPECT_EQ(Values(target.list), (std::vector<double>{100}));
 }
 
-// With a slack, an offcut a hair shorter than the length fits it and is
-// used up; one shorter by more than the slack does not. The bound of a list
-// whose longest offcut is that hair short refuses nothing it should give.
-TEST(OffcutsTest, BoundedListsTakeAnOffcutWithinTheSlackWhole) {
-  const struct {
-    double length;
-    bool taken;
-  } cases[] = {{300.0005, true}, {300.0019, true}, {300.0021, false}, {299.0, true}};
-  for (const auto& c : cases) {
-    CBoundedOffcuts source, target;
-    source.AddHead(300.0);
-    EXPECT_EQ(TakeLengthFromOffcutsTo(source, target, c.length, 0.002), c.taken) << c.length;
-    EXPECT_EQ(source.list.GetCount(), c.taken ? 0u : 1u) << c.length;
-    EXPECT_EQ(Values(target.list),
-              c.length < 300.0 ? std::vector<double>{300.0 - c.length} : std::vector<double>{})
-        << c.length;
-  }
-}
-
 // The usual piece, one stock length and less than two, is cut without a
 // division: the rest and the count must be what the division gives.
 TEST(OffcutsTest, WholeStockLengthsAsTheDivisionGivesThem) {

@@ -441,6 +441,30 @@ TEST(PolyShape, CountPerimeterPieces) {
   EXPECT_EQ(one.CountPerimeterPieces(nullptr, 3000.0, offcuts), 1);
   EXPECT_EQ(*offcuts.GetHead(), 2000.0);
 
+  // Lengths a hair off a stock length or an offcut compare as they are: a
+  // wall 0.002 mm past a stock length takes a second one, and 0.002 mm more
+  // than an offcut is not cut from it.
+  const struct {
+    float wall;
+    double offcut;  // in the list before, 0 for none
+    int pieces;
+    double total;
+  } hairs[] = {
+      {3000.0f, 0.0, 1, 0.0},
+      {3000.002f, 0.0, 2, 3000.0 - (3000.002f - 3000.0)},
+      {1000.0f, 1000.0, 0, 0.0},
+      {1000.002f, 1000.0, 1, 1000.0 + 3000.0 - 1000.002f},
+  };
+  for (const auto& h : hairs) {
+    SCOPED_TRACE(h.wall);
+    CPolyShape wall = Shape({{0, 0}, {0, h.wall}});
+    wall.GetPointList().GetHead()->flag = 0;
+    COffcutList list;
+    if (h.offcut > 0.0) list.AddTail(std::make_unique<double>(h.offcut));
+    EXPECT_EQ(wall.CountPerimeterPieces(&total, 3000.0, list), h.pieces);
+    EXPECT_EQ(total, h.total);
+  }
+
   // A wall far beyond any room (a corner read from a damaged file) is
   // counted by division, beyond the range of int.
   CPolyShape far = Shape({{0, 0}, {8796093022208, 0}});  // 2^43 mm

@@ -69,28 +69,36 @@ TEST_F(WallToleranceTest, AGapPastTheToleranceBetweenAColumnAndAWallIsTracedWhol
   }
 }
 
-// The trim of an 18 m perimeter takes whole stock lengths of 3 m, whether
-// its corners stand exactly or up to the tolerance off their places: a
-// wall's two ends together make it up to twice the tolerance longer.
-TEST_F(WallToleranceTest, TheTrimOfCornersAHairOffTheirPlacesIsTheTrimOfTheCleanRoom) {
+// The trim of an 18 m perimeter takes whole stock lengths of 3 m. Corners
+// within the tolerance of their places are taken onto them: the trim of the
+// clean room. Farther off, the walls are as long as they are drawn: a wall
+// a hair past two stock lengths takes a third, whose rest no other wall
+// needs.
+TEST_F(WallToleranceTest, TheTrimOfCornersAHairOffTheirPlacesIsTheTrimOfTheirOwnWalls) {
   const std::string trim = "trim TR Wall angle";
   const Takeoff clean = LayOut({{0, 0}, {0, 3000}, {6000, 3000}, {6000, 0}});
   const struct {
     const char* name;
     Corners room;
+    double more;  // stock lengths beyond the clean room's
   } cases[] = {
-      {"upper right corner 0.001 mm out in x", {{0, 0}, {0, 3000}, {6000.001, 3000}, {6000, 0}}},
-      {"upper right corner 0.0015 mm out in x", {{0, 0}, {0, 3000}, {6000.0015, 3000}, {6000, 0}}},
-      {"upper right corner 0.002 mm out in x", {{0, 0}, {0, 3000}, {6000.002, 3000}, {6000, 0}}},
-      {"upper left corner 0.0015 mm out in y", {{0, 0}, {0, 3000.0015}, {6000, 3000}, {6000, 0}}},
+      {"upper right corner 0.001 mm out in x", {{0, 0}, {0, 3000}, {6000.001, 3000}, {6000, 0}}, 0},
       {"both ends of the bottom wall 0.0009 mm out",
-       {{-0.0009, 0}, {0, 3000}, {6000, 3000}, {6000.0009, 0}}},
+       {{-0.0009, 0}, {0, 3000}, {6000, 3000}, {6000.0009, 0}},
+       0},
+      {"upper right corner 0.0015 mm out in x",
+       {{0, 0}, {0, 3000}, {6000.0015, 3000}, {6000, 0}},
+       1},
+      {"upper right corner 0.002 mm out in x", {{0, 0}, {0, 3000}, {6000.002, 3000}, {6000, 0}}, 1},
+      {"upper left corner 0.0015 mm out in y",
+       {{0, 0}, {0, 3000.0015}, {6000, 3000}, {6000, 0}},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Takeoff t = LayOut(c.room);
     EXPECT_EQ(t.messages, 0u);
-    EXPECT_EQ(t.quantities.at(trim), clean.quantities.at(trim));
+    EXPECT_EQ(t.quantities.at(trim), clean.quantities.at(trim) + c.more);
   }
 }
 
