@@ -101,7 +101,8 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // a half hundredth. Then rooms moved by whole millimetres, sides across
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
-// slanted wall, and a hall with many hangers.
+// slanted wall, a hall with many hangers, and rooms whose walls cut a
+// cross tee just past the length of a short one.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -523,6 +524,31 @@ void WriteRoomSeeds() {
     in.far = kGrid;
     in.planks = 4;
     Put("room_redrawn", "hall_of_hangers", Encode(in));
+  }
+  // Rooms on 600 x 600 whose walls cut a long cross tee a hair longer than
+  // a short one and its 5 mm: 13,261 x 13,686 mm at 201°, shifted by 809
+  // and 1183 mm and hung evenly, leaves a piece 605.00006 mm long (one float
+  // step past the bound); 13,210 x 1,617 mm at 307°, shifted by 747 and
+  // 219 mm, one of 605.002 mm. Such pieces are long tees.
+  {
+    Input in;
+    in.flags = kExtended;
+    in.w = 12261;
+    in.h = 12686;
+    in.angleMode = 3;
+    in.angle = 201;
+    in.far = kGrid;
+    in.planks = 4;
+    in.mainShift = 809;
+    in.crossShift = 1183;
+    Put("room_redrawn", "cross_tee_a_float_step_past_short_at_201", Encode(in));
+    in.w = 12210;
+    in.h = 617;
+    in.angle = 307;
+    in.planks = 0;
+    in.mainShift = 747;
+    in.crossShift = 219;
+    Put("room_redrawn", "cross_tee_2_um_past_short_at_307", Encode(in));
   }
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
