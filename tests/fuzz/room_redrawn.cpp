@@ -14,16 +14,18 @@
 // seen in a layout, so the two give the same lines, cells and take-off.
 // Every layout's take-off must count what the layout made: its hanger row
 // its hanger marks, its rows of stock lengths what its lists need
-// (takeoffrows.h). A room with a column whose corner stands a hair off a
-// slanted wall (micrometres, inside or across) is laid out at the origin
-// and far out, where the drawing's tolerance is far coarser than its
-// frame's: one verdict on the column, one take-off. The input is read as
-// redrawnroom.h describes.
+// (takeoffrows.h), its cut-piece rows the exact classes of its cells; and
+// the layout's classes of each cell must be the exact ones (paneloracle.h). A room with a column
+// whose corner stands a hair off a slanted wall (micrometres, inside or across) is laid out at the
+// origin and far out, where the drawing's tolerance is far coarser than its frame's: one verdict on
+// the column, one take-off. The input is read as redrawnroom.h describes.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -41,6 +43,7 @@
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
 #include "redrawnroom.h"
+#include "tests/results/paneloracle.h"
 #include "tests/results/roomlayout.h"
 
 namespace {
@@ -1100,9 +1103,28 @@ void Tally(const std::string& line) {
   ::close(fd);
 }
 
+// The layout's classes of its cells (whole, small or cut piece, the area
+// ranges, full for a light) against the exact classes of the same cells,
+// cell for cell, and the cut-piece rows against the exact count of each.
+std::string ExactPanelClasses(const takeoffrows::Laid& laid) {
+  // The check tests full cells through the selection and leaves it empty;
+  // the system checked is the layout's own, which is not const.
+  CGridSystem& system = const_cast<CGridSystem&>(laid.system);
+  const CPanels& panel = system.GetPanels();
+  const paneloracle::Check exact =
+      paneloracle::CheckCells(system.GetCells(), panel.GetWidth(), panel.GetLength());
+  if (!exact.difference.empty()) return "panel classes: " + exact.difference;
+  const auto classes = [&exact](const takeoffrows::Laid&) {
+    return std::array<int64_t, 3>{static_cast<int64_t>(exact.inRange[0]),
+                                  static_cast<int64_t>(exact.inRange[1]),
+                                  static_cast<int64_t>(exact.inRange[2])};
+  };
+  return takeoffrows::PanelClassRows(classes, "the exact classes")(laid);
+}
+
 // The checks of the take-off rows of every layout.
 const takeoffrows::Checks& RowChecks() {
-  static const takeoffrows::Checks checks = takeoffrows::Standard();
+  static const takeoffrows::Checks checks = takeoffrows::Standard().Add(ExactPanelClasses);
   return checks;
 }
 
@@ -1209,7 +1231,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every layout is checked against the exact cut of the lines it split:
   // its runners' pieces and its hanger marks must be that cut's, exactly.
   // And its take-off rows against what it made: the hanger row against its
-  // marks, the rows of stock lengths against what its lists need.
+  // marks, the rows of stock lengths against what its lists need, the
+  // cut-piece rows and the classes of its cells against the exact classes.
   const auto LayOutRoom = [&c](TakeoffSetup& s, const Corners& walls,
                                const std::vector<Corners>& cols) {
     RoomTakeoff t = ::LayOutRoom(s, walls, cols, true, &RowChecks());
