@@ -1,12 +1,17 @@
 #pragma once
 // The classes of the traced cells of a layout, worked out again from the
-// corners the cells hold, in numbers of 256 bits: every area is exact, and
-// every area is compared with its bound exactly. How the panel count takes a
-// cell (a whole panel, a small or another cut piece, nothing), which of the
-// area ranges it falls into, and whether it is full enough for a light that
-// needs a whole panel: what the layout makes of the same cells must be
-// this, cell for cell. No test framework needed: the fuzz programs use it
-// too.
+// corners the cells hold, in numbers of 256 bits. Each cell's area is the
+// one its corners give in doubles, as the layout sums it; that area must lie
+// within the rounding of that sum of the exact area of the corners, and is
+// then compared with every bound exactly. (A traced corner may stand a
+// double's noise off its wall, -2^-53 for 0: the exact area of such a cell
+// is 1e-14 mm2 off the size of the room's own cell, which the sum in
+// doubles gives, so its class is the one of the room as drawn.) How the
+// panel count takes a cell (a whole panel, a small or another cut piece,
+// nothing), which of the area ranges it falls into, and whether it is full
+// enough for a light that needs a whole panel: what the layout makes of the
+// same cells must be this, cell for cell. No test framework needed: the
+// fuzz programs use it too.
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
@@ -42,6 +47,35 @@ inline Real Area(const CCell& cell) {
     prev = &cur;
   }
   return twice / 2;
+}
+
+// The signed area of `cell` as a sum of the same products in doubles, and
+// how far rounding can take that sum from the exact one: each product of
+// two floats is exact in a double, and each of the 2n roundings of the sum
+// is at most half a unit in the last place of a partial sum, which is no
+// larger than the sum of the magnitudes of the products.
+struct SummedArea {
+  double area = 0.0;
+  Real rounding = 0;
+};
+
+inline SummedArea SumInDoubles(const CCell& cell) {
+  SummedArea out;
+  const auto corners = cell.GetCorners();
+  if (corners.empty()) return out;
+  double twice = 0.0;
+  Real magnitudes = 0;
+  const CCellCorner* prev = &corners.back();
+  for (const CCellCorner& cur : corners) {
+    const double a = static_cast<double>(prev->x) * cur.y;
+    const double b = static_cast<double>(cur.x) * prev->y;
+    twice += a - b;
+    magnitudes += Real(std::fabs(a)) + Real(std::fabs(b));
+    prev = &cur;
+  }
+  out.area = twice / 2.0;
+  out.rounding = magnitudes * Real(corners.size()) * Real(std::ldexp(1.0, -52));
+  return out;
 }
 
 // How the panel count takes a cell of signed area `a` for a panel of
@@ -110,14 +144,21 @@ inline Check CheckCells(CCells& cells, double width, double length) {
   std::vector<CCell*> notFull;
   size_t index = 0;
   for (const auto& cell : cells.GetCells()) {
-    const Real a = Area(*cell);
+    const Real exactArea = Area(*cell);
+    const SummedArea summed = SumInDoubles(*cell);
+    const Real a(summed.area);
     const double layoutArea = GetArea(*cell);
     const auto differ = [&](const std::string& what, const std::string& layout,
                             const std::string& exact) {
       if (out.difference.empty())
-        out.difference = CellText(index, *cell, a) + ": " + what + " " + layout +
+        out.difference = CellText(index, *cell, exactArea) + ": " + what + " " + layout +
                          " in the layout, " + exact + " exactly";
     };
+    if (mp::abs(a - exactArea) > summed.rounding)
+      differ("area", std::to_string(summed.area), exactArea.str(20));
+    if (layoutArea != summed.area)
+      differ("area", std::to_string(layoutArea),
+             "summed in doubles " + std::to_string(summed.area));
     const PanelPiece piece = PieceOf(a, countedArea);
     ++out.pieces[static_cast<size_t>(piece)];
     const PanelPiece laid = PanelPieceOf(layoutArea, countedArea);
@@ -154,7 +195,8 @@ inline Check CheckCells(CCells& cells, double width, double length) {
   for (CCell* cell : notFull) {
     selection.assign(1, cell);
     if (AreSelectedCellsFull(cells, panelArea) && out.difference.empty())
-      out.difference = "a cell of exact area " + Area(*cell).str(20) + " is taken as full";
+      out.difference =
+          "a cell of area " + std::to_string(SumInDoubles(*cell).area) + " is taken as full";
   }
   selection.clear();
   return out;
