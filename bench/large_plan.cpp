@@ -563,17 +563,17 @@ void BM_DxfImportLayers(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DxfImportLayers)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfImportLayers)->Iterations(4)->Unit(benchmark::kMillisecond);
 // The steps in the 500-room plan, then in the 2,000-room plan, which is made
 // once the smaller one is no longer needed.
-BENCHMARK(BM_AddRoom)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveCorner)->Arg(500)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRoom)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveCorner)->Arg(500)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redo)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddRoom)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveCorner)->Arg(2000)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRoom)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveCorner)->Arg(2000)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Undo)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redo)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);

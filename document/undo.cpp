@@ -34,7 +34,13 @@ void CUndo::CheckPoint() {
   // Two tries: the second after dropping the whole history to make room.
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
-      auto snapshot = std::make_unique<CCompressedMemFile>(m_growSize);
+      // The oldest snapshot, which the new one pushes off a full list, lends
+      // the new one its memory: a large plan's snapshot is written into pages
+      // already in use instead of fresh ones.
+      std::unique_ptr<CCompressedMemFile> snapshot;
+      if (static_cast<int>(m_undoList.GetCount()) > m_levelLimit)
+        snapshot = m_undoList.RemoveTail();
+      if (!snapshot) snapshot = std::make_unique<CCompressedMemFile>(m_growSize);
       Store(*snapshot);
       AddUndo(std::move(snapshot));
       return;
@@ -84,7 +90,7 @@ void CUndo::ClearRedoList() {
 }
 
 void CUndo::Store(CCompressedMemFile& snapshot) {
-  snapshot.Data().clear();
+  snapshot.Data().resize(0);  // keeps the memory a recycled snapshot lends
   // A snapshot is about as long as the one before it: room for that much
   // (and a little more) saves growing the buffer step by step.
   if (const CCompressedMemFile* last = m_undoList.GetHead())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "ceiling/column.h"
 #include "ceiling/framedroom.h"
@@ -123,29 +124,35 @@ void CShapeSnapshot::Restore() {
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
   m_lines.reserve(lines.GetCount());
   for (const auto& line : lines) {
-    Line kept{{}, line->GetOffset()};
-    for (const auto& point : line->GetPointList()) kept.points.push_back(*point);
-    m_lines.emplace(line.get(), std::move(kept));
+    const auto first = static_cast<uint32_t>(m_points.size());
+    for (const auto& point : line->GetPointList()) m_points.push_back(*point);
+    m_lines.push_back(
+        {line.get(), line->GetOffset(), first, static_cast<uint32_t>(m_points.size()) - first});
   }
 }
 
 void CDimLineSnapshot::Restore() {
-  // Only lines still in the list: one may have been deleted meanwhile.
+  // Lines are found by address; only lines still in the list come back (one
+  // may have been deleted meanwhile).
+  std::unordered_map<const CDimLine*, const Line*> kept;
+  kept.reserve(m_lines.size());
+  for (const Line& line : m_lines) kept.emplace(line.line, &line);
   for (const auto& current : m_list) {
-    const auto kept = m_lines.find(current.get());
-    if (kept == m_lines.end()) continue;
-    const Line& was = kept->second;
+    const auto found = kept.find(current.get());
+    if (found == kept.end()) continue;
+    const Line& was = *found->second;
+    const CDPoint* wasPoints = m_points.data() + was.first;
     auto& points = current->GetPointList();
-    if (static_cast<size_t>(points.GetCount()) != was.points.size()) continue;
+    if (static_cast<size_t>(points.GetCount()) != was.count) continue;
     bool moved = false;
     size_t i = 0;
     for (const auto& point : points) {
-      moved = moved || point->x != was.points[i].x || point->y != was.points[i].y;
+      moved = moved || point->x != wasPoints[i].x || point->y != wasPoints[i].y;
       ++i;
     }
     if (!moved) continue;
     i = 0;
-    for (const auto& point : points) *point = was.points[i++];
+    for (const auto& point : points) *point = wasPoints[i++];
     // The end points and the angle follow the points again; the offset is
     // the one the line had.
     const CFPoint head = *points.GetHead();

@@ -4,9 +4,9 @@
 // controller's model points into outlines and columns. A refused change
 // leaves the outline exactly as it was.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "document/projectspace.h"
@@ -44,12 +44,18 @@ class CDimLineSnapshot {
   void Restore();
 
  private:
+  // Every line in the list's order, its points side by side in one array:
+  // taking them costs a walk of the list and no allocation a line, as a
+  // corner's move in a large plan takes them once or twice.
   struct Line {
-    std::vector<CDPoint> points;
+    const CDimLine* line;
     int32_t offset;
+    uint32_t first;
+    uint32_t count;
   };
   CProjectSpace::DimLineList& m_list;
-  std::unordered_map<const CDimLine*, Line> m_lines;
+  std::vector<Line> m_lines;
+  std::vector<CDPoint> m_points;
 };
 
 class CRoomTools {

@@ -37,10 +37,13 @@ TEST(Undo, TwentyFiveEditsGiveTwentyUndos) {
   CQuantoraDoc doc;
   for (int i = 1; i <= 25; ++i) Edit(doc, i);
   EXPECT_EQ(doc.GetUndoList().GetCount(), 21u);
+  // Each step back gives the edit before it, also where a snapshot took the
+  // memory of one the history dropped.
   int undone = 0;
   while (doc.CanUndo()) {
     doc.Undo();
     ++undone;
+    EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), QStringLiteral("edit %1").arg(25 - undone));
   }
   EXPECT_EQ(undone, 20);
   EXPECT_EQ(doc.GetCustomerAdress().GetCompany(), "edit 5");
