@@ -101,8 +101,10 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // a half hundredth. Then rooms moved by whole millimetres, sides across
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
-// slanted wall, a hall with many hangers, and rooms whose walls cut a
-// cross tee just past the length of a short one.
+// slanted wall, a hall with many hangers, rooms whose walls cut a cross
+// tee just past the length of a short one, a room with a column drifted
+// the tolerance off whole millimetres, and a triangle with a cell of half
+// a panel.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -549,6 +551,46 @@ void WriteRoomSeeds() {
     in.mainShift = 747;
     in.crossShift = 219;
     Put("room_redrawn", "cross_tee_2_um_past_short_at_307", Encode(in));
+  }
+  // A room of whole modules with a column, 6,075 x 5,400 mm on 675 x 675,
+  // drifted and its corners moved by half the tolerance each toward
+  // (-1, -1): every corner 0.0007 mm below and left of whole millimetres,
+  // farther than half the tolerance and within it. Taken onto them, it
+  // hangs 18 hangers as the clean room does; laid out as drawn, 19. Also
+  // under a grid at 30°, its column redrawn alike.
+  {
+    Input in;
+    in.flags = 2;
+    in.w = 5075;
+    in.h = 4400;
+    in.columnX = 1500;
+    in.columnY = 1200;
+    in.columnSide = 400;
+    in.module = 7;
+    const uint16_t down = FromSigned(-1);
+    in.steps = {{static_cast<uint8_t>(Edit::Move) | kDrift, 0, down, down}};
+    for (uint8_t corner = 0; corner < 4; ++corner)
+      in.steps.push_back({static_cast<uint8_t>(Edit::Move), corner, down, down});
+    Put("room_redrawn", "column_room_0_7_um_below_whole_millimetres", Encode(in));
+    in.angleMode = 1;
+    in.steps.push_back({static_cast<uint8_t>(Edit::Move) | kDrift, 0x80, down, down});
+    for (uint8_t corner = 0; corner < 4; ++corner)
+      in.steps.push_back(
+          {static_cast<uint8_t>(Edit::Move), static_cast<uint8_t>(0x80 | corner), down, down});
+    Put("room_redrawn", "column_room_0_7_um_below_whole_millimetres_at_30", Encode(in));
+  }
+  // The triangle (5143, 543), (9155, 7880), (9155, 10495) on 600 x 600: a
+  // cell between its long wall and two grid lines is half a panel exactly,
+  // which its floats make a hair more in its frame and exactly half in the
+  // drawing.
+  {
+    Input in;
+    in.shape = 2;
+    in.w = 9000;
+    in.h = 10000;
+    const uint16_t points[] = {0, 5143, 543, 9155, 7880, 9155, 10495};
+    std::copy(std::begin(points), std::end(points), in.params);
+    Put("room_redrawn", "triangle_with_a_cell_half_a_panel", Encode(in));
   }
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
