@@ -102,9 +102,8 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
 // slanted wall, a hall with many hangers, rooms whose walls cut a cross
-// tee just past the length of a short one, a room with a column drifted
-// the tolerance off whole millimetres, and a triangle with a cell of half
-// a panel.
+// tee just past the length of a short one, rooms drifted the tolerance
+// off whole millimetres, and a triangle with a cell of half a panel.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -592,6 +591,19 @@ void WriteRoomSeeds() {
     std::copy(std::begin(points), std::end(points), in.params);
     Put("room_redrawn", "triangle_with_a_cell_half_a_panel", Encode(in));
   }
+  // Found by the fuzz program: rooms on 600 x 600 redrawn with corners 0.7
+  // and 0.8 micrometres left of the wall x = 0, within the tolerance. Taken
+  // onto whole millimetres, a cut room 3.8 m square gets six wall angles and
+  // an octagon moved up by 179 mm 185 cells; laid out as drawn, seven and
+  // 201.
+  Put("room_redrawn", "cut_room_0_8_um_off_its_wall",
+      QByteArray::fromHex(
+          "000122008c0e8c311c0627ffffffffffff6e00000000000000000000000000000000311c0627ffffffff"
+          "ffff6e0000000000000000000000000000000020000000b10000006375676c"));
+  Put("room_redrawn", "octagon_0_7_um_off_its_wall_moved_179_mm",
+      QByteArray::fromHex(
+          "00202600ff9869652674616500005ba3076903ff6520b561000000000000000000faff000000000000"
+          "3a000000000000000000000000000000010000b3000002510000000400000000"));
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
   // millimetre, beside a main line's end.
