@@ -868,6 +868,39 @@ std::set<std::string> UnsteadyItems(const std::vector<RoomTakeoff>& takeoffs, do
   return out;
 }
 
+// The take-off without its cut-piece rows (quantities and money), and how
+// many cut pieces those rows counted together.
+RoomTakeoff WithoutCutRows(RoomTakeoff t, double& cutPieces) {
+  cutPieces = 0.0;
+  for (auto it = t.quantities.begin(); it != t.quantities.end();) {
+    if (it->first.rfind("cut ", 0) != 0) {
+      ++it;
+      continue;
+    }
+    cutPieces += it->second;
+    it = t.quantities.erase(it);
+  }
+  for (auto it = t.cents.begin(); it != t.cents.end();)
+    it = it->first.rfind("cut ", 0) == 0 ? t.cents.erase(it) : std::next(it);
+  return t;
+}
+
+// Whether two take-offs part only in how their cut pieces are sorted into
+// the area ranges, where each has a cell within `areaNoise` of a bound of
+// the ranges: a cell of half a panel exactly, whose corners the frame and
+// the drawing round to other floats, comes out a hair above half in the
+// one and on it in the other. The same number of cut pieces, and the cells,
+// the lines and every other row the same.
+bool SameButCellsOnARangeBound(const RoomTakeoff& a, const RoomTakeoff& b, double noise,
+                               double areaNoise) {
+  if (!(a.nearestRangeBound <= areaNoise && b.nearestRangeBound <= areaNoise)) return false;
+  double cutA = 0.0;
+  double cutB = 0.0;
+  const RoomTakeoff restA = WithoutCutRows(a, cutA);
+  const RoomTakeoff restB = WithoutCutRows(b, cutB);
+  return cutA == cutB && FirstDifference(restA, restB, true, noise).empty();
+}
+
 struct Case {
   const char* module;
   int angle;
@@ -1013,8 +1046,10 @@ double FrameReach(const Room& room) {
 
 // Whether the frame of a layout takes the room's corners to whole
 // millimetres: every corner of the room and its column off their straight
-// walls lies within half the tolerance of them, as CLayoutFrame decides.
-// The frame then lays the room out as drawn on them.
+// walls lies within the tolerance of them (that of the whole room's reach,
+// one float step far out), as the drawing stores a corner drawn that far
+// off: as CLayoutFrame decides. The frame then lays the room out as drawn
+// on them.
 bool TakenToWholeMillimetres(const Room& room) {
   Corners kept;
   double reach = 0.0;
@@ -1031,13 +1066,17 @@ bool TakenToWholeMillimetres(const Room& room) {
     for (const size_t i : CornersOffStraightWalls(xy, GeometryToleranceAt(shapeReach)))
       kept.push_back((*corners)[i]);
   }
-  // Where the floats are coarser than the least tolerance, a corner within
-  // the tolerance (one float step) is taken; otherwise within half of it.
   const double tolerance = GeometryToleranceAt(reach);
-  const double near = tolerance > kGeometryTolerance ? tolerance : tolerance / 2.0;
+  // A coordinate as stored, between the floats nearest to its whole
+  // millimetre less and plus the tolerance.
+  const auto near = [tolerance](double v) {
+    const float stored = static_cast<float>(v);
+    const double whole = std::nearbyint(static_cast<double>(stored));
+    return stored >= static_cast<float>(whole - tolerance) &&
+           stored <= static_cast<float>(whole + tolerance);
+  };
   for (const auto& [x, y] : kept)
-    if (!(std::fabs(x - std::nearbyint(x)) <= near && std::fabs(y - std::nearbyint(y)) <= near))
-      return false;
+    if (!near(x) || !near(y)) return false;
   return true;
 }
 
@@ -1306,6 +1345,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // length the frame and the drawing work out a float's noise apart
       // across a whole millimetre (see WholeStepsApart).
       knifeEdge = knifeEdge || FirstDifference(framed, drawn, true, noise, {}, Ends::Steps).empty();
+      // A cell on a bound of the cut-piece ranges, sorted by the floats its
+      // corners come out in. Moved by up to `noise` each, the corners move
+      // the cell's area by about its perimeter times that: the panel's for
+      // a cell cut from it by walls.
+      const CGridSettings& grid = setup.system.GetSettings();
+      const double areaNoise = 2.0 * (grid.GetModuleWidth() + grid.GetModuleLength()) * noise;
+      knifeEdge = knifeEdge || SameButCellsOnARangeBound(framed, drawn, noise, areaNoise);
       if (!knifeEdge)
         Fail("the frame is seen", d, c,
              {"framed", framed, "drawing", drawn, framedRoom, inDrawing});
@@ -1412,15 +1458,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Fail("the redrawn room differs", d, c,
            {"clean", clean, "redrawn", redrawn, c.clean, c.redrawn});
   }
-  // A room redrawn more than half the tolerance off whole millimetres is
-  // laid out as drawn, and each of its bounds allows it the allowance where
-  // its corners lie in the drawing. A clean room past a bound by less than
-  // that is then taken as on it, as the same room redrawn onto the bound
-  // must be: a redrawing within the tolerance moves a size by up to twice
-  // it, so no allowance can part the two. The redrawn room gives what the
-  // clean room gives with the same allowance; or, where a size of the clean
-  // room lies within that much of the allowance itself, with the allowance
-  // a float step finer or coarser.
+  // A room the frame does not take to whole millimetres (a corner farther
+  // off them than the tolerance where the room lies) is laid out as drawn,
+  // and each of its bounds allows it the allowance where its corners lie in
+  // the drawing. A clean room past a bound by less than that is then taken
+  // as on it, as the same room redrawn onto the bound must be: a redrawing
+  // within the tolerance moves a size by up to twice it, so no allowance
+  // can part the two. The redrawn room gives what the clean room gives
+  // with the same allowance; or, where a size of the clean room lies within
+  // that much of the allowance itself, with the allowance a float step
+  // finer or coarser.
   if (const std::string d = FirstDifference(clean, redrawn, false); asDrawn && !d.empty()) {
     bool sameWithItsAllowance = false;
     if (const double reach = StoredReach(c.redrawn); reach > 0.0) {

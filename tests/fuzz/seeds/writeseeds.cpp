@@ -101,8 +101,9 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // a half hundredth. Then rooms moved by whole millimetres, sides across
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
-// slanted wall, a hall with many hangers, and rooms whose walls cut a
-// cross tee just past the length of a short one.
+// slanted wall, a hall with many hangers, rooms whose walls cut a cross
+// tee just past the length of a short one, rooms drifted the tolerance
+// off whole millimetres, and a triangle with a cell of half a panel.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -550,6 +551,59 @@ void WriteRoomSeeds() {
     in.crossShift = 219;
     Put("room_redrawn", "cross_tee_2_um_past_short_at_307", Encode(in));
   }
+  // A room of whole modules with a column, 6,075 x 5,400 mm on 675 x 675,
+  // drifted and its corners moved by half the tolerance each toward
+  // (-1, -1): every corner 0.0007 mm below and left of whole millimetres,
+  // farther than half the tolerance and within it. Taken onto them, it
+  // hangs 18 hangers as the clean room does; laid out as drawn, 19. Also
+  // under a grid at 30°, its column redrawn alike.
+  {
+    Input in;
+    in.flags = 2;
+    in.w = 5075;
+    in.h = 4400;
+    in.columnX = 1500;
+    in.columnY = 1200;
+    in.columnSide = 400;
+    in.module = 7;
+    const uint16_t down = FromSigned(-1);
+    in.steps = {{static_cast<uint8_t>(Edit::Move) | kDrift, 0, down, down}};
+    for (uint8_t corner = 0; corner < 4; ++corner)
+      in.steps.push_back({static_cast<uint8_t>(Edit::Move), corner, down, down});
+    Put("room_redrawn", "column_room_0_7_um_below_whole_millimetres", Encode(in));
+    in.angleMode = 1;
+    in.steps.push_back({static_cast<uint8_t>(Edit::Move) | kDrift, 0x80, down, down});
+    for (uint8_t corner = 0; corner < 4; ++corner)
+      in.steps.push_back(
+          {static_cast<uint8_t>(Edit::Move), static_cast<uint8_t>(0x80 | corner), down, down});
+    Put("room_redrawn", "column_room_0_7_um_below_whole_millimetres_at_30", Encode(in));
+  }
+  // The triangle (5143, 543), (9155, 7880), (9155, 10495) on 600 x 600: a
+  // cell between its long wall and two grid lines is half a panel exactly,
+  // which its floats make a hair more in its frame and exactly half in the
+  // drawing.
+  {
+    Input in;
+    in.shape = 2;
+    in.w = 9000;
+    in.h = 10000;
+    const uint16_t points[] = {0, 5143, 543, 9155, 7880, 9155, 10495};
+    std::copy(std::begin(points), std::end(points), in.params);
+    Put("room_redrawn", "triangle_with_a_cell_half_a_panel", Encode(in));
+  }
+  // Found by the fuzz program: rooms on 600 x 600 redrawn with corners 0.7
+  // and 0.8 micrometres left of the wall x = 0, within the tolerance. Taken
+  // onto whole millimetres, a cut room 3.8 m square gets six wall angles and
+  // an octagon moved up by 179 mm 185 cells; laid out as drawn, seven and
+  // 201.
+  Put("room_redrawn", "cut_room_0_8_um_off_its_wall",
+      QByteArray::fromHex(
+          "000122008c0e8c311c0627ffffffffffff6e00000000000000000000000000000000311c0627ffffffff"
+          "ffff6e0000000000000000000000000000000020000000b10000006375676c"));
+  Put("room_redrawn", "octagon_0_7_um_off_its_wall_moved_179_mm",
+      QByteArray::fromHex(
+          "00202600ff9869652674616500005ba3076903ff6520b561000000000000000000faff000000000000"
+          "3a000000000000000000000000000000010000b3000002510000000400000000"));
   // A room with a column on 800 x 800 at 30° moved by (-16, -10) m, redrawn
   // with a corner given twice: a cross line ends on an odd eighth of a
   // millimetre, beside a main line's end.
