@@ -217,20 +217,54 @@ void CQuantoraDoc::CreateAutoDimLines(CPolyShape* edited) {
 void CQuantoraDoc::UpdateAutoDimLines(CPolyShape* edited) {
   if (!m_activeGridSystem || !edited) return;
   auto& lines = GetActiveSpace()->GetDimLines();
-  for (const auto& corner : m_activeGridSystem->GetRoofShape().GetPointList()) {
-    CPolyShape::POSITION pos = edited->FindPoint(*corner);
+  using Line = CProjectSpace::DimLineList::POSITION;
+  std::vector<CDPoint> corners;
+  for (const auto& corner : m_activeGridSystem->GetRoofShape().GetPointList())
+    corners.push_back(*corner);
+  // Corner by corner, the automatic lines at it go and, when any went, the
+  // corner's lines are made again. The lines present are looked at once: a
+  // line goes at the first corner it holds, and only the lines made on the
+  // way (at the head of the list) can hold a later corner besides.
+  const auto holds = [](CDimLine& line, const CDPoint& corner) {
+    return line.GetType() == CDimLine::Automatic && line.FindPoint(corner);
+  };
+  std::vector<std::vector<Line>> goAt(corners.size());
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    for (size_t i = 0; i < corners.size(); ++i) {
+      if (holds(**it, corners[i])) {
+        goAt[i].push_back(it);
+        break;
+      }
+    }
+  }
+  std::vector<Line> made;  // in the list's order, at its head
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const CDPoint& corner = corners[i];
+    CPolyShape::POSITION pos = edited->FindPoint(corner);
     if (edited->IsValidPosition(pos)) edited->SetCurrentPoint(pos);
     bool removed = false;
-    for (auto it = lines.begin(); it != lines.end();) {
-      if ((*it)->GetType() == CDimLine::Automatic && (*it)->FindPoint(*corner)) {
-        ForgetDimLine(it->get());
-        it = lines.RemoveAt(it);
-        removed = true;
+    const auto remove = [&](Line it) {
+      ForgetDimLine(it->get());
+      lines.RemoveAt(it);
+      removed = true;
+    };
+    for (auto it = made.begin(); it != made.end();) {
+      if (holds(***it, corner)) {
+        remove(*it);
+        it = made.erase(it);
       } else {
         ++it;
       }
     }
-    if (removed) CreateAutoDimLines(edited);
+    for (const Line it : goAt[i]) remove(it);
+    if (removed) {
+      const size_t before = lines.GetCount();
+      CreateAutoDimLines(edited);
+      std::vector<Line> fresh;
+      auto it = lines.begin();
+      for (size_t n = before; n < lines.GetCount(); ++n, ++it) fresh.push_back(it);
+      made.insert(made.begin(), fresh.begin(), fresh.end());
+    }
   }
 }
 
