@@ -136,15 +136,19 @@ void CQuantoraDoc::DeleteDimLinesAtPoint(const CFPoint& point) {
 void CQuantoraDoc::DeleteDimLinesAtPoints(const CPolyShape* shape) {
   if (!shape) return;
   auto& lines = GetActiveSpace()->GetDimLines();
+  // Every line at any corner goes: one look at the lines present.
+  const auto atACorner = [shape](CDimLine& line) {
+    for (const auto& corner : shape->GetPointList())
+      if (line.FindPoint(*corner)) return true;
+    return false;
+  };
   bool removed = false;
-  for (const auto& corner : shape->GetPointList()) {
-    for (auto it = lines.begin(); it != lines.end();) {
-      if ((*it)->FindPoint(*corner)) {
-        it = lines.RemoveAt(it);
-        removed = true;
-      } else {
-        ++it;
-      }
+  for (auto it = lines.begin(); it != lines.end();) {
+    if (atACorner(**it)) {
+      it = lines.RemoveAt(it);
+      removed = true;
+    } else {
+      ++it;
     }
   }
   if (removed) ForgetDimLine(nullptr);
