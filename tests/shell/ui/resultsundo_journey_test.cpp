@@ -35,6 +35,7 @@
 #include "shell/ui/mainframe.h"
 #include "shell/ui/spawnmdichildwnd.h"
 #include "testprogram.h"
+#include "tests/results/paneloracle.h"
 
 namespace {
 
@@ -89,9 +90,10 @@ void TypeInto(CQuantoraGridCtrl& grid, int label, int column, const std::string&
 // page of a room with a grid laid through the program.
 class ResultsUndoJourney : public MainFrameJourney {
  protected:
-  // A room of 7.2 m x 4.8 m, as Tools > Shape > New leaves it, gets its grid
-  // from Tools > Ceiling Grid > New: Grid & Panels, OK.
-  void DrawRoomAndLayGrid() {
+  // A room of 7.2 m x 4.8 m (or `width` x `depth`), as Tools > Shape > New
+  // leaves it, gets its grid from Tools > Ceiling Grid > New: Grid & Panels,
+  // OK.
+  void DrawRoomAndLayGrid(double width = 7200.0, double depth = 4800.0) {
     // The ceiling systems of the sample products' market.
     CQuantoraApp::Instance().SetDataFileName(SampleDataFile("data_eng.db"));
     CQuantoraApp::Instance().WriteProfileString("DATABASE_OPTIONS", "GRID_SYSTEMS_OFFER", "EURO");
@@ -108,7 +110,7 @@ class ResultsUndoJourney : public MainFrameJourney {
     CQuantoraDoc& doc = window->Document();
     ASSERT_EQ(doc.GetGridSystemCount(), 0);
     auto room = std::make_unique<CGridSystem>();
-    for (auto [x, y] : {std::pair{0.0, 4800.0}, {7200.0, 4800.0}, {7200.0, 0.0}, {0.0, 0.0}})
+    for (auto [x, y] : {std::pair{0.0, depth}, {width, depth}, {width, 0.0}, {0.0, 0.0}})
       room->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
     doc.SetActiveGridSystem(doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(room)));
     doc.GetResults().SetResultsPage(CResults::kPageOverheadProfit);
@@ -361,4 +363,47 @@ TEST_F(ResultsUndoJourney, UndoTakesTypedResultsBackOneByOneAndRedoBringsThemBac
   ASSERT_TRUE(saved.OnOpenDocument(path));
   for (const auto& cell : cells)
     EXPECT_EQ(cell.value(saved.GetSettings().GetCosts()), std::stod(cell.typed)) << cell.typed;
+}
+
+// A room whose border cells are 594 x 600 mm on a 600 x 600 module, 99 % of
+// a panel exactly: the Waste Results page, clicked, counts the cut pieces of
+// each range as the exact areas of the cells give them, and the saved file
+// opens to the same counts.
+TEST_F(ResultsUndoJourney, TheWastePageCountsCutPiecesAsTheirExactAreasGive) {
+  ASSERT_NO_FATAL_FAILURE(DrawRoomAndLayGrid(1788.0, 2340.0));
+  CQuantoraDoc& doc = window->Document();
+  CGridSystem& room = *doc.GetFirstGridSystem();
+  const double width = room.GetPanels().GetWidth();
+  const double length = room.GetPanels().GetLength();
+  ASSERT_EQ(width * length, 360000.0) << "a 600 x 600 module";
+  const paneloracle::Check exact = paneloracle::CheckCells(room.GetCells(), width, length);
+  EXPECT_EQ(exact.difference, "");
+  // Some cells lie on the bound of the full range, none is taken for full.
+  int onTheBound = 0;
+  for (const auto& cell : room.GetCells().GetCells())
+    onTheBound += 100 * paneloracle::Area(*cell) == 99 * paneloracle::Real(width * length) ? 1 : 0;
+  EXPECT_GT(onTheBound, 0);
+
+  QTest::mouseClick(pane->Tabs(), Qt::LeftButton, {}, pane->Tabs()->tabRect(2).center());
+  ASSERT_EQ(pane->GetPage(), CResults::kPageWaste);
+  const auto shownPieces = [](const CResultsGrid& grid, const QString& label) {
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+      if (grid.GetItemText(row, 1).endsWith(label)) return Number(grid.GetItemText(row, 4));
+    return -1.0;
+  };
+  const QString labels[] = {QStringLiteral("( 100%)"), QStringLiteral("(> 50%)"),
+                            QStringLiteral("(< 50%)")};
+  for (int range = 0; range < 3; ++range)
+    EXPECT_EQ(shownPieces(pane->Grid()->Grid(), labels[range]),
+              static_cast<double>(exact.inRange[range]))
+        << labels[range].toStdString();
+
+  const QString path = dir.filePath("on the bound.quantora");
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  CQuantoraDoc opened;
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  ShowMessages(opened.RecalculateAllGridSystems());
+  CGridSystem& reopened = *opened.GetFirstGridSystem();
+  const paneloracle::Check again = paneloracle::CheckCells(reopened.GetCells(), width, length);
+  for (int range = 0; range < 3; ++range) EXPECT_EQ(again.inRange[range], exact.inRange[range]);
 }
