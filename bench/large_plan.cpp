@@ -84,10 +84,33 @@
 //   opening             before 67.2 / 341 (5.08 x), 71.1 / 339 (4.77 x);
 //                       after 57.4 / 240 (4.18 x), 58.9 / 240 (4.07 x)
 //   peak memory         86.7 KiB a room (goal 128)
-// Adding a room and moving a corner still take the undo snapshot of the
-// whole plan into a fresh buffer (its pages touched anew each time), and a
-// corner's move copies every dimension line of its space: in proportion to
-// the plan, but with a larger share of it at 2,000 rooms than at 500.
+// Then an undo snapshot took the memory of the one the full history drops,
+// a corner's move kept the space's dimension lines in two flat arrays
+// instead of a map with a vector a line, and the automatic lines of a
+// room, and the lines at a shape's corners, were found in one look at the
+// lines present instead of one a corner. The fastest of more runs (40/20,
+// 60/30, 4). Three runs, load about 1 on a shared machine:
+//   DXF layers 1 and 4  16.5 -> 29.9 (1.81 x), 17.1 -> 31.2 (1.83 x), a third
+//                       run whose first layer was disturbed 1.45 x
+//   adding a room       4.9 / 27.0 (5.54 x), 5.0 / 22.3 (4.45 x),
+//                       4.9 / 21.7 (4.45 x)
+//   moving a corner     2.5 / 13.9 (5.47 x), 2.6 / 13.1 (4.94 x),
+//                       2.5 / 12.9 (5.05 x)
+//   undo, redo          3.8 to 4.2 x; saving 4.2 to 4.4 x; opening 3.6 to 4.0 x
+//   peak memory         89 to 93 KiB a room
+// Counted in instructions (callgrind), the steps grow in proportion to the
+// plan: moving a corner takes 22.2 M instructions at 500 rooms and 86.4 M
+// at 2,000 (3.90 x), 95 % of them the undo snapshot of the whole document;
+// the DXF layers take 109.5, 133.8, 159.2 and 183.4 M (1.67 x), the
+// closing undo snapshot 21.5 M of the first and 84.2 M of the fourth, the
+// rest of the import 88 and 99 M. A snapshot of the whole document costs in
+// proportion to it, so the fourth layer cannot come within 1.3 times the
+// first while every import ends with one. In processor time, adding a room
+// and moving a corner grow faster than their instructions: at 500 rooms
+// the objects a snapshot reads stay in the processor's caches from one run
+// to the next, at 2,000 they do not. With 512 MB touched before every run
+// at both sizes, so that each starts cold, adding a room came to 4.60 x
+// (6.6 / 30.4 ms) and moving a corner to 4.40 x (4.2 / 18.3 ms).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
