@@ -3,6 +3,7 @@
 // object with its class tag. Reading accepts only objects of class T (or
 // derived) and replaces the list's content.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/archive.h"
@@ -11,7 +12,18 @@
 template <class T, class A>
 void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
   ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
-  for (const auto& item : list) ar.WriteObject(item.get());
+  for (auto it = list.begin(); it != list.end();) {
+    const T* item = it->get();
+    // The next object is fetched into the cache while this one is written:
+    // in a large plan the rooms lie far apart in memory, and each would
+    // otherwise be waited for field by field.
+    if (++it != list.end() && it->get()) {
+      const char* next = reinterpret_cast<const char*>(it->get());
+      for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(next + offset);
+    }
+    ar.WriteObject(item);
+  }
 }
 
 template <class T, class A>

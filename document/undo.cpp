@@ -96,7 +96,9 @@ void CUndo::Store(CCompressedMemFile& snapshot) {
   if (const CCompressedMemFile* last = m_undoList.GetHead())
     snapshot.Data().reserve(last->GetLength() + last->GetLength() / 64 + m_growSize);
   CArchive ar(&snapshot.Data());
+  ar.ReserveStoredObjects(m_lastObjectCount);
   Serialize(ar);
+  m_lastObjectCount = ar.StoredObjectCount();
   // Kept for long: no more than twice its length.
   if (snapshot.Data().capacity() > 2 * snapshot.Data().size() + m_growSize)
     snapshot.Data().squeeze();

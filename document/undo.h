@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 #include "platform/owninglist.h"
@@ -118,6 +119,8 @@ class CUndo {
   int m_growSize;
   int m_levelLimit;
   int m_suspendCount = 0;
+  // Objects in the last snapshot taken: the next one makes room for as many.
+  std::size_t m_lastObjectCount = 0;
 };
 
 // Suspends the snapshots of `undo` for a scope: the steps of one command

@@ -161,35 +161,11 @@ void CArchive::need(qsizetype n) {
 
 // ---- primitives -----------------------------------------------------------------
 
-char* CArchive::grow(qsizetype n) {
+char* CArchive::growSlow(qsizetype n) {
   const qsizetype size = m_out->size();
   if (m_out->capacity() - size < n) m_out->reserve(std::max(size + n, 2 * size + 256));
   m_out->resize(size + n);
   return m_out->data() + size;
-}
-
-void CArchive::WriteBytes(const char* data, qsizetype n) {
-  if (n > 0) std::memcpy(grow(n), data, static_cast<size_t>(n));
-}
-
-void CArchive::WriteByte(uint8_t v) { *grow(1) = static_cast<char>(v); }
-
-void CArchive::WriteWord(uint16_t v) { qToLittleEndian(v, grow(2)); }
-
-void CArchive::WriteDWord(uint32_t v) { qToLittleEndian(v, grow(4)); }
-
-void CArchive::WriteLongLong(int64_t v) { qToLittleEndian(static_cast<uint64_t>(v), grow(8)); }
-
-void CArchive::WriteFloat(float v) {
-  uint32_t u;
-  std::memcpy(&u, &v, 4);
-  WriteDWord(u);
-}
-
-void CArchive::WriteDouble(double v) {
-  uint64_t u;
-  std::memcpy(&u, &v, 8);
-  WriteLongLong(static_cast<int64_t>(u));
 }
 
 uint8_t CArchive::ReadByte() {

@@ -10,8 +10,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -137,17 +139,34 @@ class CArchive {
   qsizetype Position() const { return m_pos; }
   bool AtEnd() const { return BytesLeft() == 0; }
 
+  // Storing: how many objects were written, and room for that many made
+  // beforehand by a caller that knows (a snapshot about as large as the
+  // one before it).
+  std::size_t StoredObjectCount() const { return m_storedObjects.Size(); }
+  void ReserveStoredObjects(std::size_t count) { m_storedObjects.Reserve(count); }
+
   // ---- primitives -------------------------------------------------------
-  void WriteByte(uint8_t v);
-  void WriteWord(uint16_t v);
+  // Inline: a large plan's snapshot writes millions of values.
+  void WriteByte(uint8_t v) { *grow(1) = static_cast<char>(v); }
+  void WriteWord(uint16_t v) { qToLittleEndian(v, grow(2)); }
   void WriteShort(int16_t v) { WriteWord(static_cast<uint16_t>(v)); }
-  void WriteDWord(uint32_t v);
+  void WriteDWord(uint32_t v) { qToLittleEndian(v, grow(4)); }
   void WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
-  void WriteLongLong(int64_t v);
-  void WriteFloat(float v);
-  void WriteDouble(double v);
+  void WriteLongLong(int64_t v) { qToLittleEndian(static_cast<uint64_t>(v), grow(8)); }
+  void WriteFloat(float v) {
+    uint32_t u;
+    std::memcpy(&u, &v, 4);
+    WriteDWord(u);
+  }
+  void WriteDouble(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    WriteLongLong(static_cast<int64_t>(u));
+  }
   void WriteBool(bool v) { WriteInt(v ? 1 : 0); }  // a 4-byte BOOL
-  void WriteBytes(const char* data, qsizetype n);
+  void WriteBytes(const char* data, qsizetype n) {
+    if (n > 0) std::memcpy(grow(n), data, static_cast<size_t>(n));
+  }
 
   uint8_t ReadByte();
   uint16_t ReadWord();
@@ -302,7 +321,18 @@ class CArchive {
   void writeIndexTag(uint32_t index, bool isClass);
   void writeClassTag(const CObject& obj);
   // Room for `n` more bytes at the end of the output, grown by doubling.
-  char* grow(qsizetype n);
+  // The output's size stays exact (callers may read it while the archive
+  // lives): while its block has room the size is moved on in place, as
+  // QByteArray::resize does, without the call.
+  char* grow(qsizetype n) {
+    QByteArray::DataPointer& d = m_out->data_ptr();
+    if (n > d.freeSpaceAtEnd() || d.needsDetach()) return growSlow(n);
+    char* p = d.data() + d.size;
+    d.size += n;
+    p[n] = '\0';
+    return p;
+  }
+  char* growSlow(qsizetype n);
 
   QByteArray* m_out = nullptr;
   QByteArray m_in;

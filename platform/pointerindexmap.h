@@ -63,6 +63,14 @@ class CPointerIndexMap {
 
   std::size_t Size() const { return m_count; }
 
+  // Room for `count` entries at once, where it is known beforehand: one
+  // table of the final size instead of one each time the table doubles.
+  void Reserve(std::size_t count) {
+    std::size_t size = m_slots.empty() ? 64 : m_slots.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size > m_slots.size()) rehash(size);
+  }
+
  private:
   struct Slot {
     const void* key = nullptr;
@@ -77,10 +85,11 @@ class CPointerIndexMap {
   }
   std::size_t next(std::size_t i) const { return (i + 1) & (m_slots.size() - 1); }
 
-  void grow() {
+  void grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
+
+  void rehash(std::size_t size) {
     std::vector<Slot> old;
     old.swap(m_slots);
-    const std::size_t size = old.empty() ? 64 : old.size() * 2;
     m_slots.assign(size, Slot{});
     m_shift = 64;
     for (std::size_t n = size; n > 1; n >>= 1) --m_shift;

@@ -83,7 +83,11 @@ bool CPointEdit::Place(const CFPoint& p) {
 bool CPointEdit::MoveTo(const CFPoint& p) {
   m_refusal.clear();
   CShapeSnapshot before(m_shape);
-  CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines());
+  // A corner's move takes along the lines at the corner and no others.
+  const bool atCorner = m_shape.IsValidPosition(m_pos);
+  const CFPoint corner = atCorner ? CFPoint(m_shape.GetPoint(m_pos)) : CFPoint();
+  CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines(),
+                               atCorner ? &corner : nullptr);
   const bool changed = m_changed;
   if (!Place(p)) {
     // (A refused place rebuilt the corner list.)

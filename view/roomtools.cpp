@@ -123,12 +123,21 @@ void CShapeSnapshot::Restore() {
 
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
   m_lines.reserve(lines.GetCount());
-  for (const auto& line : lines) {
-    const auto first = static_cast<uint32_t>(m_points.size());
-    for (const auto& point : line->GetPointList()) m_points.push_back(*point);
-    m_lines.push_back(
-        {line.get(), line->GetOffset(), first, static_cast<uint32_t>(m_points.size()) - first});
-  }
+  for (const auto& line : lines) Take(*line);
+}
+
+CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner)
+    : m_list(lines) {
+  if (!corner) return;
+  for (const auto& line : lines)
+    if (line->FindPoint(*corner)) Take(*line);
+}
+
+void CDimLineSnapshot::Take(const CDimLine& line) {
+  const auto first = static_cast<uint32_t>(m_points.size());
+  for (const auto& point : line.GetPointList()) m_points.push_back(*point);
+  m_lines.push_back(
+      {&line, line.GetOffset(), first, static_cast<uint32_t>(m_points.size()) - first});
 }
 
 void CDimLineSnapshot::Restore() {

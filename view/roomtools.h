@@ -41,6 +41,10 @@ class CShapeSnapshot {
 class CDimLineSnapshot {
  public:
   explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
+  // Only the lines that hold a point at `corner` (within the 1 mm a line
+  // finds its points in): the lines a move of that corner takes along. No
+  // line when `corner` is null.
+  CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner);
   void Restore();
 
  private:
@@ -53,6 +57,8 @@ class CDimLineSnapshot {
     uint32_t first;
     uint32_t count;
   };
+  void Take(const CDimLine& line);
+
   CProjectSpace::DimLineList& m_list;
   std::vector<Line> m_lines;
   std::vector<CDPoint> m_points;

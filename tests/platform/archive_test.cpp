@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "testsupport.h"
 
 using testsupport::Hex;
@@ -69,6 +71,47 @@ TEST(Archive, PrimitivesAreLittleEndian) {
   EXPECT_EQ(in.ReadFloat(), 1.0f);
   EXPECT_EQ(in.ReadDouble(), 1.0);
   EXPECT_TRUE(in.AtEnd());
+}
+
+// Storing appends to what the bytes held, whatever room they had: none, a
+// block of their own with room to spare or just full, or a block with room
+// shared with a copy, which keeps what it held (its closing zero too). The
+// size is exact at every step.
+TEST(Archive, AppendsToTheBytesItIsGivenAndLeavesTheirCopiesAlone) {
+  const QByteArray head = Hex("aabb");
+  struct Case {
+    const char* name;
+    qsizetype reserve;
+    bool shared;
+  };
+  for (const Case& c : {Case{"empty", 0, false}, Case{"room to spare", 4096, false},
+                        Case{"just full", 2, false}, Case{"shared", 4096, true}}) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes(head.constData(), head.size());
+    if (c.reserve > 0) bytes.reserve(c.reserve);
+    QByteArray copy;
+    if (c.shared) copy = bytes;
+    CArchive ar(&bytes);
+    QByteArray expected = head;
+    for (int i = 1; i <= 3000; ++i) {
+      ar << uint8_t(i) << uint16_t(i) << int32_t(-i) << double(i);
+      const char le[] = {char(uint8_t(i)), char(i & 0xFF), char((i >> 8) & 0xFF)};
+      expected.append(le, 3);
+      const int32_t dword = -i;
+      const double real = i;
+      for (int b = 0; b < 4; ++b) expected.append(char((uint32_t(dword) >> (8 * b)) & 0xFF));
+      uint64_t bits;
+      std::memcpy(&bits, &real, 8);
+      for (int b = 0; b < 8; ++b) expected.append(char((bits >> (8 * b)) & 0xFF));
+      ASSERT_EQ(bytes.size(), expected.size()) << i;
+    }
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.constData()[bytes.size()], '\0');
+    if (c.shared) {
+      EXPECT_EQ(copy, head);
+      EXPECT_EQ(copy.constData()[copy.size()], '\0');
+    }
+  }
 }
 
 TEST(Archive, StringLengthForms) {

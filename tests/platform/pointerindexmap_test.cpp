@@ -15,19 +15,25 @@ const void* Address(std::size_t i) { return reinterpret_cast<const void*>(0x1000
 }  // namespace
 
 // Entries inserted and erased in many orders, with the table growing on the
-// way and runs of entries wrapping past its end, always agree with a plain
-// map: an erased key is gone and every other key keeps its index.
+// way or made large beforehand (also once it holds entries) and runs of
+// entries wrapping past its end, always agree with a plain map: an erased
+// key is gone and every other key keeps its index.
 TEST(PointerIndexMap, AgreesWithAPlainMapThroughInsertsAndErases) {
   struct Case {
     std::size_t keys;
     unsigned seed;
+    std::size_t reserveAt = 0;  // room made after this many inserts
+    std::size_t reserve = 0;    // for this many entries; 0: none
   };
-  for (const Case& c : {Case{10, 1}, Case{47, 2}, Case{48, 3}, Case{300, 4}, Case{5000, 5}}) {
-    SCOPED_TRACE(c.keys);
+  for (const Case& c :
+       {Case{10, 1}, Case{47, 2}, Case{48, 3}, Case{300, 4}, Case{5000, 5}, Case{300, 6, 0, 300},
+        Case{48, 7, 0, 47}, Case{5000, 8, 40, 4000}, Case{300, 9, 200, 10}}) {
+    SCOPED_TRACE(testing::Message() << c.keys << " keys, room for " << c.reserve);
     CPointerIndexMap map;
     std::map<const void*, uint32_t> expected;
     std::mt19937 random(c.seed);
     for (std::size_t i = 0; i < c.keys; ++i) {
+      if (c.reserve && i == c.reserveAt) map.Reserve(c.reserve);
       EXPECT_TRUE(map.Insert(Address(i), static_cast<uint32_t>(i + 1)));
       expected[Address(i)] = static_cast<uint32_t>(i + 1);
     }

@@ -292,6 +292,46 @@ TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {
   EXPECT_EQ(LinePoints(doc), expected);
 }
 
+// A move the layout refuses leaves every dimension line where it was: those
+// of the room, those of another room whose corner lies within the 1 mm a
+// line finds its points in (the move took them along too), and the rest.
+TEST_F(PointEditTest, AMoveTheLayoutRefusesLeavesEveryLineWhereItWas) {
+  viewscene::AddWallDimensions(doc, system);
+  CGridSystem* other = viewscene::AddRoom(doc, 6000.5, 1000, 3000, 3000);
+  viewscene::AddWallDimensions(doc, other);
+  viewscene::LayOut(doc, system);
+  // 10 mm modules: 240,000 cells as drawn, more than the layout takes once
+  // the corner is 3 m higher.
+  system->GetSettings().SetLayout(4, "10 x 10", "Recessa", 0, 1.0f, 1.0f, 5.0f, 5.0f, 0);
+  const auto lines = LinePoints(doc);
+  std::vector<int32_t> offsets;
+  for (const auto& line : doc.GetActiveSpace()->GetDimLines()) offsets.push_back(line->GetOffset());
+
+  CPointEdit& e = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(e.Form().SetXText("0"));
+  ASSERT_TRUE(e.Form().SetYText("3000"));
+  ui.messages.clear();
+  EXPECT_FALSE(e.Apply());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(ui.messages[0].text.contains("cannot be laid out"))
+      << ui.messages[0].text.toStdString();
+  EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
+  EXPECT_EQ(LinePoints(doc), lines);
+  std::vector<int32_t> offsetsAfter;
+  for (const auto& line : doc.GetActiveSpace()->GetDimLines())
+    offsetsAfter.push_back(line->GetOffset());
+  EXPECT_EQ(offsetsAfter, offsets);
+
+  // The same move 1 m up is laid out: the lines at the corner, the other
+  // room's among them, go with it.
+  ASSERT_TRUE(e.Form().SetYText("1000"));
+  EXPECT_TRUE(e.Apply());
+  size_t movedLines = 0;
+  const auto after = LinePoints(doc);
+  for (size_t i = 0; i < lines.size(); ++i) movedLines += after[i] != lines[i];
+  EXPECT_GE(movedLines, 4u);
+}
+
 TEST_F(PointEditTest, ColumnCornerWithTheMouseEndsWithTheColumnSelected) {
   CColumn* column = viewscene::AddColumn(*system, 2000, 1500, 2600, 2100);
   system->GetColumns().SetSelected(column);
