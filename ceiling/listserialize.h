@@ -14,10 +14,11 @@ void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
   ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
   for (auto it = list.begin(); it != list.end();) {
     const T* item = it->get();
-    // The next object is fetched into the cache while this one is written:
-    // in a large plan the rooms lie far apart in memory, and each would
-    // otherwise be waited for field by field.
+    // The next object, and the archive's entry for it, are fetched into the
+    // cache while this one is written: in a large plan the rooms lie far
+    // apart in memory, and each would otherwise be waited for field by field.
     if (++it != list.end() && it->get()) {
+      ar.PrefetchStoredObject(it->get());
       const char* next = reinterpret_cast<const char*>(it->get());
       for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
         __builtin_prefetch(next + offset);

@@ -17,7 +17,6 @@ constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
 constexpr uint16_t kBigObjectTag = 0x7FFF;
 constexpr uint32_t kBigClassTag = 0x80000000u;
-constexpr uint16_t kUnicodeMarker = 0xFFFE;
 constexpr qsizetype kMaxClassNameLength = 64;
 constexpr int kMaxDepth = 2000;
 
@@ -254,7 +253,7 @@ void CArchive::writeStringLength(uint32_t n) {
   }
 }
 
-void CArchive::WriteString(const QString& s) {
+void CArchive::writeLongString(const QString& s) {
   WriteByte(0xFF);
   WriteWord(kUnicodeMarker);
   writeStringLength(static_cast<uint32_t>(s.size()));
@@ -350,10 +349,17 @@ void CArchive::WriteNewObject(const CObject& obj) {
 void CArchive::writeClassTag(const CObject& obj) {
   // A class's name comes from one place in the program: its address finds
   // it, and the text only when another copy of the name is met.
+  // Objects of one class mostly come in a row (the corners of a shape, the
+  // lines of a list): the class of the last one is tried first.
   const char* name = obj.GetClassName();
-  for (const auto& [stored, index] : m_storedClasses) {
-    if (stored == name) {
-      writeIndexTag(index, true);
+  if (name == m_lastClass.first) {
+    writeIndexTag(m_lastClass.second, true);
+    return;
+  }
+  for (const auto& entry : m_storedClasses) {
+    if (entry.first == name) {
+      m_lastClass = entry;
+      writeIndexTag(entry.second, true);
       return;
     }
   }
@@ -361,6 +367,7 @@ void CArchive::writeClassTag(const CObject& obj) {
     if (std::strcmp(stored, name) == 0) {
       const uint32_t found = index;
       m_storedClasses.emplace_back(name, found);
+      m_lastClass = m_storedClasses.back();
       writeIndexTag(found, true);
       return;
     }
@@ -371,6 +378,7 @@ void CArchive::writeClassTag(const CObject& obj) {
   WriteWord(static_cast<uint16_t>(length));
   WriteBytes(name, static_cast<qsizetype>(length));
   m_storedClasses.emplace_back(name, m_mapCount++);
+  m_lastClass = m_storedClasses.back();
 }
 
 CArchive::ObjectRef CArchive::ReadObject(const Accept& accept) {

@@ -144,6 +144,9 @@ class CArchive {
   // one before it).
   std::size_t StoredObjectCount() const { return m_storedObjects.Size(); }
   void ReserveStoredObjects(std::size_t count) { m_storedObjects.Reserve(count); }
+  // Storing: `obj` is to be written soon; where the archive will look it up
+  // is fetched into the cache meanwhile.
+  void PrefetchStoredObject(const CObject* obj) const { m_storedObjects.Prefetch(obj); }
 
   // ---- primitives -------------------------------------------------------
   // Inline: a large plan's snapshot writes millions of values.
@@ -261,7 +264,16 @@ class CArchive {
 
   // ---- strings ----------------------------------------------------------
   // Always the UTF-16 form: 0xFF, marker 0xFFFE, length, UTF-16LE characters.
-  void WriteString(const QString& s);
+  // A string shorter than 255 characters (nearly all) goes in one piece.
+  void WriteString(const QString& s) {
+    const qsizetype n = s.size();
+    if (n >= 0xFF) return writeLongString(s);
+    char* p = grow(4 + 2 * n);
+    p[0] = static_cast<char>(0xFF);
+    qToLittleEndian<uint16_t>(kUnicodeMarker, p + 1);
+    p[3] = static_cast<char>(n);
+    if (n > 0) qToLittleEndian<char16_t>(s.utf16(), n, p + 4);
+  }
   // The 8-bit form (no marker); characters outside Windows-1252 become '?'.
   void WriteAnsiString(const QString& s);
   // Reads either form; the 8-bit form is taken as Windows-1252.
@@ -316,7 +328,9 @@ class CArchive {
   void Forget(uint32_t index);
 
   void need(qsizetype n);
+  static constexpr uint16_t kUnicodeMarker = 0xFFFE;
   void writeStringLength(uint32_t n);
+  void writeLongString(const QString& s);
   uint32_t readStringLength(uint8_t first);
   void writeIndexTag(uint32_t index, bool isClass);
   void writeClassTag(const CObject& obj);
@@ -347,6 +361,7 @@ class CArchive {
   // Storing: the classes written so far, by the name their objects give
   // (the same text, not always at the same address).
   std::vector<std::pair<const char*, uint32_t>> m_storedClasses;
+  std::pair<const char*, uint32_t> m_lastClass{nullptr, 0};  // the last one written
   // Loading: the classes read so far, each with its factory.
   struct LoadedClass {
     std::string name;

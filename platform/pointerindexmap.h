@@ -63,6 +63,12 @@ class CPointerIndexMap {
 
   std::size_t Size() const { return m_count; }
 
+  // Asks for the slot where `key` is looked for first to be brought into the
+  // cache, ahead of a Find or Insert of it.
+  void Prefetch(const void* key) const {
+    if (!m_slots.empty()) __builtin_prefetch(&m_slots[home(key)]);
+  }
+
   // Room for `count` entries at once, where it is known beforehand: one
   // table of the final size instead of one each time the table doubles.
   void Reserve(std::size_t count) {
