@@ -52,9 +52,13 @@ void CPointEdit::Show() {
   if (onShow) onShow();
 }
 
-bool CPointEdit::Place(const CFPoint& p) {
+bool CPointEdit::KeepsEllipse() const {
+  return m_step == kMove && IsColumn() && m_shape.GetKind() == 2;
+}
+
+bool CPointEdit::Place(const CFPoint& p, const std::vector<CDimLine*>* linesAtCorner) {
   CQuantoraDoc& doc = m_c.Document();
-  if (m_step == kMove && IsColumn() && m_shape.GetKind() == 2) {
+  if (KeepsEllipse()) {
     // A rounded column stays an ellipse: the box it began in grows or
     // shrinks on both sides by the way the corner went.
     const CFPoint anchor = m_form.Start();
@@ -74,7 +78,7 @@ bool CPointEdit::Place(const CFPoint& p) {
     m_changed = true;
     return true;
   }
-  if (!CRoomTools::MoveCorner(doc, m_shape, m_pos, p)) return false;
+  if (!CRoomTools::MoveCorner(doc, m_shape, m_pos, p, linesAtCorner)) return false;
   m_pos = m_shape.GetCurrentPoint();
   m_changed = true;
   return true;
@@ -83,13 +87,16 @@ bool CPointEdit::Place(const CFPoint& p) {
 bool CPointEdit::MoveTo(const CFPoint& p) {
   m_refusal.clear();
   CShapeSnapshot before(m_shape);
-  // A corner's move takes along the lines at the corner and no others.
-  const bool atCorner = m_shape.IsValidPosition(m_pos);
+  // A corner's move takes along the lines at the corner and no others:
+  // they are found once, kept as they are and handed to the move. (An
+  // ellipse made anew moves no line, and the corner held before may be gone.)
+  const bool atCorner = !KeepsEllipse() && m_shape.IsValidPosition(m_pos);
   const CFPoint corner = atCorner ? CFPoint(m_shape.GetPoint(m_pos)) : CFPoint();
   CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines(),
                                atCorner ? &corner : nullptr);
+  const std::vector<CDimLine*> linesAtCorner = linesBefore.Lines();
   const bool changed = m_changed;
-  if (!Place(p)) {
+  if (!Place(p, atCorner ? &linesAtCorner : nullptr)) {
     // (A refused place rebuilt the corner list.)
     m_pos = m_shape.GetCurrentPoint();
     return false;

@@ -70,8 +70,9 @@ class CPointEdit {
   // nothing changed when refused: by the outline, the room or the columns,
   // or by the layout of the ceiling system (the refusal is kept).
   bool MoveTo(const CFPoint& p);
-  // MoveTo without the layout's say.
-  bool Place(const CFPoint& p);
+  // MoveTo without the layout's say; the lines at the corner, when found
+  // beforehand, go along.
+  bool Place(const CFPoint& p, const std::vector<CDimLine*>* linesAtCorner);
   // Why the layout would refuse the system as it stands; empty when not.
   QString LayoutRefusal() const;
   // The message of the last refusal: the layout's, else 18455 "The lines
@@ -81,6 +82,9 @@ class CPointEdit {
   void End(bool accepted);
   void Show();
   bool IsColumn() const;
+  // A rounded column being moved stays an ellipse: its corners are made
+  // anew, not moved one by one.
+  bool KeepsEllipse() const;
 
   CEditController& m_c;
   CPolyShape& m_shape;

@@ -133,7 +133,14 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPo
     if (line->FindPoint(*corner)) Take(*line);
 }
 
-void CDimLineSnapshot::Take(const CDimLine& line) {
+std::vector<CDimLine*> CDimLineSnapshot::Lines() const {
+  std::vector<CDimLine*> lines;
+  lines.reserve(m_lines.size());
+  for (const Line& line : m_lines) lines.push_back(line.line);
+  return lines;
+}
+
+void CDimLineSnapshot::Take(CDimLine& line) {
   const auto first = static_cast<uint32_t>(m_points.size());
   for (const auto& point : line.GetPointList()) m_points.push_back(*point);
   m_lines.push_back(
@@ -251,7 +258,8 @@ bool CRoomTools::IsLayoutValid(CQuantoraDoc& doc, const CPolyShape& shape) {
   return ColumnsStandInRoom(*system);
 }
 
-bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, const CFPoint& p) {
+bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, const CFPoint& p,
+                            const std::vector<CDimLine*>* linesAtCorner) {
   if (!shape.IsValidPosition(pos) || !drawinglimit::Holds(p)) return false;
   CShapeSnapshot before(shape);
   const CDPoint old = shape.GetPoint(pos);
@@ -262,7 +270,13 @@ bool CRoomTools::MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, POSITION pos, 
     return false;
   }
   shape.SetCurrentPoint(shape.FindPoint(p));
-  if (shape.GetKind() == 1) doc.MoveDimLinesAtPoint(old, p);
+  if (shape.GetKind() == 1) {
+    if (linesAtCorner) {
+      for (CDimLine* line : *linesAtCorner) line->MoveCornerPoint(old, p);
+    } else {
+      doc.MoveDimLinesAtPoint(old, p);
+    }
+  }
   return true;
 }
 

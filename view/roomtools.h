@@ -46,18 +46,20 @@ class CDimLineSnapshot {
   // line when `corner` is null.
   CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner);
   void Restore();
+  // The lines taken, in the list's order.
+  std::vector<CDimLine*> Lines() const;
 
  private:
   // Every line in the list's order, its points side by side in one array:
   // taking them costs a walk of the list and no allocation a line, as a
   // corner's move in a large plan takes them once or twice.
   struct Line {
-    const CDimLine* line;
+    CDimLine* line;
     int32_t offset;
     uint32_t first;
     uint32_t count;
   };
-  void Take(const CDimLine& line);
+  void Take(CDimLine& line);
 
   CProjectSpace::DimLineList& m_list;
   std::vector<Line> m_lines;
@@ -107,8 +109,11 @@ class CRoomTools {
   // columns; refused, the
   // outline is put back as it was and FALSE returned (the caller tells the
   // user).
+  // A polygon's corner takes along the dimension lines at it: those of
+  // `linesAtCorner` when the caller found them beforehand, else those the
+  // document finds.
   static bool MoveCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
-                         const CFPoint& p);
+                         const CFPoint& p, const std::vector<CDimLine*>* linesAtCorner = nullptr);
   static bool InsertCorner(CQuantoraDoc& doc, CPolyShape& shape, CPolyShape::POSITION pos,
                            const CFPoint& p);
   // Remove with its messages: 18459 "At least the minimum number of points

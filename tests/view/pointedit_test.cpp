@@ -322,14 +322,26 @@ TEST_F(PointEditTest, AMoveTheLayoutRefusesLeavesEveryLineWhereItWas) {
     offsetsAfter.push_back(line->GetOffset());
   EXPECT_EQ(offsetsAfter, offsets);
 
-  // The same move 1 m up is laid out: the lines at the corner, the other
-  // room's among them, go with it.
+  // The same move 1 m up is laid out: every point of a line within 1 mm of
+  // the corner, the other room's among them, goes to the corner's new place,
+  // and no other point moves.
   ASSERT_TRUE(e.Form().SetYText("1000"));
   EXPECT_TRUE(e.Apply());
+  auto expected = lines;
   size_t movedLines = 0;
-  const auto after = LinePoints(doc);
-  for (size_t i = 0; i < lines.size(); ++i) movedLines += after[i] != lines[i];
+  for (auto& line : expected) {
+    bool moved = false;
+    for (auto& [x, y] : line) {
+      if (std::fabs(x - 6000.0) < 1.0 && std::fabs(y - 4000.0) < 1.0) {
+        x = 6000.0f;
+        y = 5000.0f;
+        moved = true;
+      }
+    }
+    movedLines += moved;
+  }
   EXPECT_GE(movedLines, 4u);
+  EXPECT_EQ(LinePoints(doc), expected);
 }
 
 TEST_F(PointEditTest, ColumnCornerWithTheMouseEndsWithTheColumnSelected) {
