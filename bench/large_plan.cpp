@@ -236,7 +236,11 @@ std::unique_ptr<CQuantoraDoc> MakePlan(int rooms) {
     AddWallDimensions(*doc, added->GetRoofShape());
   }
   (void)doc->RecalculateAllGridSystems();
-  doc->CheckPoint();
+  // The history full, as in a plan edited for a while: every step's snapshot
+  // then goes into the memory of the oldest one, in both plans alike (else
+  // the smaller plan, timed more often, reaches that state and the larger
+  // one pays for fresh memory in every run).
+  for (int i = 0; i <= CQuantoraDoc::kUndoLevels; ++i) doc->CheckPoint();
   return doc;
 }
 

@@ -144,6 +144,10 @@ class CArchive {
   // one before it).
   std::size_t StoredObjectCount() const { return m_storedObjects.Size(); }
   void ReserveStoredObjects(std::size_t count) { m_storedObjects.Reserve(count); }
+  // Storing: the table of the objects written trades places with `table`,
+  // so that a caller storing again and again lends the archive the memory
+  // of the last one's (emptied) instead of a new one growing each time.
+  void SwapStoredObjects(CPointerIndexMap& table) noexcept { m_storedObjects.Swap(table); }
   // Storing: `obj` is to be written soon; where the archive will look it up
   // is fetched into the cache meanwhile.
   void PrefetchStoredObject(const CObject* obj) const { m_storedObjects.Prefetch(obj); }

@@ -5,8 +5,10 @@
 // Open addressing with linear probing; erasing shifts the entries after it
 // back, so no slot is ever left marked as deleted.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CPointerIndexMap {
@@ -62,6 +64,18 @@ class CPointerIndexMap {
   }
 
   std::size_t Size() const { return m_count; }
+
+  // Empties the table and keeps its memory for the entries to come.
+  void Clear() {
+    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_count = 0;
+  }
+
+  void Swap(CPointerIndexMap& other) noexcept {
+    m_slots.swap(other.m_slots);
+    std::swap(m_count, other.m_count);
+    std::swap(m_shift, other.m_shift);
+  }
 
   // Asks for the slot where `key` is looked for first to be brought into the
   // cache, ahead of a Find or Insert of it.
