@@ -122,7 +122,9 @@ void CShapeSnapshot::Restore() {
 }
 
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(lines) {
+  // Most lines measure between two points.
   m_lines.reserve(lines.GetCount());
+  m_points.reserve(2 * lines.GetCount());
   for (const auto& line : lines) Take(*line);
 }
 
