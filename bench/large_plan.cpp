@@ -111,6 +111,39 @@
 // to the next, at 2,000 they do not. With 512 MB touched before every run
 // at both sizes, so that each starts cold, adding a room came to 4.60 x
 // (6.6 / 30.4 ms) and moving a corner to 4.40 x (4.2 / 18.3 ms).
+//
+// Then the archive wrote a value without a call of its own (while the
+// output's block has room its size is moved on in place), a short string in
+// one piece, and tried the class of the last object first; a snapshot
+// borrowed the last one's object table, emptied and as large as it needed;
+// a list's next object and its table entry were fetched into the cache
+// while one was written; a corner's move found the lines at the corner once
+// and kept only those. The same bytes in every file and snapshot. The
+// plans now start with a full history, so that both time their steps with
+// the snapshot written into the memory the history drops (the 2,000-room
+// plan, timed 20 times, never reached that state before and paid for fresh
+// pages in every run). In instructions (callgrind):
+//   DXF layers 1 to 4   96.9, 106.6, 118.1, 126.0 M (1.30 x; before 109.5,
+//                       133.8, 159.2, 183.4 M, 1.67 x)
+//   moving a corner     7.7 / 28.4 M (3.68 x; before 22.2 / 86.4 M, 3.90 x)
+//   adding a room       13.6 / 52.7 M (3.87 x); two whole-document snapshots
+// Three runs on the quiet machine (processor ms of the fastest run):
+//   DXF layers 1 and 4  15.8 -> 24.2 (1.53 x), 15.5 -> 23.8 (1.53 x),
+//                       15.1 -> 21.8 (1.44 x)
+//   adding a room       1.62 / 9.4 (5.82 x), 1.59 / 9.2 (5.75 x),
+//                       1.57 / 8.4 (5.32 x)
+//   moving a corner     0.90 / 5.2 (5.83 x), 0.91 / 5.0 (5.49 x),
+//                       0.88 / 5.2 (5.97 x)
+//   undo, redo          3.9 to 4.4 x; saving 4.1 to 4.7 x; opening 4.0 to 4.2 x
+//   peak memory         90 to 91 KiB a room
+// Every step is faster at both sizes (a corner's move at 2,000 rooms 5 ms,
+// was 13; adding a room 9 ms, was 22), but the ratios in processor time
+// grew: the work of a snapshot now costs less than the waits for its data,
+// and those grow faster than the plan on this machine, where the smaller
+// plan's data stay near the processor from run to run and the larger one's
+// do not. The fourth layer's import comes within 1.3 times the first in
+// instructions, not in time: its snapshot reads 1,500 rooms made long
+// before, the first layer's only the 500 just made.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

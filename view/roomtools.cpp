@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "ceiling/column.h"
 #include "ceiling/framedroom.h"
@@ -10,6 +9,7 @@
 #include "document/dimline.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
+#include "platform/pointerindexmap.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
@@ -150,15 +150,16 @@ void CDimLineSnapshot::Take(CDimLine& line) {
 }
 
 void CDimLineSnapshot::Restore() {
-  // Lines are found by address; only lines still in the list come back (one
-  // may have been deleted meanwhile).
-  std::unordered_map<const CDimLine*, const Line*> kept;
-  kept.reserve(m_lines.size());
-  for (const Line& line : m_lines) kept.emplace(line.line, &line);
+  // Lines are found by address, in one flat table made at once; only lines
+  // still in the list come back (one may have been deleted meanwhile).
+  CPointerIndexMap kept;  // a line's place among those taken, plus one
+  kept.Reserve(m_lines.size());
+  for (size_t i = 0; i < m_lines.size(); ++i)
+    kept.Insert(m_lines[i].line, static_cast<uint32_t>(i + 1));
   for (const auto& current : m_list) {
-    const auto found = kept.find(current.get());
-    if (found == kept.end()) continue;
-    const Line& was = *found->second;
+    const uint32_t found = kept.Find(current.get());
+    if (found == 0) continue;
+    const Line& was = m_lines[found - 1];
     const CDPoint* wasPoints = m_points.data() + was.first;
     auto& points = current->GetPointList();
     if (static_cast<size_t>(points.GetCount()) != was.count) continue;
