@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -76,6 +77,12 @@ struct SheetFixture : ::testing::Test {
   LogPage* a = new LogPage("A", &log);
   LogPage* b = new LogPage("B", &log);
   LogPage* c = new LogPage("C", &log);
+  // A page the test left out of the sheet, or took back, is nobody's.
+  const QPointer<LogPage> pages[3] = {a, b, c};
+  ~SheetFixture() override {
+    for (const QPointer<LogPage>& page : pages)
+      if (page && !page->parent()) delete page.data();
+  }
 
   void AddAll() {
     sheet.AddPage(a);
