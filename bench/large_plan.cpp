@@ -128,16 +128,16 @@
 //   moving a corner     7.7 / 28.4 M (3.68 x; before 22.2 / 86.4 M, 3.90 x)
 //   adding a room       13.6 / 52.7 M (3.87 x); two whole-document snapshots
 // Three runs on the quiet machine (processor ms of the fastest run):
-//   DXF layers 1 and 4  15.8 -> 24.2 (1.53 x), 15.5 -> 23.8 (1.53 x),
-//                       15.1 -> 21.8 (1.44 x)
-//   adding a room       1.62 / 9.4 (5.82 x), 1.59 / 9.2 (5.75 x),
-//                       1.57 / 8.4 (5.32 x)
-//   moving a corner     0.90 / 5.2 (5.83 x), 0.91 / 5.0 (5.49 x),
-//                       0.88 / 5.2 (5.97 x)
-//   undo, redo          3.9 to 4.4 x; saving 4.1 to 4.7 x; opening 4.0 to 4.2 x
-//   peak memory         90 to 91 KiB a room
-// Every step is faster at both sizes (a corner's move at 2,000 rooms 5 ms,
-// was 13; adding a room 9 ms, was 22), but the ratios in processor time
+//   DXF layers 1 and 4  14.5 -> 22.9 (1.59 x), 14.7 -> 20.9 (1.42 x),
+//                       14.6 -> 20.8 (1.43 x)
+//   adding a room       1.46 / 7.4 (5.10 x), 1.42 / 7.3 (5.16 x),
+//                       1.48 / 7.2 (4.87 x)
+//   moving a corner     0.83 / 4.8 (5.75 x), 0.85 / 4.7 (5.57 x),
+//                       0.86 / 4.7 (5.44 x)
+//   undo, redo          4.0 to 4.2 x; saving 4.3 to 4.5 x; opening 3.8 to 4.1 x
+//   peak memory         90 to 93 KiB a room
+// Every step is faster at both sizes (a corner's move at 2,000 rooms 4.7
+// ms, was 13; adding a room 7.3 ms, was 22), but the ratios in processor time
 // grew: the work of a snapshot now costs less than the waits for its data,
 // and those grow faster than the plan on this machine, where the smaller
 // plan's data stay near the processor from run to run and the larger one's
