@@ -139,10 +139,8 @@ class CArchive {
   qsizetype Position() const { return m_pos; }
   bool AtEnd() const { return BytesLeft() == 0; }
 
-  // Storing: how many objects were written, and room for that many made
-  // beforehand by a caller that knows (a snapshot about as large as the
-  // one before it).
-  std::size_t StoredObjectCount() const { return m_storedObjects.Size(); }
+  // Storing: room for `count` objects made beforehand by a caller that
+  // knows (a snapshot about as large as the one before it).
   void ReserveStoredObjects(std::size_t count) { m_storedObjects.Reserve(count); }
   // Storing: the table of the objects written trades places with `table`,
   // so that a caller storing again and again lends the archive the memory
