@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CCells)
 

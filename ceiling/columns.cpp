@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/tolerance.h"
 #include "geometry/transfer.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
 #include "platform/localnumbers.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ceiling/combolist.h"
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "core/sizeranges.h"

@@ -5,6 +5,7 @@
 
 #include "ceiling/light.h"
 #include "ceiling/panels.h"
+#include "platform/listserialize.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CService)
 
@@ -88,8 +89,7 @@ bool CService::RemoveElementLike(const CObject& like) {
 void CService::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_panelFlag << m_type << m_useCount;
-    ar.WriteCount(static_cast<uint32_t>(m_elements.GetCount()));
-    for (const auto& e : m_elements) ar.WriteObject(e.get());
+    WriteObjectList(ar, m_elements);
     return;
   }
   m_panelFlag = ar.ReadByte() > 0 ? 1 : 0;

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "ceiling/light.h"
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "ceiling/panels.h"
 #include "platform/usermessages.h"
 

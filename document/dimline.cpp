@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "geometry/geomfunctions.h"
+#include "platform/listserialize.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/units.h"
@@ -56,8 +57,7 @@ void CDimLine::Serialize(CArchive& ar) {
     ar << m_kind;
     ar.WriteString(m_text);
     ar << m_sideLineStyle;
-    ar.WriteCount(static_cast<uint32_t>(m_points.GetCount()));
-    for (const auto& point : m_points) ar.WriteObject(point.get());
+    WriteObjectList(ar, m_points);
     return;
   }
 

@@ -1,7 +1,7 @@
 #include "document/projectfile.h"
 
 #include "ceiling/accessories.h"
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/archive.h"

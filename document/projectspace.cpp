@@ -5,7 +5,7 @@
 
 #include "ceiling/gridlayout.h"
 #include "ceiling/layoutframe.h"
-#include "ceiling/listserialize.h"
+#include "platform/listserialize.h"
 #include "core/quantoraapp.h"
 #include "document/legend.h"
 

@@ -95,15 +95,10 @@ void CUndo::Store(CCompressedMemFile& snapshot) {
   // (and a little more) saves growing the buffer step by step.
   if (const CCompressedMemFile* last = m_undoList.GetHead())
     snapshot.Data().reserve(last->GetLength() + last->GetLength() / 64 + m_growSize);
-  CArchive ar(&snapshot.Data());
-  // The object table of the last snapshot, emptied, made as large as the
-  // last snapshot needed: no table grows or is made anew each time.
-  ar.SwapStoredObjects(m_objectTable);
-  ar.ReserveStoredObjects(m_lastObjectCount);
-  Serialize(ar);
-  ar.SwapStoredObjects(m_objectTable);
-  m_lastObjectCount = m_objectTable.Size();
-  m_objectTable.Clear();
+  {
+    CArchive ar(&snapshot.Data());
+    Serialize(ar);
+  }
   // Kept for long: no more than twice its length.
   if (snapshot.Data().capacity() > 2 * snapshot.Data().size() + m_growSize)
     snapshot.Data().squeeze();

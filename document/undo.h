@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "platform/owninglist.h"
-#include "platform/pointerindexmap.h"
 #include "platform/usermessages.h"
 
 class CArchive;
@@ -120,10 +119,6 @@ class CUndo {
   int m_growSize;
   int m_levelLimit;
   int m_suspendCount = 0;
-  // Objects in the last snapshot taken: the next one makes room for as many,
-  // in the table the last one used.
-  std::size_t m_lastObjectCount = 0;
-  CPointerIndexMap m_objectTable;
 };
 
 // Suspends the snapshots of `undo` for a scope: the steps of one command

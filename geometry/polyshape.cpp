@@ -12,6 +12,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/transfer.h"
 #include "geometry/wallpairs.h"
+#include "platform/listserialize.h"
 #include "platform/stringtable.h"
 #include "platform/usermessages.h"
 
@@ -604,8 +605,7 @@ void CPolyShape::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << static_cast<uint8_t>(m_windingFlag & 0xFF);
     ar << m_kind;
-    ar.WriteCount(static_cast<uint32_t>(m_points.GetCount()));
-    for (const auto& corner : m_points) ar.WriteObject(corner.get());
+    WriteObjectList(ar, m_points);
     return;
   }
   const uint16_t version = ar.GetFileVersion();

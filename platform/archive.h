@@ -139,17 +139,6 @@ class CArchive {
   qsizetype Position() const { return m_pos; }
   bool AtEnd() const { return BytesLeft() == 0; }
 
-  // Storing: room for `count` objects made beforehand by a caller that
-  // knows (a snapshot about as large as the one before it).
-  void ReserveStoredObjects(std::size_t count) { m_storedObjects.Reserve(count); }
-  // Storing: the table of the objects written trades places with `table`,
-  // so that a caller storing again and again lends the archive the memory
-  // of the last one's (emptied) instead of a new one growing each time.
-  void SwapStoredObjects(CPointerIndexMap& table) noexcept { m_storedObjects.Swap(table); }
-  // Storing: `obj` is to be written soon; where the archive will look it up
-  // is fetched into the cache meanwhile.
-  void PrefetchStoredObject(const CObject* obj) const { m_storedObjects.Prefetch(obj); }
-
   // ---- primitives -------------------------------------------------------
   // Inline: a large plan's snapshot writes millions of values.
   void WriteByte(uint8_t v) { *grow(1) = static_cast<char>(v); }

@@ -65,24 +65,6 @@ class CPointerIndexMap {
 
   std::size_t Size() const { return m_count; }
 
-  // Empties the table and keeps its memory for the entries to come.
-  void Clear() {
-    std::fill(m_slots.begin(), m_slots.end(), Slot{});
-    m_count = 0;
-  }
-
-  void Swap(CPointerIndexMap& other) noexcept {
-    m_slots.swap(other.m_slots);
-    std::swap(m_count, other.m_count);
-    std::swap(m_shift, other.m_shift);
-  }
-
-  // Asks for the slot where `key` is looked for first to be brought into the
-  // cache, ahead of a Find or Insert of it.
-  void Prefetch(const void* key) const {
-    if (!m_slots.empty()) __builtin_prefetch(&m_slots[home(key)]);
-  }
-
   // Room for `count` entries at once, where it is known beforehand: one
   // table of the final size instead of one each time the table doubles.
   void Reserve(std::size_t count) {

@@ -62,28 +62,3 @@ TEST(PointerIndexMap, AgreesWithAPlainMapThroughInsertsAndErases) {
     EXPECT_EQ(map.Find(Address(c.keys + 7)), 0u);
   }
 }
-
-// A table emptied for another use finds none of its old keys and takes new
-// ones as a new table does; a table handed over by a swap keeps its entries
-// and leaves the other side's in their place.
-TEST(PointerIndexMap, ClearedOrSwappedTablesKeepOnlyTheirOwnEntries) {
-  CPointerIndexMap first;
-  CPointerIndexMap second;
-  for (std::size_t i = 0; i < 500; ++i) first.Insert(Address(i), static_cast<uint32_t>(i + 1));
-  second.Insert(Address(9000), 7);
-  first.Swap(second);
-  EXPECT_EQ(first.Size(), 1u);
-  EXPECT_EQ(first.Find(Address(9000)), 7u);
-  EXPECT_EQ(first.Find(Address(3)), 0u);
-  ASSERT_EQ(second.Size(), 500u);
-  for (std::size_t i = 0; i < 500; ++i) EXPECT_EQ(second.Find(Address(i)), i + 1) << i;
-
-  second.Clear();
-  EXPECT_EQ(second.Size(), 0u);
-  for (std::size_t i = 0; i < 500; ++i) EXPECT_EQ(second.Find(Address(i)), 0u) << i;
-  for (std::size_t i = 250; i < 1500; ++i)
-    EXPECT_TRUE(second.Insert(Address(i), static_cast<uint32_t>(2 * i))) << i;
-  EXPECT_EQ(second.Size(), 1250u);
-  for (std::size_t i = 0; i < 1500; ++i)
-    EXPECT_EQ(second.Find(Address(i)), i < 250 ? 0u : 2 * i) << i;
-}

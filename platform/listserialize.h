@@ -12,16 +12,18 @@
 template <class T, class A>
 void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
   ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
-  // While one object is written, the next one (all of it) and the archive's
-  // entry for it are fetched into the cache, the one after that begun, and
-  // the list's own links read ahead: in a large plan the rooms lie far apart
-  // in memory, and each would otherwise be waited for field by field.
+  // Each object is the list's own: a reader takes only new objects from a
+  // list (a repeated one is damage), so each is written whole, as a new
+  // object, and the archive keeps no entry to find it by again.
+  // While one object is written, the next one (all of it) is fetched into
+  // the cache, the one after that begun, and the list's own links read
+  // ahead: in a large plan the rooms lie far apart in memory, and each would
+  // otherwise be waited for field by field.
   auto ahead = list.begin();
   for (int n = 0; n < 2 && ahead != list.end(); ++n) ++ahead;
   for (auto it = list.begin(); it != list.end();) {
     const T* item = it->get();
     if (++it != list.end() && it->get()) {
-      ar.PrefetchStoredObject(it->get());
       const char* next = reinterpret_cast<const char*>(it->get());
       for (std::size_t offset = 0; offset < sizeof(T); offset += 64)
         __builtin_prefetch(next + offset);
@@ -30,7 +32,10 @@ void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
       if (ahead->get()) __builtin_prefetch(ahead->get());
       if (++ahead != list.end()) __builtin_prefetch(&*ahead);
     }
-    ar.WriteObject(item);
+    if (item)
+      ar.WriteNewObject(*item);
+    else
+      ar.WriteObject(nullptr);
   }
 }
 
