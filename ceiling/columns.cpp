@@ -7,10 +7,10 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/listserialize.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/tolerance.h"
 #include "geometry/transfer.h"
+#include "platform/listserialize.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CColumns)
 

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/listserialize.h"
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
+#include "platform/listserialize.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/stringtable.h"

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "ceiling/combolist.h"
-#include "platform/listserialize.h"
 #include "core/costranges.h"
 #include "core/quantoraapp.h"
 #include "core/sizeranges.h"
@@ -14,6 +13,7 @@
 #include "geometry/rounding.h"
 #include "geometry/stringhelpers.h"
 #include "platform/database.h"
+#include "platform/listserialize.h"
 #include "platform/stringtable.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CGridSystem)

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "ceiling/light.h"
-#include "platform/listserialize.h"
 #include "ceiling/panels.h"
+#include "platform/listserialize.h"
 #include "platform/usermessages.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CServices)

@@ -1,10 +1,10 @@
 #include "document/projectfile.h"
 
 #include "ceiling/accessories.h"
-#include "platform/listserialize.h"
 #include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/archive.h"
+#include "platform/listserialize.h"
 #include "platform/stringtable.h"
 #include "platform/usermessages.h"
 

@@ -5,9 +5,9 @@
 
 #include "ceiling/gridlayout.h"
 #include "ceiling/layoutframe.h"
-#include "platform/listserialize.h"
 #include "core/quantoraapp.h"
 #include "document/legend.h"
+#include "platform/listserialize.h"
 
 QUANTORA_IMPLEMENT_SERIAL(CProjectSpace)
 
