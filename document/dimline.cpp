@@ -50,6 +50,8 @@ CDimLine::CDimLine(const CDPoint& a, const CDPoint& b, const CDPoint& c, const C
   m_sideLineStyle = DashedSideLines;
 }
 
+std::atomic<uint64_t> CDimLine::s_nextSerial{0};
+
 void CDimLine::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_angle << m_offset;

@@ -11,6 +11,7 @@
 // lives with the view (view/dimlinedrawing.h).
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 
 #include "geometry/dpoint.h"
@@ -52,6 +53,10 @@ class CDimLine : public CObject {
   void GetEndPoints(CFPoint& first, CFPoint& second) const;
   PointList& GetPointList() { return m_points; }
   const PointList& GetPointList() const { return m_points; }
+  // Lines are numbered as they are made: a line numbered below what
+  // NextSerial() gave at some moment existed at that moment.
+  uint64_t GetSerial() const { return m_serial; }
+  static uint64_t NextSerial() { return s_nextSerial.load(std::memory_order_relaxed); }
 
   // ---- geometry -----------------------------------------------------------
   // Direction of the length text in tenths of a degree, from `from` to `to`
@@ -103,4 +108,6 @@ class CDimLine : public CObject {
   CFPoint m_second;
   QString m_text;
   uint8_t m_sideLineStyle = DashedSideLines;
+  static std::atomic<uint64_t> s_nextSerial;
+  const uint64_t m_serial = s_nextSerial.fetch_add(1, std::memory_order_relaxed);
 };

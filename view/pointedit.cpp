@@ -23,7 +23,8 @@ CPointEdit::CPointEdit(CEditController& c, CPolyShape& shape, bool insert, int u
     : m_c(c),
       m_shape(shape),
       m_before(shape),
-      m_linesBefore(c.Document().GetActiveSpace()->GetDimLines()),
+      m_linesBefore(c.Document().GetActiveSpace()->GetDimLines(), nullptr),
+      m_linesMadeBefore(CDimLine::NextSerial()),
       m_original(shape),
       m_step(insert ? kInsertPending : kMove),
       m_pos(shape.GetCurrentPoint()),
@@ -95,6 +96,9 @@ bool CPointEdit::MoveTo(const CFPoint& p) {
   CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines(),
                                atCorner ? &corner : nullptr);
   const std::vector<CDimLine*> linesAtCorner = linesBefore.Lines();
+  // Only these lines move; what each was when the edit began is kept for a
+  // cancel (a line made since is not the edit's to put back).
+  m_linesBefore.Keep(linesBefore, m_linesMadeBefore);
   const bool changed = m_changed;
   if (!Place(p, atCorner ? &linesAtCorner : nullptr)) {
     // (A refused place rebuilt the corner list.)

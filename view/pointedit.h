@@ -89,7 +89,10 @@ class CPointEdit {
   CEditController& m_c;
   CPolyShape& m_shape;
   CShapeSnapshot m_before;
+  // The lines the edit's moves took along, as they were before it; those
+  // made before it began.
   CDimLineSnapshot m_linesBefore;
+  uint64_t m_linesMadeBefore;
   // The outline when the edit began: the lines at its corners are found
   // through it.
   CPolyShape m_original;

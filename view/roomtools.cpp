@@ -9,7 +9,6 @@
 #include "document/dimline.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
-#include "platform/pointerindexmap.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
@@ -140,6 +139,19 @@ std::vector<CDimLine*> CDimLineSnapshot::Lines() const {
   lines.reserve(m_lines.size());
   for (const Line& line : m_lines) lines.push_back(line.line);
   return lines;
+}
+
+void CDimLineSnapshot::Keep(const CDimLineSnapshot& other, uint64_t madeBefore) {
+  // (Lines taken at once are looked up too, the first time.)
+  if (m_kept.Size() != m_lines.size())
+    for (const Line& line : m_lines) m_kept.Insert(line.line, 1);
+  for (const Line& line : other.m_lines) {
+    if (line.line->GetSerial() >= madeBefore || !m_kept.Insert(line.line, 1)) continue;
+    const auto first = static_cast<uint32_t>(m_points.size());
+    m_points.insert(m_points.end(), other.m_points.begin() + line.first,
+                    other.m_points.begin() + line.first + line.count);
+    m_lines.push_back({line.line, line.offset, first, line.count});
+  }
 }
 
 void CDimLineSnapshot::Take(CDimLine& line) {

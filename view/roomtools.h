@@ -12,6 +12,7 @@
 #include "document/projectspace.h"
 #include "geometry/fpoint.h"
 #include "geometry/polyshape.h"
+#include "platform/pointerindexmap.h"
 #include "view/editstate.h"
 
 class CColumn;
@@ -48,6 +49,10 @@ class CDimLineSnapshot {
   void Restore();
   // The lines taken, in the list's order.
   std::vector<CDimLine*> Lines() const;
+  // Adds the lines of `other` that this one has not taken yet, as `other`
+  // took them: what a line was before the first of several moves. Only
+  // lines made before `madeBefore` (what CDimLine::NextSerial() gave).
+  void Keep(const CDimLineSnapshot& other, uint64_t madeBefore);
 
  private:
   // Every line in the list's order, its points side by side in one array:
@@ -64,6 +69,7 @@ class CDimLineSnapshot {
   CProjectSpace::DimLineList& m_list;
   std::vector<Line> m_lines;
   std::vector<CDPoint> m_points;
+  CPointerIndexMap m_kept;  // the lines kept, when kept one by one
 };
 
 class CRoomTools {

@@ -290,6 +290,24 @@ TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {
   expected.erase(expected.begin() + gone);
   f.Cancel();
   EXPECT_EQ(LinePoints(doc), expected);
+
+  // A line drawn at the corner while the dialog is open goes along with the
+  // moves after it, and Cancel leaves it where they took it: it was not
+  // there when the edit began. The others come back from where the first
+  // move found them.
+  CPointEdit& g = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(g.Form().SetXText("500"));
+  ASSERT_TRUE(g.Apply());
+  const CDPoint corner(6500, 4000), far(6500, 9000);
+  list.AddHead(std::make_unique<CDimLine>(corner, far, corner, far, 2000, CDimLine::Aligned));
+  g.UseMouse(true);
+  c.Move(CFPoint(7000, 3500));
+  c.Move(CFPoint(7500, 4500));
+  ASSERT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {7500, 4500}}));
+  g.Cancel();
+  auto drawn = expected;
+  drawn.insert(drawn.begin(), {{7500, 4500}, {6500, 9000}});
+  EXPECT_EQ(LinePoints(doc), drawn);
 }
 
 // A move the layout refuses leaves every dimension line where it was: those
