@@ -36,6 +36,10 @@ int32_t TruncToInt32(double v) {
 
 CDimLine::CDimLine() = default;
 
+CDimLine::~CDimLine() {
+  if (m_kind == Automatic) s_automatic.fetch_sub(1, std::memory_order_relaxed);
+}
+
 CDimLine::CDimLine(const CDPoint& a, const CDPoint& b, const CDPoint& c, const CDPoint& d,
                    int offsetTimesTen, uint16_t kind)
     : m_offset(offsetTimesTen / 10), m_kind(kind) {
@@ -48,9 +52,11 @@ CDimLine::CDimLine(const CDPoint& a, const CDPoint& b, const CDPoint& c, const C
   m_first = a;
   m_second = b;
   m_sideLineStyle = DashedSideLines;
+  if (m_kind == Automatic) s_automatic.fetch_add(1, std::memory_order_relaxed);
 }
 
 std::atomic<uint64_t> CDimLine::s_nextSerial{0};
+std::atomic<int64_t> CDimLine::s_automatic{0};
 
 void CDimLine::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
@@ -105,7 +111,9 @@ void CDimLine::Serialize(CArchive& ar) {
   m_offset = offset;
   m_first = first;
   m_second = second;
+  if (m_kind == Automatic) s_automatic.fetch_sub(1, std::memory_order_relaxed);
   m_kind = kind;
+  if (m_kind == Automatic) s_automatic.fetch_add(1, std::memory_order_relaxed);
   m_text = text;
   m_sideLineStyle = style;
   m_points = std::move(points);

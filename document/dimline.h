@@ -40,7 +40,7 @@ class CDimLine : public CObject {
            int offsetTimesTen, uint16_t kind);
   CDimLine(const CDimLine&) = delete;
   CDimLine& operator=(const CDimLine&) = delete;
-  ~CDimLine() override = default;
+  ~CDimLine() override;
 
   // ---- access -------------------------------------------------------------
   uint16_t GetType() const { return m_kind; }
@@ -57,6 +57,9 @@ class CDimLine : public CObject {
   // NextSerial() gave at some moment existed at that moment.
   uint64_t GetSerial() const { return m_serial; }
   static uint64_t NextSerial() { return s_nextSerial.load(std::memory_order_relaxed); }
+  // Whether an automatic line exists at all, in any list of any project:
+  // when none does, no walk of the lines can find one.
+  static bool AnyAutomatic() { return s_automatic.load(std::memory_order_relaxed) > 0; }
 
   // ---- geometry -----------------------------------------------------------
   // Direction of the length text in tenths of a degree, from `from` to `to`
@@ -109,5 +112,6 @@ class CDimLine : public CObject {
   QString m_text;
   uint8_t m_sideLineStyle = DashedSideLines;
   static std::atomic<uint64_t> s_nextSerial;
+  static std::atomic<int64_t> s_automatic;  // automatic lines alive
   const uint64_t m_serial = s_nextSerial.fetch_add(1, std::memory_order_relaxed);
 };

@@ -233,7 +233,8 @@ void CQuantoraDoc::UpdateAutoDimLines(CPolyShape* edited) {
     return line.GetType() == CDimLine::Automatic && line.FindPoint(corner);
   };
   std::vector<std::vector<Line>> goAt(corners.size());
-  for (auto it = lines.begin(); it != lines.end(); ++it) {
+  // (A plan without automatic lines, the most, is not walked at all.)
+  for (auto it = lines.begin(); CDimLine::AnyAutomatic() && it != lines.end(); ++it) {
     for (size_t i = 0; i < corners.size(); ++i) {
       if (holds(**it, corners[i])) {
         goAt[i].push_back(it);

@@ -224,3 +224,28 @@ TEST_F(DimLineRecord, BrokenRecordsRaiseAndLeaveTheLineAsItWas) {
     EXPECT_EQ(Store(line), before);
   }
 }
+
+// Whether any automatic line exists follows every line made, read or
+// destroyed: a walk of the lines is skipped only when none does.
+TEST_F(DimLineRecord, AnyAutomaticFollowsTheLinesMadeReadAndDestroyed) {
+  ASSERT_FALSE(CDimLine::AnyAutomatic());
+  const CDPoint a(0, 0), b(1000, 0);
+  {
+    CDimLine made(a, b, a, b, 2000, CDimLine::Automatic);
+    EXPECT_TRUE(CDimLine::AnyAutomatic());
+    CDimLine read;
+    Load(read, Store(made));
+    CDimLine aligned(a, b, a, b, 2000, CDimLine::Aligned);
+    Load(made, Store(aligned));  // the one made now aligned: the read one is left
+    EXPECT_EQ(made.GetType(), CDimLine::Aligned);
+    EXPECT_EQ(read.GetType(), CDimLine::Automatic);
+    EXPECT_TRUE(CDimLine::AnyAutomatic());
+    Load(read, Store(aligned));
+    EXPECT_FALSE(CDimLine::AnyAutomatic());
+    Load(read, Store(read));  // read over with what it holds
+    EXPECT_FALSE(CDimLine::AnyAutomatic());
+    CDimLine automatic(a, b, a, b, 2000, CDimLine::Automatic);
+    Load(read, Store(automatic));
+  }
+  EXPECT_FALSE(CDimLine::AnyAutomatic());
+}
