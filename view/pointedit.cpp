@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ceiling/column.h"
 #include "ceiling/gridlayout.h"
@@ -93,8 +94,15 @@ bool CPointEdit::MoveTo(const CFPoint& p) {
   // ellipse made anew moves no line, and the corner held before may be gone.)
   const bool atCorner = !KeepsEllipse() && m_shape.IsValidPosition(m_pos);
   const CFPoint corner = atCorner ? CFPoint(m_shape.GetPoint(m_pos)) : CFPoint();
-  CDimLineSnapshot linesBefore(m_c.Document().GetActiveSpace()->GetDimLines(),
-                               atCorner ? &corner : nullptr);
+  auto& lines = m_c.Document().GetActiveSpace()->GetDimLines();
+  // A walk recorded for this move is used once; one is recorded when asked.
+  const std::optional<std::vector<CDimLine*>> walk = std::exchange(m_walked, std::nullopt);
+  std::vector<CDimLine*> walked;
+  const bool record = m_recordWalk && atCorner && !walk;
+  CDimLineSnapshot linesBefore =
+      atCorner && walk
+          ? CDimLineSnapshot(lines, corner, *walk)
+          : CDimLineSnapshot(lines, atCorner ? &corner : nullptr, record ? &walked : nullptr);
   const std::vector<CDimLine*> linesAtCorner = linesBefore.Lines();
   // Only these lines move; what each was when the edit began is kept for a
   // cancel (a line made since is not the edit's to put back).
@@ -115,6 +123,7 @@ bool CPointEdit::MoveTo(const CFPoint& p) {
     m_changed = changed;
     return false;
   }
+  if (record) m_walked = std::move(walked);
   return true;
 }
 
@@ -166,8 +175,15 @@ bool CPointEdit::Apply() {
 
 bool CPointEdit::Accept() {
   if (m_ended) return false;
-  if (!Apply()) return false;
-  return Finish();
+  // OK moves the corner twice, by Apply and again where it stands by Finish:
+  // the lines are walked once for both, as nothing in between adds or drops
+  // one.
+  m_recordWalk = true;
+  const bool applied = Apply();
+  m_recordWalk = false;
+  const bool finished = applied && Finish();
+  m_walked.reset();
+  return finished;
 }
 
 bool CPointEdit::Finish() {

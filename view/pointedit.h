@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "geometry/polyshape.h"
 #include "view/editstate.h"
@@ -93,6 +94,11 @@ class CPointEdit {
   // made before it began.
   CDimLineSnapshot m_linesBefore;
   uint64_t m_linesMadeBefore;
+  // While OK runs: the space's lines as the move of Apply walked them, for
+  // the move Finish makes again (nothing in between adds or drops a line);
+  // the walk is recorded only while `m_recordWalk` is set.
+  bool m_recordWalk = false;
+  std::optional<std::vector<CDimLine*>> m_walked;
   // The outline when the edit began: the lines at its corners are found
   // through it.
   CPolyShape m_original;

@@ -128,10 +128,32 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(l
 }
 
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner)
+    : CDimLineSnapshot(lines, corner, nullptr) {}
+
+CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner,
+                                   std::vector<CDimLine*>* walked)
     : m_list(lines) {
   if (!corner) return;
-  for (const auto& line : lines)
+  if (walked) walked->reserve(walked->size() + lines.GetCount());
+  for (const auto& line : lines) {
+    if (walked) walked->push_back(line.get());
     if (line->FindPoint(*corner)) Take(*line);
+  }
+}
+
+CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint& corner,
+                                   const std::vector<CDimLine*>& walked)
+    : m_list(lines) {
+  // A line's points are made with it and lie just after it: the line a few
+  // places ahead and the bytes after it are fetched while one is looked at.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < walked.size(); ++i) {
+    if (i + kAhead < walked.size()) {
+      const char* ahead = reinterpret_cast<const char*>(walked[i + kAhead]);
+      for (int offset = 0; offset < 256; offset += 64) __builtin_prefetch(ahead + offset);
+    }
+    if (walked[i]->FindPoint(corner)) Take(*walked[i]);
+  }
 }
 
 std::vector<CDimLine*> CDimLineSnapshot::Lines() const {

@@ -46,6 +46,15 @@ class CDimLineSnapshot {
   // finds its points in): the lines a move of that corner takes along. No
   // line when `corner` is null.
   CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner);
+  // The same, and every line of the list, in its order, appended to
+  // `walked` when given.
+  CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner,
+                   std::vector<CDimLine*>* walked);
+  // The same, with the lines of the list looked at in `walked`: the list's
+  // lines in its order, as a walk of it gave them, none added or dropped
+  // since (a vector is read far faster than a long list).
+  CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint& corner,
+                   const std::vector<CDimLine*>& walked);
   void Restore();
   // The lines taken, in the list's order.
   std::vector<CDimLine*> Lines() const;

@@ -362,6 +362,29 @@ TEST_F(PointEditTest, AMoveTheLayoutRefusesLeavesEveryLineWhereItWas) {
   EXPECT_EQ(LinePoints(doc), expected);
 }
 
+// OK moves the corner, then moves it again where it stands: the second move
+// takes along every line with a point within 1 mm of the new place, also
+// one that the first move left alone, and no other point moves.
+TEST_F(PointEditTest, OkTakesAlongTheLinesAtTheNewPlaceToo) {
+  viewscene::AddWallDimensions(doc, system);
+  auto& list = doc.GetActiveSpace()->GetDimLines();
+  const CDPoint near(6500.5, 4000.25), far(9000, 9000);
+  list.AddTail(std::make_unique<CDimLine>(near, far, near, far, 2000, CDimLine::Aligned));
+  const auto lines = LinePoints(doc);
+  CPointEdit& e = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+  ASSERT_TRUE(e.Form().SetXText("500"));
+  ASSERT_TRUE(e.Form().SetYText("0"));
+  ASSERT_TRUE(e.Accept());
+  EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6500, 4000}}));
+  auto expected = lines;
+  for (auto& line : expected)
+    for (auto& [x, y] : line)
+      if ((x == 6000 && y == 4000) || (x == 6500.5f && y == 4000.25f)) x = 6500, y = 4000;
+  EXPECT_EQ(LinePoints(doc), expected);
+  EXPECT_EQ(LinePoints(doc).back(),
+            (std::vector<std::pair<float, float>>{{6500, 4000}, {9000, 9000}}));
+}
+
 TEST_F(PointEditTest, ColumnCornerWithTheMouseEndsWithTheColumnSelected) {
   CColumn* column = viewscene::AddColumn(*system, 2000, 1500, 2600, 2100);
   system->GetColumns().SetSelected(column);
