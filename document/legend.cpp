@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -131,11 +132,19 @@ CLegend::Content CLegend::BuildContent(const CServices* services, const GridSyst
     int i = 1;
     for (const auto& system : *systems) {
       const CPanels& panels = system->GetPanels();
-      const QString label = numbered ? QStringLiteral("b%1").arg(i) : QStringLiteral("#: ");
       // The label is left out of the measure: the box keeps room for it.
-      const QString body = panels.GetName() + QLatin1Char(',') + panels.GetItemNumber() +
-                           ExtractBracketCode(panels.GetColour()) + QLatin1Char('\n');
-      c.text += label + body;
+      QString body = panels.GetName();
+      body += QLatin1Char(',');
+      body += panels.GetItemNumber();
+      body += ExtractBracketCode(panels.GetColour());
+      body += QLatin1Char('\n');
+      if (numbered) {
+        c.text += QLatin1Char('b');
+        c.text += QString::number(i);
+      } else {
+        c.text += QLatin1String("#: ");
+      }
+      c.text += body;
       c.measured << body;
       ++c.rows;
       ++i;
@@ -179,7 +188,12 @@ CLegend::Size CLegend::Measure(const Content& content, const QFont& font) {
   int spaceWidth = 0;
   if (CanMeasure()) {
     const QFontMetrics metrics(font);
+    // Rooms on one product give one text: each text is measured once.
+    QSet<QString> measured;
+    measured.reserve(content.measured.size());
     for (const QString& t : content.measured) {
+      if (measured.contains(t)) continue;
+      measured.insert(t);
       s.largestExtent.setWidth(std::max(s.largestExtent.width(), metrics.horizontalAdvance(t)));
       s.largestExtent.setHeight(std::max(s.largestExtent.height(), metrics.height()));
     }

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "ceiling/column.h"
@@ -400,13 +398,19 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (!layer) return false;
   // One shift for the layers lying near one another, whichever is taken,
   // clear of the rooms the plan keeps where the layer cannot keep its place.
+  // The rooms kept are looked at once: their extents for the place, and
+  // their boxes for the outlines that may lie inside them.
   std::vector<CDxfDrawingPlace::Extent> rooms;
+  std::vector<CGridSystem*> order;
+  std::vector<CBoxIndex::Box> boxes;
   if (!replace) {
     for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
       CDxfDrawingPlace::Extent box;
       for (const auto& corner : system->GetRoofShape().GetPointList())
         box = CDxfDrawingPlace::Union(box, {corner->x, corner->y, corner->x, corner->y, false});
       rooms.push_back(box);
+      order.push_back(system.get());
+      boxes.push_back(CBoxIndex::Of(system->GetRoofShape()));
     }
   }
   const Placement placement =
@@ -458,21 +462,20 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   // Only a room whose box shares a point with the outline's box can hold one
   // of its corners: each outline is tested against the rooms near it, and
   // the outlines taken for columns leave the plan together at the end.
-  auto& systems = space->GetGridSystems();
-  std::vector<CGridSystem*> order;
-  std::vector<CBoxIndex::Box> boxes;
-  std::unordered_map<const CGridSystem*, std::size_t> positionOf;
-  for (const auto& system : systems) {
-    positionOf[system.get()] = order.size();
-    order.push_back(system.get());
-    boxes.push_back(CBoxIndex::Of(system->GetRoofShape()));
+  // The list holds the rooms kept (none when they were replaced), then the
+  // new ones in the order they were added.
+  const std::size_t before = order.size();
+  for (CGridSystem* a : added) {
+    order.push_back(a);
+    boxes.push_back(CBoxIndex::Of(a->GetRoofShape()));
   }
   const CBoxIndex index(boxes);
   std::vector<char> gone(order.size(), 0);
   std::vector<CGridSystem*> nested;
-  for (CGridSystem*& a : added) {
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    CGridSystem*& a = added[k];
     const CRoofShape& inner = a->GetRoofShape();
-    const std::size_t at = positionOf[a];
+    const std::size_t at = before + k;
     for (std::size_t i : index.Touching(boxes[at])) {
       CGridSystem* b = order[i];
       if (b == a || gone[i]) continue;
@@ -502,10 +505,11 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   if (autoDims) {
     // The outlines' wall dimensions in the order of the list, all in one
     // look at the lines present.
-    const std::unordered_set<const CGridSystem*> imported(added.begin(), added.end());
+    // (The new rooms, those that did not become columns, are the last in
+    // the list, in the order they were added.)
     std::vector<const CPolyShape*> outlines;
-    for (const auto& system : systems)
-      if (imported.count(system.get())) outlines.push_back(&system->GetRoofShape());
+    for (const CGridSystem* system : added)
+      if (system) outlines.push_back(&system->GetRoofShape());
     CPolyShape::CreateWallDimensions(outlines, dimLines);
   }
   if (last) {

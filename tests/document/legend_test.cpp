@@ -319,6 +319,20 @@ TEST(LegendSize, SecondCornerFollowsTheContentsWithoutADrawing) {
   EXPECT_EQ(legend.GetSecondCorner(), empty);
 }
 
+// Rows that repeat a text (rooms on one product) measure as that text once:
+// the box is as wide as its widest row wherever that row stands.
+TEST(LegendSize, RepeatedRowsMeasureAsOne) {
+  const QString longName(40, QLatin1Char('W'));
+  const auto width = [](const std::vector<QString>& names) {
+    CLegend::GridSystemList systems;
+    for (const QString& name : names) AddSystem(systems, Panel(name, "1", ""));
+    return CLegend::Measure(CLegend::BuildContent(nullptr, &systems), QFont()).width;
+  };
+  EXPECT_EQ(width({"B", "B", "B", longName}), width({longName}));
+  EXPECT_EQ(width({longName, "B", longName, "B"}), width({longName}));
+  EXPECT_LT(width({"B", "B", "B"}), width({longName}));
+}
+
 TEST_F(LegendFont, DefaultIsTwentyPointsOfTheLanguageFace) {
   CLegend legend;
   EXPECT_EQ(legend.GetFont().family(), CQuantoraApp::Instance().GetLanguageFontFace());
