@@ -466,16 +466,17 @@ void CQuantoraDoc::DeleteGridSystems(const std::vector<CGridSystem*>& systems) {
   CProjectSpace* space = GetActiveSpace();
   const std::unordered_set<const CGridSystem*> doomed(systems.begin(), systems.end());
   auto& list = space->GetGridSystems();
-  for (auto pos = list.begin(); pos != list.end();) {
-    if (!doomed.count(pos->get())) {
-      ++pos;
-      continue;
-    }
+  // From the tail, where the rooms just added stand, until each is found:
+  // the order they go in is not seen (the views are told without the
+  // system, the service counts are sums).
+  std::size_t left = doomed.size();
+  for (auto pos = list.end(); left > 0 && pos != list.begin();) {
+    --pos;
+    if (!doomed.count(pos->get())) continue;
     NotifyViews(&CDocumentView::OnGridSystemRemoved);
-    auto next = std::next(pos);
-    std::unique_ptr<CGridSystem> removed = list.Detach(pos);
+    std::unique_ptr<CGridSystem> removed = list.Detach(pos++);
     ReleaseServiceCounts(removed->GetCells(), &space->GetServices());
-    pos = next;
+    --left;
   }
   space->GetServices().RemoveUnused();
   space->UpdateLegend();

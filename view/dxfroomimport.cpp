@@ -469,14 +469,21 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
     order.push_back(a);
     boxes.push_back(CBoxIndex::Of(a->GetRoofShape()));
   }
-  const CBoxIndex index(boxes);
+  // The rooms each new outline's box meets, in the list's order: found
+  // through an index of the new boxes only, asked once for each room's box
+  // (two boxes meet either way round).
+  const CBoxIndex index(std::vector<CBoxIndex::Box>(boxes.begin() + before, boxes.end()));
+  std::vector<std::vector<std::size_t>> near(added.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t k : index.Touching(boxes[i]))
+      if (!boxes[before + k].empty) near[k].push_back(i);
   std::vector<char> gone(order.size(), 0);
   std::vector<CGridSystem*> nested;
   for (std::size_t k = 0; k < added.size(); ++k) {
     CGridSystem*& a = added[k];
     const CRoofShape& inner = a->GetRoofShape();
     const std::size_t at = before + k;
-    for (std::size_t i : index.Touching(boxes[at])) {
+    for (std::size_t i : near[k]) {
       CGridSystem* b = order[i];
       if (b == a || gone[i]) continue;
       const CRoofShape& outer = b->GetRoofShape();
