@@ -32,6 +32,9 @@ void WriteObjectList(CArchive& ar, const COwningList<T, A>& list) {
       if (ahead->get()) __builtin_prefetch(ahead->get());
       if (++ahead != list.end()) __builtin_prefetch(&*ahead);
     }
+    // (Small objects, written by the thousand, in a few bytes each, are
+    // not worth the question.)
+    if constexpr (sizeof(T) > 64) ar.PrefetchOutput();
     if (item)
       ar.WriteNewObject(*item);
     else
