@@ -626,18 +626,18 @@ void BM_DxfImportLayers(benchmark::State& state) {
 BENCHMARK(BM_DxfImportLayers)->Iterations(8)->Unit(benchmark::kMillisecond);
 // The steps in the 500-room plan, then in the 2,000-room plan, which is made
 // once the smaller one is no longer needed.
-BENCHMARK(BM_AddRoom)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveCorner)->Arg(500)->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Undo)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redo)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddRoom)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveCorner)->Arg(2000)->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Undo)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redo)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRoom)->Arg(500)->Iterations(80)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveCorner)->Arg(500)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redo)->Arg(500)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(500)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(500)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddRoom)->Arg(2000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveCorner)->Arg(2000)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redo)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(2000)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
