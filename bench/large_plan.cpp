@@ -576,7 +576,7 @@ class LayerPrompt : public CDxfImportPrompt {
   QString layer;
 };
 
-// The four layers imported one after the other into an empty plan, eight
+// The four layers imported one after the other into an empty plan, 16
 // times; the fastest import of each layer.
 void BM_DxfImportLayers(benchmark::State& state) {
   QTemporaryDir dir;
@@ -623,7 +623,7 @@ void BM_DxfImportLayers(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DxfImportLayers)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfImportLayers)->Iterations(16)->Unit(benchmark::kMillisecond);
 // The steps in the 500-room plan, then in the 2,000-room plan, which is made
 // once the smaller one is no longer needed.
 BENCHMARK(BM_AddRoom)->Arg(500)->Iterations(80)->Unit(benchmark::kMillisecond);

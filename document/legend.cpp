@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -133,14 +134,20 @@ CLegend::Content CLegend::BuildContent(const CServices* services, const GridSyst
     for (const auto& system : *systems) {
       const CPanels& panels = system->GetPanels();
       // The label is left out of the measure: the box keeps room for it.
-      QString body = panels.GetName();
+      const QString name = panels.GetName();
+      const QString item = panels.GetItemNumber();
+      const QString code = ExtractBracketCode(panels.GetColour());
+      QString body;
+      body.reserve(name.size() + item.size() + code.size() + 2);
+      body += name;
       body += QLatin1Char(',');
-      body += panels.GetItemNumber();
-      body += ExtractBracketCode(panels.GetColour());
+      body += item;
+      body += code;
       body += QLatin1Char('\n');
       if (numbered) {
-        c.text += QLatin1Char('b');
-        c.text += QString::number(i);
+        char digits[24] = {'b'};
+        const auto end = std::to_chars(digits + 1, digits + sizeof digits, i).ptr;
+        c.text += QLatin1StringView(digits, end - digits);
       } else {
         c.text += QLatin1String("#: ");
       }
