@@ -144,6 +144,37 @@
 // do not. The fourth layer's import comes within 1.3 times the first in
 // instructions, not in time: its snapshot reads 1,500 rooms made long
 // before, the first layer's only the 500 just made.
+//
+// Then the objects of a list were written as new objects without an entry
+// in the archive's table (a reader takes no repeated object from a list),
+// the output's next lines were fetched for writing ahead of a snapshot's
+// larger objects, and the walks of every dimension line a step made were cut
+// to the ones it needs: a point edit no longer copies every line when it
+// opens (Cancel puts back the lines its moves took along), OK walks the
+// lines once for its two moves, and the automatic lines are not looked for
+// in a plan that has none. The DXF import looks at the rooms already there
+// once, indexes only the new outlines' boxes, finds the rooms to delete from
+// the tail, and the legend measures each text once. The same bytes in every
+// file and snapshot. The DXF layers are imported 16 times and every step
+// is timed twice as often as before, for fastest runs less at the mercy of
+// other work on the machine. Five runs on the quiet machine (processor ms of
+// the fastest run):
+//   DXF layers 1 and 4  14.2 -> 17.7 (1.25 x), 14.3 -> 17.5 (1.23 x),
+//                       14.6 -> 18.2 (1.24 x), 14.8 -> 19.2 (1.30 x),
+//                       14.7 -> 18.0 (1.23 x)
+//   adding a room       1.15 / 4.75 (4.12 x), 1.15 / 4.83 (4.19 x),
+//                       1.78 / 4.91 (2.75 x), 1.24 / 5.11 (4.14 x),
+//                       1.30 / 4.91 (3.79 x)
+//   moving a corner     0.66 / 2.87 (4.36 x), 0.67 / 2.73 (4.07 x),
+//                       0.99 / 2.85 (2.87 x), 0.66 / 2.97 (4.50 x),
+//                       1.09 / 2.89 (2.65 x)
+//   undo 3.4 to 4.1 x; redo 3.7 to 4.1 x; in eight runs saving 3.7 to
+//   4.65 x (above 4.6 once) and opening 2.6 to 4.7 x, and once 5.9 x (its
+//   fastest of six at 2,000 rooms 339 ms, 225 to 260 in the other runs;
+//   4.0 to 4.3 x in five runs of the opening alone)
+//   peak memory         89.7 KiB a room
+// Where a ratio is below 4 the smaller plan's fastest run was slowed by
+// other work; the larger plan's steps vary less from run to run.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
