@@ -127,9 +127,6 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines) : m_list(l
   for (const auto& line : lines) Take(*line);
 }
 
-CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner)
-    : CDimLineSnapshot(lines, corner, nullptr) {}
-
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner,
                                    std::vector<CDimLine*>* walked)
     : m_list(lines) {

@@ -44,12 +44,10 @@ class CDimLineSnapshot {
   explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
   // Only the lines that hold a point at `corner` (within the 1 mm a line
   // finds its points in): the lines a move of that corner takes along. No
-  // line when `corner` is null.
-  CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner);
-  // The same, and every line of the list, in its order, appended to
-  // `walked` when given.
+  // line when `corner` is null. Every line of the list, in its order, is
+  // appended to `walked` when given.
   CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint* corner,
-                   std::vector<CDimLine*>* walked);
+                   std::vector<CDimLine*>* walked = nullptr);
   // The same, with the lines of the list looked at in `walked`: the list's
   // lines in its order, as a walk of it gave them, none added or dropped
   // since (a vector is read far faster than a long list).
