@@ -139,18 +139,6 @@ class CArchive {
   qsizetype Position() const { return m_pos; }
   bool AtEnd() const { return BytesLeft() == 0; }
 
-  // Storing: asks for the output's next bytes, up to a few kilobytes past its
-  // end, to be brought into the cache for writing. Called once an object by
-  // a list writer: a large snapshot is written into memory last used long
-  // before, and each of its lines would otherwise be waited for.
-  void PrefetchOutput() {
-    const QByteArray::DataPointer& d = m_out->data_ptr();
-    const char* const end = d.data() + d.size;
-    const char* const limit = std::min(end + kOutputAhead, end + d.freeSpaceAtEnd());
-    if (m_outputFetched < end || m_outputFetched > limit) m_outputFetched = end;
-    for (; m_outputFetched < limit; m_outputFetched += 64) __builtin_prefetch(m_outputFetched, 1);
-  }
-
   // ---- primitives -------------------------------------------------------
   // Inline: a large plan's snapshot writes millions of values.
   void WriteByte(uint8_t v) { *grow(1) = static_cast<char>(v); }
@@ -365,9 +353,6 @@ class CArchive {
   // (the same text, not always at the same address).
   std::vector<std::pair<const char*, uint32_t>> m_storedClasses;
   std::pair<const char*, uint32_t> m_lastClass{nullptr, 0};  // the last one written
-  // Storing: how far past the output's end PrefetchOutput asks for.
-  static constexpr qsizetype kOutputAhead = 2048;
-  const char* m_outputFetched = nullptr;
   // Loading: the classes read so far, each with its factory.
   struct LoadedClass {
     std::string name;

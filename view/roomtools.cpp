@@ -141,16 +141,8 @@ CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPo
 CDimLineSnapshot::CDimLineSnapshot(CProjectSpace::DimLineList& lines, const CFPoint& corner,
                                    const std::vector<CDimLine*>& walked)
     : m_list(lines) {
-  // A line's points are made with it and lie just after it: the line a few
-  // places ahead and the bytes after it are fetched while one is looked at.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < walked.size(); ++i) {
-    if (i + kAhead < walked.size()) {
-      const char* ahead = reinterpret_cast<const char*>(walked[i + kAhead]);
-      for (int offset = 0; offset < 256; offset += 64) __builtin_prefetch(ahead + offset);
-    }
-    if (walked[i]->FindPoint(corner)) Take(*walked[i]);
-  }
+  for (CDimLine* line : walked)
+    if (line->FindPoint(corner)) Take(*line);
 }
 
 std::vector<CDimLine*> CDimLineSnapshot::Lines() const {
