@@ -12,6 +12,7 @@
 #include "geometry/geomfunctions.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/sentences.h"
 #include "platform/units.h"
 #include "platform/usermessages.h"
 
@@ -47,10 +48,12 @@ bool RefuseStock(double stock, const char* component, int unit, CUserMessages* m
   const QString number = unit == 0 ? localnumbers::FormatInTextTrimmed(stock, 6)
                                    : localnumbers::FormatInText(LengthFromMm(stock, unit), 2);
   const QString length = number + QLatin1Char(' ') + CQuantoraApp::UnitsLabel(unit);
-  messages->Add(QCoreApplication::translate("CGridCutting",
+  messages->Add(sentences::OneStopAfter(QCoreApplication::translate(
+                                            "CGridCutting",
                                             "The stock length of the %1 (%2) is too short to "
                                             "cut the grid lines into pieces. The lines are left "
-                                            "uncut; please check the %1 of the ceiling system.")
+                                            "uncut; please check the %1 of the ceiling system."),
+                                        {2}, length)
                     .arg(QCoreApplication::translate("CGridCutting", component), length));
   return true;
 }

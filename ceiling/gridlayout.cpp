@@ -21,6 +21,7 @@
 #include "geometry/geomfunctions.h"
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
+#include "platform/sentences.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
@@ -77,13 +78,16 @@ bool CGridLayout::WithinReach(const CGridSystem& system) {
 
 QString CGridLayout::BeyondReachText(int unit) {
   const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
-  return QCoreApplication::translate(
-             "CGridLayout",
-             "The grid cannot be laid out: a corner of the room or of a column lies more than "
-             "%1 %2 from the origin of the drawing, across or up. So far out the layout cannot "
-             "place its lines and cells to the millimetre; the ceiling system is kept as it is.")
-      .arg(localnumbers::FormatInTextTrimmed(LengthFromMm(kMaxCoordinate, unit), decimals),
-           CQuantoraApp::UnitsLabel(unit));
+  const QString label = CQuantoraApp::UnitsLabel(unit);
+  return sentences::OneStopAfter(
+             QCoreApplication::translate(
+                 "CGridLayout",
+                 "The grid cannot be laid out: a corner of the room or of a column lies more than "
+                 "%1 %2 from the origin of the drawing, across or up. So far out the layout cannot "
+                 "place its lines and cells to the millimetre; the ceiling system is kept as it "
+                 "is."),
+             {2}, label)
+      .arg(localnumbers::FormatInTextTrimmed(LengthFromMm(kMaxCoordinate, unit), decimals), label);
 }
 
 QString CGridLayout::NotANumberText() {
@@ -506,7 +510,7 @@ CGridLayout::Report CGridLayout::Run(int full, const Options& options) {
   if (!outlineSound || !columnsSound) {
     // A column at fault is named after the message.
     QString why = CStringTable::Load(kMessageLinesIntersected);
-    if (outlineSound) why += u' ' + columnFault;
+    if (outlineSound) why = sentences::Join(why, columnFault);
     report.messages.Add(why);
     system.SetLayoutRefusal(why);
     report.result = Result::InvalidOutline;

@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/sentences.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
 #include "settings/extensionblock.h"
@@ -411,28 +412,34 @@ QString CQuantoraDoc::MoveSpacesIntoDrawing(const QString& path) {
   if (!whole) {
     QStringList each;
     for (const Moved& m : moved) {
-      each << QCoreApplication::translate("CQuantoraDoc",
-                                          "project space %1 of %2 by %3 %4 across and %5 %4 up")
+      each << sentences::OneStopAfter(
+                  QCoreApplication::translate(
+                      "CQuantoraDoc", "project space %1 of %2 by %3 %4 across and %5 %4 up"),
+                  {4}, length.label)
                   .arg(localnumbers::FormatInText(m.number, 0),
                        localnumbers::FormatInText(number, 0), length(m.shift.dx), length.label,
                        length(m.shift.dy));
     }
-    return QCoreApplication::translate(
-               "CQuantoraDoc",
-               "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
-               "across or up, where the grid cannot be laid out. Each of these project spaces "
-               "has been moved as a whole (rooms, columns, dimension lines and annotations) by "
-               "whole metres, so that it lies within that distance: %4. The file changes only "
-               "when the project is saved.")
-        .arg(file, reach, length.label, each.join(QStringLiteral("; ")));
+    const QString spaces = each.join(QStringLiteral("; "));
+    const QString text = QCoreApplication::translate(
+        "CQuantoraDoc",
+        "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
+        "across or up, where the grid cannot be laid out. Each of these project spaces "
+        "has been moved as a whole (rooms, columns, dimension lines and annotations) by "
+        "whole metres, so that it lies within that distance: %4. The file changes only "
+        "when the project is saved.");
+    return sentences::OneStopAfter(sentences::OneStopAfter(text, {3}, length.label), {4}, spaces)
+        .arg(file, reach, length.label, spaces);
   }
-  return QCoreApplication::translate(
-             "CQuantoraDoc",
-             "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
-             "across or up, where the grid cannot be laid out. It has been moved as a whole "
-             "(rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, "
-             "so that it lies within that distance. The file changes only when the project is "
-             "saved.")
+  return sentences::OneStopAfter(
+             QCoreApplication::translate(
+                 "CQuantoraDoc",
+                 "The project \"%1\" was drawn more than %2 %3 from the origin of the drawing, "
+                 "across or up, where the grid cannot be laid out. It has been moved as a whole "
+                 "(rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, "
+                 "so that it lies within that distance. The file changes only when the project is "
+                 "saved."),
+             {3}, length.label)
       .arg(file, reach, length.label, length(moved.front().shift.dx),
            length(moved.front().shift.dy));
 }
@@ -449,24 +456,29 @@ CUserMessages CQuantoraDoc::SpacesTooWideForDrawing(const QString& path) const {
     const std::optional<CProjectSpace::Extent> extent = space->TooWideForDrawing();
     if (!extent) continue;
     if (count == 1) {
-      messages.Add(QCoreApplication::translate(
-                       "CQuantoraDoc",
-                       "The project \"%1\" is too wide for the drawing: its rooms and columns "
-                       "reach %4 %3 across and %5 %3 up, and the grid can be laid out only within "
-                       "%2 %3 of the origin of the drawing, either way. No move brings all of them "
-                       "within that distance, so the project is kept where the file has it, and "
-                       "its ceiling systems with a corner beyond that distance are not laid out.")
-                       .arg(file, reach, length.label, length(extent->across), length(extent->up)));
+      messages.Add(
+          sentences::OneStopAfter(
+              QCoreApplication::translate(
+                  "CQuantoraDoc",
+                  "The project \"%1\" is too wide for the drawing: its rooms and columns "
+                  "reach %4 %3 across and %5 %3 up, and the grid can be laid out only within "
+                  "%2 %3 of the origin of the drawing, either way. No move brings all of them "
+                  "within that distance, so the project is kept where the file has it, and "
+                  "its ceiling systems with a corner beyond that distance are not laid out."),
+              {3}, length.label)
+              .arg(file, reach, length.label, length(extent->across), length(extent->up)));
       continue;
     }
     messages.Add(
-        QCoreApplication::translate(
-            "CQuantoraDoc",
-            "Project space %6 of %7 of the project \"%1\" is too wide for the drawing: its rooms "
-            "and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only "
-            "within %2 %3 of the origin of the drawing, either way. No move brings all of them "
-            "within that distance, so the space is kept where the file has it, and its ceiling "
-            "systems with a corner beyond that distance are not laid out.")
+        sentences::OneStopAfter(
+            QCoreApplication::translate(
+                "CQuantoraDoc",
+                "Project space %6 of %7 of the project \"%1\" is too wide for the drawing: its "
+                "rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out "
+                "only within %2 %3 of the origin of the drawing, either way. No move brings all "
+                "of them within that distance, so the space is kept where the file has it, and "
+                "its ceiling systems with a corner beyond that distance are not laid out."),
+            {3}, length.label)
             .arg(file, reach, length.label, length(extent->across), length(extent->up),
                  localnumbers::FormatInText(number, 0), localnumbers::FormatInText(count, 0)));
   }

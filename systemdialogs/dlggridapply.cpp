@@ -14,6 +14,7 @@
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/sentences.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
@@ -306,9 +307,11 @@ bool CDlgGridModel::HangerValueInRange(double mm, double shownLow, const CCostRa
   // The texts of the grid edit dialog, which checks the same values.
   const QString low = localnumbers::FormatInText(LengthFromMm(shownLow, m_nUnits), 2);
   const QString high = localnumbers::FormatInText(LengthFromMm(range.high, m_nUnits), 2);
-  ShowMessage(QCoreApplication::translate("CDlgGridEditModel", text)
-                  .arg(low, high, CQuantoraApp::Instance().GetUnitsLabel()),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  const QString label = CQuantoraApp::Instance().GetUnitsLabel();
+  ShowMessage(
+      sentences::OneStopAfter(QCoreApplication::translate("CDlgGridEditModel", text), {3}, label)
+          .arg(low, high, label),
+      IUserInterface::Ok, IUserInterface::Exclamation);
   m_focusRequest = control;
   return false;
 }

@@ -13,6 +13,7 @@
 #include "geometry/rounding.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/sentences.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
@@ -197,10 +198,12 @@ bool CDlgGridEditModel::CheckHangerValue(double value, bool distance) {
                : QCoreApplication::translate(
                      "CDlgGridEditModel",
                      "The hanger distance to the wall must lie between %1 and %2 %3.");
-  ShowMessage(text.arg(localnumbers::FormatInText(LengthFromMm(low, m_units), Decimals()),
-                       localnumbers::FormatInText(LengthFromMm(range.high, m_units), Decimals()),
-                       UnitsLabel()),
-              IUserInterface::Ok, IUserInterface::Exclamation);
+  const QString label = UnitsLabel();
+  ShowMessage(
+      sentences::OneStopAfter(text, {3}, label)
+          .arg(localnumbers::FormatInText(LengthFromMm(low, m_units), Decimals()),
+               localnumbers::FormatInText(LengthFromMm(range.high, m_units), Decimals()), label),
+      IUserInterface::Ok, IUserInterface::Exclamation);
   return false;
 }
 

@@ -61,7 +61,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Programmed by </source>
-            <translation>程序编写： </translation>
+            <translation>程序编写：</translation>
         </message>
         <message>
             <source>The Quantora developers</source>
@@ -81,7 +81,7 @@ Copyright © 2005-XXXX Quantora</translation>
         </message>
         <message>
             <source>Thanks to </source>
-            <translation>感谢： </translation>
+            <translation>感谢：</translation>
         </message>
         <message>
             <source>The ceiling systems division</source>
@@ -2628,7 +2628,7 @@ It is kept as it is unless you set a date.</source>
         <name>CQuantoraApp</name>
         <message>
             <source>%1 The default %2 is used.</source>
-            <translation>%1 将使用默认值 %2。</translation>
+            <translation>%1将使用默认值 %2。</translation>
         </message>
         <message>
             <source>The settings database names the data file "%1" for %2. Only a file name without a folder is accepted; the data files in use are kept.</source>
@@ -4969,7 +4969,7 @@ Description: %s, Response: %s</extracomment>
         <message>
             <source>17683</source>
             <extracomment>Layout of Korvandel ceiling: </extracomment>
-            <translation>Korvandel 吊顶排布图： </translation>
+            <translation>Korvandel 吊顶排布图：</translation>
         </message>
         <message>
             <source>17684</source>

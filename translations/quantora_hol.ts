@@ -1397,7 +1397,7 @@ als de pagina is afgedrukt, met status 0, of 1 als afdrukken niet lukte.
         </message>
         <message>
             <source>Lay the grid out with these values</source>
-            <translation>Legt het raster uit met deze waarden</translation>
+            <translation>Zet het raster uit met deze waarden</translation>
         </message>
     </context>
     <context>
@@ -2225,15 +2225,15 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CGridLayout</name>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column lies more than %1 %2 from the origin of the drawing, across or up. So far out the layout cannot place its lines and cells to the millimetre; the ceiling system is kept as it is.</source>
-            <translation>Het raster kan niet worden uitgelegd: een hoek van de ruimte of van een kolom ligt horizontaal of verticaal meer dan %1 %2 van de oorsprong van de tekening. Zo ver weg kan de indeling haar lijnen en velden niet op de millimeter nauwkeurig plaatsen; het plafondsysteem blijft zoals het is.</translation>
+            <translation>Het raster kan niet worden uitgezet: een hoek van de ruimte of van een kolom ligt horizontaal of verticaal meer dan %1 %2 van de oorsprong van de tekening. Zo ver weg kan de indeling haar lijnen en velden niet op de millimeter nauwkeurig plaatsen; het plafondsysteem blijft zoals het is.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: a corner of the room or of a column is not a number. Check the outline of the ceiling system; it is kept as it is.</source>
-            <translation>Het raster kan niet worden uitgelegd: een hoek van de ruimte of van een kolom is geen getal. Controleer de omtrek van het plafondsysteem; het blijft zoals het is.</translation>
+            <translation>Het raster kan niet worden uitgezet: een hoek van de ruimte of van een kolom is geen getal. Controleer de omtrek van het plafondsysteem; het blijft zoals het is.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the room is too large for the size of its module, or lies too far from the origin of the drawing. Check the module and the outline of the ceiling system.</source>
-            <translation>Het raster kan niet worden uitgelegd: de ruimte is te groot voor de modulemaat, of ligt te ver van de oorsprong van de tekening. Controleer de module en de contour van het plafondsysteem.</translation>
+            <translation>Het raster kan niet worden uitgezet: de ruimte is te groot voor de modulemaat, of ligt te ver van de oorsprong van de tekening. Controleer de module en de contour van het plafondsysteem.</translation>
         </message>
         <message>
             <source>Main and cross lines still meet at their ends after the grid was shifted %1 times by one millimetre. The last layout is kept; change the grid shift to move the lines apart.</source>
@@ -2445,19 +2445,19 @@ Noord-Amerika: +1 800 000 0000</translation>
         <name>CLineGeneration</name>
         <message>
             <source>The grid cannot be laid out: the room is too large for the spacing of its lines.</source>
-            <translation>Het raster kan niet worden uitgelegd: de ruimte is te groot voor de hartafstand van de lijnen.</translation>
+            <translation>Het raster kan niet worden uitgezet: de ruimte is te groot voor de hartafstand van de lijnen.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module width and the band of the main runner must give the main lines a spacing above 0.</source>
-            <translation>Het raster kan niet worden uitgelegd: de modulebreedte en de flens van het hoofdprofiel moeten de hoofdlijnen een hartafstand groter dan 0 geven.</translation>
+            <translation>Het raster kan niet worden uitgezet: de modulebreedte en de flens van het hoofdprofiel moeten de hoofdlijnen een hartafstand groter dan 0 geven.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the module length must give the cross lines a spacing above 0.</source>
-            <translation>Het raster kan niet worden uitgelegd: de modulelengte moet de dwarslijnen een hartafstand groter dan 0 geven.</translation>
+            <translation>Het raster kan niet worden uitgezet: de modulelengte moet de dwarslijnen een hartafstand groter dan 0 geven.</translation>
         </message>
         <message>
             <source>The grid cannot be laid out: the channel distance must be above 0.</source>
-            <translation>Het raster kan niet worden uitgelegd: de afstand tussen de U-profielen moet groter dan 0 zijn.</translation>
+            <translation>Het raster kan niet worden uitgezet: de afstand tussen de U-profielen moet groter dan 0 zijn.</translation>
         </message>
     </context>
     <context>
@@ -2669,19 +2669,19 @@ Hij blijft zoals hij is, zolang u geen datum instelt.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. Each of these project spaces has been moved as a whole (rooms, columns, dimension lines and annotations) by whole metres, so that it lies within that distance: %4. The file changes only when the project is saved.</source>
-            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Elk van deze projectruimten is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) over hele meters verschoven, zodat ze binnen die afstand ligt: %4. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgezet. Elk van deze projectruimten is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) over hele meters verschoven, zodat ze binnen die afstand ligt: %4. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
         </message>
         <message>
             <source>The project "%1" was drawn more than %2 %3 from the origin of the drawing, across or up, where the grid cannot be laid out. It has been moved as a whole (rooms, columns, dimension lines and annotations) by %4 %3 across and %5 %3 up, so that it lies within that distance. The file changes only when the project is saved.</source>
-            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgelegd. Het is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) %4 %3 horizontaal en %5 %3 verticaal verschoven, zodat het binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
+            <translation>Het project "%1" is horizontaal of verticaal meer dan %2 %3 van de oorsprong van de tekening getekend, waar het raster niet kan worden uitgezet. Het is als geheel (ruimten, kolommen, maatlijnen en aantekeningen) %4 %3 horizontaal en %5 %3 verticaal verschoven, zodat het binnen die afstand ligt. Het bestand verandert pas wanneer het project wordt opgeslagen.</translation>
         </message>
         <message>
             <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
-            <translation>Het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgelegd, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus het project blijft waar het bestand het heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgelegd.</translation>
+            <translation>Het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgezet, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus het project blijft waar het bestand het heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgezet.</translation>
         </message>
         <message>
             <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
-            <translation>Projectruimte %6 van %7 van het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgelegd, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus de ruimte blijft waar het bestand haar heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgelegd.</translation>
+            <translation>Projectruimte %6 van %7 van het project "%1" is te breed voor de tekening: de ruimten en kolommen ervan beslaan %4 %3 horizontaal en %5 %3 verticaal, en het raster kan alleen binnen %2 %3 van de oorsprong van de tekening worden uitgezet, in elke richting. Geen verschuiving brengt ze allemaal binnen die afstand, dus de ruimte blijft waar het bestand haar heeft, en de plafondsystemen ervan met een hoek voorbij die afstand worden niet uitgezet.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
@@ -2983,7 +2983,7 @@ Hij blijft zoals hij is, zolang u geen datum instelt.</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out</source>
-            <translation>%1 niet uitgelegd</translation>
+            <translation>%1 niet uitgezet</translation>
         </message>
         <message>
             <source>Ceiling system</source>
@@ -3971,7 +3971,7 @@ Hij blijft zoals hij is, zolang u geen datum instelt.</translation>
         </message>
         <message>
             <source>Edit the laid-out grid</source>
-            <translation>Bewerkt het uitgelegde raster</translation>
+            <translation>Bewerkt het uitgezette raster</translation>
         </message>
         <message>
             <source>Edit Grid</source>

@@ -1968,11 +1968,11 @@ Nord America: +1 800 000 0000</translation>
         </message>
         <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its rooms lie from %3 to %4 across and from %5 to %6 up.</source>
-            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti e è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi locali vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
+            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti ed è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi locali vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
         </message>
         <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold: this layer cannot keep its place beside all of them and was moved by %1 across and %2 up, clear of the rooms already in the plan and of the drawing's other layers. Its columns lie from %3 to %4 across and from %5 to %6 up.</source>
-            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti e è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi pilastri vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
+            <translation>I layer di questo disegno sono più distanti tra loro di quanto una pianta del controsoffitto possa contenere: questo layer non può mantenere la sua posizione accanto a tutti ed è stato spostato di %1 in orizzontale e di %2 in verticale, lontano dai locali già presenti nella pianta e dagli altri layer del disegno. I suoi pilastri vanno da %3 a %4 in orizzontale e da %5 a %6 in verticale.</translation>
         </message>
         <message>
             <source>The layers of this drawing lie farther apart than one ceiling plan can hold, and no place within the plan is clear of the rooms already in it and of the drawing's other layers: this layer was moved by %1 across and %2 up, and its rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.</source>
@@ -2677,11 +2677,11 @@ Resta invariata finché non si imposta una data.</translation>
         </message>
         <message>
             <source>The project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the project is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
-            <translation>Il progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi il progetto resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono posati.</translation>
+            <translation>Il progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi il progetto resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono tracciati.</translation>
         </message>
         <message>
             <source>Project space %6 of %7 of the project "%1" is too wide for the drawing: its rooms and columns reach %4 %3 across and %5 %3 up, and the grid can be laid out only within %2 %3 of the origin of the drawing, either way. No move brings all of them within that distance, so the space is kept where the file has it, and its ceiling systems with a corner beyond that distance are not laid out.</source>
-            <translation>Lo spazio di progetto %6 di %7 del progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi lo spazio resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono posati.</translation>
+            <translation>Lo spazio di progetto %6 di %7 del progetto «%1» è troppo esteso per il disegno: i suoi locali e pilastri si estendono per %4 %3 in orizzontale e %5 %3 in verticale, e l'orditura può essere tracciata solo entro %2 %3 dall'origine del disegno, in ogni direzione. Nessuno spostamento li porta tutti entro tale distanza, quindi lo spazio resta dove lo colloca il file e i suoi sistemi di controsoffitto con un vertice oltre tale distanza non vengono tracciati.</translation>
         </message>
         <message>
             <source>The project was not saved to "%1": it holds a value that could not be read back (%2). The file is left as it was.</source>
@@ -2983,7 +2983,7 @@ Resta invariata finché non si imposta una data.</translation>
         <name>CTakeoff</name>
         <message>
             <source>%1 not laid out</source>
-            <translation>%1 non posato</translation>
+            <translation>%1 non tracciato</translation>
         </message>
         <message>
             <source>Ceiling system</source>

@@ -6,6 +6,7 @@
 #include "core/quantoraapp.h"
 #include "geometry/polyshape.h"
 #include "platform/localnumbers.h"
+#include "platform/sentences.h"
 #include "platform/units.h"
 #include "view/shapedialogmodels.h"
 
@@ -22,11 +23,14 @@ bool Holds(const CPolyShape& shape) {
 }
 
 QString CornerTooFarText(int unit) {
-  return QCoreApplication::translate("DrawingLimit",
-                                     "The corner lies outside the drawing: a corner can lie at "
-                                     "most %1 %2 from the origin, across and up.")
+  const QString label = CQuantoraApp::UnitsLabel(unit);
+  return sentences::OneStopAfter(
+             QCoreApplication::translate("DrawingLimit",
+                                         "The corner lies outside the drawing: a corner can lie at "
+                                         "most %1 %2 from the origin, across and up."),
+             {2}, label)
       .arg(localnumbers::FormatInText(LengthFromMm(kMaxCoordinate, unit), ShownDecimals(unit)),
-           CQuantoraApp::UnitsLabel(unit));
+           label);
 }
 
 QString OffsetNotANumberText() {

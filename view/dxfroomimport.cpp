@@ -16,6 +16,7 @@
 #include "dxfimport/dxfimportprompt.h"
 #include "geometry/straightwalls.h"
 #include "platform/localnumbers.h"
+#include "platform/sentences.h"
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
@@ -606,17 +607,18 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
 QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
   if (placement.shift.IsNone()) return {};
   const int decimals = unit == units::kMillimetres ? 0 : unit == units::kMetres ? 3 : 2;
+  // Every length of these texts ends in the label.
+  const QString label = CQuantoraApp::UnitsLabel(unit);
   const auto length = [&](double mm) {
     return localnumbers::FormatInTextTrimmed(LengthFromMm(mm, unit), decimals) + QLatin1Char(' ') +
-           CQuantoraApp::UnitsLabel(unit);
+           label;
   };
   // How far other layers reach beyond this one, rounded up to what is
   // shown: a layer a fraction of a millimetre beyond is never "within 0".
   const auto within = [&](double mm) {
     const double scale = std::pow(10.0, decimals);
     const double shown = std::ceil(LengthFromMm(mm, unit) * scale) / scale;
-    return localnumbers::FormatInTextTrimmed(shown, decimals) + QLatin1Char(' ') +
-           CQuantoraApp::UnitsLabel(unit);
+    return localnumbers::FormatInTextTrimmed(shown, decimals) + QLatin1Char(' ') + label;
   };
   const QString reach = localnumbers::FormatInText(MaxReach() / 1e6, 1);
   // The rooms move the other way from the millimetres taken off.
@@ -642,7 +644,8 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                     "across and %2 up, clear of the rooms already in the plan and of the "
                     "drawing's other layers. Its rooms lie from %3 to %4 across and from %5 to %6 "
                     "up.");
-      text = text.arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+      text = sentences::OneStopAfter(text, {1, 2, 3, 4, 5, 6}, label)
+                 .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
                       length(landed.maxY));
       break;
     case Placement::Apart::Crowded:
@@ -660,43 +663,50 @@ QString CDxfRoomImport::MovedText(const Placement& placement, int unit) {
                     "and no place within the plan is clear of the rooms already in it and of the "
                     "drawing's other layers: this layer was moved by %1 across and %2 up, and its "
                     "rooms, from %3 to %4 across and from %5 to %6 up, may lie over others.");
-      text = text.arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
+      text = sentences::OneStopAfter(text, {1, 2, 3, 4, 5, 6}, label)
+                 .arg(across, up, length(landed.minX), length(landed.maxX), length(landed.minY),
                       length(landed.maxY));
       break;
     case Placement::Apart::No:
       if (!placement.beyond && placement.alike > 0) {
-        return QCoreApplication::translate(
-                   "CDxfRoomImport",
-                   "The layer was moved by %2 across and %3 up with %n other layer(s) of this "
-                   "drawing, lying within %4 of it, which reach more than %1 km from the drawing's "
-                   "origin, farther than a ceiling plan can hold: so layers imported one after the "
-                   "other keep their places.",
-                   nullptr, placement.alike)
+        return sentences::OneStopAfter(
+                   QCoreApplication::translate(
+                       "CDxfRoomImport",
+                       "The layer was moved by %2 across and %3 up with %n other layer(s) of this "
+                       "drawing, lying within %4 of it, which reach more than %1 km from the "
+                       "drawing's origin, farther than a ceiling plan can hold: so layers imported "
+                       "one after the other keep their places.",
+                       nullptr, placement.alike),
+                   {2, 3, 4}, label)
             .arg(reach, across, up, within(placement.alikeWithin));
       }
-      text = QCoreApplication::translate(
-                 "CDxfRoomImport",
-                 "The layer reaches more than %1 km from the drawing's origin, farther than a "
-                 "ceiling plan can hold: it was moved by %2 across and %3 up.")
+      text = sentences::OneStopAfter(
+                 QCoreApplication::translate(
+                     "CDxfRoomImport",
+                     "The layer reaches more than %1 km from the drawing's origin, farther than a "
+                     "ceiling plan can hold: it was moved by %2 across and %3 up."),
+                 {2, 3}, label)
                  .arg(reach, across, up);
       break;
   }
   if (placement.alike > 0 && placement.alikeWithin > 0) {
-    text += QLatin1Char(' ') + QCoreApplication::translate(
-                                   "CDxfRoomImport",
-                                   "%n other layer(s) of this drawing, lying within %1 of it, are "
-                                   "moved alike, so that layers imported one after the other keep "
-                                   "their places.",
-                                   nullptr, placement.alike)
-                                   .arg(within(placement.alikeWithin));
+    text = sentences::Join(
+        text, sentences::OneStopAfter(
+                  QCoreApplication::translate(
+                      "CDxfRoomImport",
+                      "%n other layer(s) of this drawing, lying within %1 of it, are moved alike, "
+                      "so that layers imported one after the other keep their places.",
+                      nullptr, placement.alike),
+                  {1}, label)
+                  .arg(within(placement.alikeWithin)));
   } else if (placement.alike > 0) {
     // No part of them lies beyond the layer's own extent.
-    text += QLatin1Char(' ') + QCoreApplication::translate(
-                                   "CDxfRoomImport",
-                                   "%n other layer(s) of this drawing, lying inside it, are moved "
-                                   "alike, so that layers imported one after the other keep their "
-                                   "places.",
-                                   nullptr, placement.alike);
+    text = sentences::Join(text, QCoreApplication::translate(
+                                     "CDxfRoomImport",
+                                     "%n other layer(s) of this drawing, lying inside it, are "
+                                     "moved alike, so that layers imported one after the other "
+                                     "keep their places.",
+                                     nullptr, placement.alike));
   }
   return text;
 }

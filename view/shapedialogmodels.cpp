@@ -7,6 +7,7 @@
 #include "geometry/polyshape.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
+#include "platform/sentences.h"
 #include "platform/units.h"
 #include "view/drawinglimit.h"
 
@@ -54,10 +55,13 @@ CDlgRectShapeModel::CDlgRectShapeModel(int unit) : m_unit(unit) {
 }
 
 QString CDlgRectShapeModel::TooLargeText() const {
-  return QCoreApplication::translate("CDlgRectShape",
-                                     "The room is too large: width and depth can be at most %1 %2.")
+  const QString label = CQuantoraApp::UnitsLabel(m_unit);
+  return sentences::OneStopAfter(
+             QCoreApplication::translate(
+                 "CDlgRectShape", "The room is too large: width and depth can be at most %1 %2."),
+             {2}, label)
       .arg(localnumbers::FormatInText(LengthFromMm(kMaxSide, m_unit), ShownDecimals(m_unit)),
-           CQuantoraApp::UnitsLabel(m_unit));
+           label);
 }
 
 bool CDlgNewShapeModel::SetOffsetText(const QString& x, const QString& y) {

@@ -20,6 +20,7 @@
 #include "platform/chunkpool.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"
+#include "testsupport.h"
 
 using namespace layouttest;
 
@@ -795,6 +796,17 @@ TEST_F(GridLayoutTest, ARefusedLayoutNamesTheColumnAtFault) {
   EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The lines intersect.");
+  // In Chinese the column follows the full-width stop with no Latin blank.
+  const testsupport::PackScope chinese("chi");
+  ASSERT_TRUE(chinese.Loaded());
+  system.GetColumns().RemoveAll();
+  SetRectangle(Room(), 0, 0, 3000, 3000);
+  AddSquareColumn(system.GetColumns(), 2800, 1000, 400);
+  ui.messages.clear();
+  EXPECT_EQ(Layout().result, CGridLayout::Result::InvalidOutline);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.toStdString(),
+            "线条相交。第 1 根柱子（共 1 根）位于房间之外或穿过房间的墙。");
 }
 
 // A column whose walls cross each other (a corner drawn again a hair to the

@@ -180,6 +180,7 @@ TEST_F(AppTest, AWrongWholeNumberIsToldInTheProgramsLanguageAndTheUsersFormat) {
   WriteRaw(m_user, "ROOTNUMBER=abc\n[GENERAL_OPTIONS]\nINTERVALDATAUPDATE=9999999999\n");
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
   const struct {
     const char* pack;  // empty: English
     QLocale locale;
@@ -198,7 +199,12 @@ TEST_F(AppTest, AWrongWholeNumberIsToldInTheProgramsLanguageAndTheUsersFormat) {
       {"ger", german, "", "ROOTNUMBER",
        "Die Einstellung ROOTNUMBER in „" + m_user +
            "“ ist „abc“, keine ganze Zahl von -2.147.483.648 bis 2.147.483.647. Der Standardwert "
-           "1.000 wird verwendet."},
+           "1.000 wird verwendet."},  // The two sentences meet at the full-width stop, with no
+                                      // Latin blank.
+      {"chi", chinese, "", "ROOTNUMBER",
+       "“" + m_user +
+           "”中的设置 ROOTNUMBER 为“abc”，不是 -2,147,483,648 到 2,147,483,647 "
+           "之间的整数。将使用默认值 1,000。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);

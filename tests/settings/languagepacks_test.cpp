@@ -141,8 +141,10 @@ TEST(LanguagePackWording, TheReadersCorrectionsHold) {
        "Dessiner"},
       {"frn", "^pcs$", "^pces$", ""},
       {"usa", "^Main Runner Connectors$", "^Main Beam Splices$", ""},
-      // The trade lays a ceiling; it does not trace it.
-      {"ita", "^%1 not laid out$", "^%1 non posato$", "tracciat"},
+      // A grid is set out (tracciato), as every text about laying it out
+      // says; "posare" is the installer's work.
+      {"ita", "^%1 not laid out$", "^%1 non tracciato$", "posat"},
+      {"hol", "^%1 not laid out$", "^%1 niet uitgezet$", "uitgelegd"},
   };
   const auto plain = [](QString text) { return text.remove(QRegularExpression("&(?=\\S)")); };
   for (const Case& c : cases) {
@@ -161,6 +163,33 @@ TEST(LanguagePackWording, TheReadersCorrectionsHold) {
       }
     }
     EXPECT_GT(seen, 0) << "no such text";
+  }
+}
+
+// What no reader of the language writes, in any text of its pack.
+TEST(LanguagePackWording, NoTextWritesWhatItsReadersDoNot) {
+  const struct {
+    const char* pack;
+    const char* wrong;  // a pattern no translation matches
+    const char* why;
+  } cases[] = {
+      {"ita", "\\be [eèé]", "\"e\" before a vowel e is \"ed\": \"ed è\""},
+      {"spa", "\\by h?[ií](?![aeoáéó])", "\"y\" before an i sound is \"e\""},
+      {"spa", "\\bo h?[oó]", "\"o\" before an o sound is \"u\""},
+      // The mark holds its own space: "线条相交。第 1 根柱子".
+      {"chi", "[\\x{3000}-\\x{303F}\\x{FF01}-\\x{FF60}] ", "a Latin blank after a full-width mark"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pack) + ": " + c.why);
+    const QRegularExpression wrong(
+        QString::fromUtf8(c.wrong),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    ASSERT_TRUE(wrong.isValid());
+    const std::vector<Message> messages = ReadSource(QString::fromLatin1(c.pack));
+    ASSERT_FALSE(messages.empty());
+    for (const Message& m : messages)
+      EXPECT_FALSE(wrong.match(m.translation).hasMatch())
+          << (m.context + QStringLiteral(": ") + m.translation).toStdString();
   }
 }
 

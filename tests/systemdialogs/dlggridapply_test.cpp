@@ -118,6 +118,34 @@ TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
   }
 }
 
+// In inches and feet the refusal ends with the unit label's own full stop,
+// in every language pack: "... and 2,580.12 in.", never "in..".
+TEST_F(DlgGridApplyTest, ARefusedHangerDistanceInInchesOrFeetEndsWithOneFullStop) {
+  const testsupport::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+  for (const char* pack : {"usa", "spa", "ger", "frn", "rus", "pol", "hol", "chi", "ita", "svk"}) {
+    const testsupport::PackScope scope(pack);
+    ASSERT_TRUE(scope.Loaded()) << pack;
+    for (const int units : {2, 3}) {
+      for (const bool wall : {false, true}) {
+        SCOPED_TRACE(testing::Message() << pack << " " << units << (wall ? " wall" : ""));
+        App().SetUnits(units);
+        auto m = Open();
+        (wall ? m->m_fMaxToWall : m->m_fHangerDistance) = 1e6f;
+        m_ui.messages.clear();
+        EXPECT_FALSE(m->ApplyToGridSystem());
+        ASSERT_FALSE(m_ui.messages.empty());
+        const QString text = m_ui.messages.back().text;
+        EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
+        EXPECT_TRUE(text.contains(App().GetUnitsLabel())) << text.toStdString();
+        if (QByteArray(pack) == "usa" && units == 2 && wall) {
+          EXPECT_EQ(text.toStdString(),
+                    "The hanger distance to the wall must lie between 0.00 and 2,580.12 in.");
+        }
+      }
+    }
+  }
+}
+
 // The range in the message is written as the user's regional format
 // writes numbers: grouped, with its decimal separator.
 TEST_F(DlgGridApplyTest, TheRangeOfARefusedHangerDistanceIsWrittenInTheUsersFormat) {
