@@ -360,7 +360,7 @@ TEST(RepeatedObjectRecords, AListOfAnOlderFileThatNamesAnObjectTwiceIsDamage) {
     ar.SetFileVersion(2);
     try {
       c.read(ar);
-      ADD_FAILURE() << "read";
+      ADD_FAILURE() << "the repeated object was taken";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.kind(), CArchiveException::BadReference);
       EXPECT_EQ(e.Reason().toStdString(), kRepeated);
