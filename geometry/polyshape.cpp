@@ -631,8 +631,13 @@ void CPolyShape::Serialize(CArchive& ar) {
   if (version < 3) {
     const uint32_t legacyCount = ar.ReadCount(2);
     for (uint32_t i = 0; i < legacyCount; ++i) {
+      // Read and dropped; its objects were its own, as the corners are the
+      // outline's (null entries included).
       CArchive::ObjectRef legacy = ar.ReadObject([](const CObject&) { return true; });
-      (void)legacy;  // read and dropped
+      if (legacy.object && !legacy.owned)
+        throw CArchiveException(CArchiveException::BadReference,
+                                QT_TRANSLATE_NOOP("CArchiveException",
+                                                  "a repeated object where a new one is required"));
     }
   }
   RemoveAllPoints();

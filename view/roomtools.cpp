@@ -161,20 +161,21 @@ void CDimLineSnapshot::Keep(const CDimLineSnapshot& other, uint64_t madeBefore) 
     const auto first = static_cast<uint32_t>(m_points.size());
     m_points.insert(m_points.end(), other.m_points.begin() + line.first,
                     other.m_points.begin() + line.first + line.count);
-    m_lines.push_back({line.line, line.offset, first, line.count});
+    m_lines.push_back({line.line, line.serial, line.offset, first, line.count});
   }
 }
 
 void CDimLineSnapshot::Take(CDimLine& line) {
   const auto first = static_cast<uint32_t>(m_points.size());
   for (const auto& point : line.GetPointList()) m_points.push_back(*point);
-  m_lines.push_back(
-      {&line, line.GetOffset(), first, static_cast<uint32_t>(m_points.size()) - first});
+  m_lines.push_back({&line, line.GetSerial(), line.GetOffset(), first,
+                     static_cast<uint32_t>(m_points.size()) - first});
 }
 
 void CDimLineSnapshot::Restore() {
   // Lines are found by address, in one flat table made at once; only lines
-  // still in the list come back (one may have been deleted meanwhile).
+  // still in the list come back (one may have been deleted meanwhile, and
+  // a line made since may have taken its address).
   CPointerIndexMap kept;  // a line's place among those taken, plus one
   kept.Reserve(m_lines.size());
   for (size_t i = 0; i < m_lines.size(); ++i)
@@ -183,6 +184,7 @@ void CDimLineSnapshot::Restore() {
     const uint32_t found = kept.Find(current.get());
     if (found == 0) continue;
     const Line& was = m_lines[found - 1];
+    if (current->GetSerial() != was.serial) continue;
     const CDPoint* wasPoints = m_points.data() + was.first;
     auto& points = current->GetPointList();
     if (static_cast<size_t>(points.GetCount()) != was.count) continue;

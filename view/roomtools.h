@@ -38,7 +38,8 @@ class CShapeSnapshot {
 // Restore puts back every line of the list whose points moved since (lines
 // deleted or added meanwhile are not its business). Each line is found by
 // its address, so that a plan of many lines is put back in a time that
-// grows with their number, not with its square.
+// grows with their number, not with its square; a line made since at the
+// address of one deleted is told apart by its serial number.
 class CDimLineSnapshot {
  public:
   explicit CDimLineSnapshot(CProjectSpace::DimLineList& lines);
@@ -67,6 +68,7 @@ class CDimLineSnapshot {
   // corner's move in a large plan takes them once or twice.
   struct Line {
     CDimLine* line;
+    uint64_t serial;
     int32_t offset;
     uint32_t first;
     uint32_t count;

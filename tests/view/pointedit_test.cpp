@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -308,6 +310,71 @@ TEST_F(PointEditTest, CancelPutsCornerAndItsDimensionLinesBack) {
   auto drawn = expected;
   drawn.insert(drawn.begin(), {{7500, 4500}, {6500, 9000}});
   EXPECT_EQ(LinePoints(doc), drawn);
+}
+
+// A line deleted while the dialog is open and a line drawn after it: Cancel
+// leaves the new line where it was drawn (or where the moves after it took
+// it), also when it took the deleted line's block. The new line is built in
+// that block here, as an allocator that hands the block back at once does.
+TEST_F(PointEditTest, CancelLeavesALineDrawnDuringTheEditWhereverItLies) {
+  struct Case {
+    const char* name;
+    bool sameBlock;  // the new line takes the deleted line's address
+    bool atCorner;   // drawn from the corner's new place, then the mouse moves on
+  } cases[] = {
+      {"elsewhere, a block of its own", false, false},
+      {"elsewhere, in the deleted line's block", true, false},
+      {"at the corner, a block of its own", false, true},
+      {"at the corner, in the deleted line's block", true, true},
+  };
+  viewscene::AddWallDimensions(doc, system);
+  const auto lines = LinePoints(doc);
+  auto& list = doc.GetActiveSpace()->GetDimLines();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CPointEdit& e = Open(room(), 6000, 4000, false, CEditController::kRoomSelected);
+    ASSERT_TRUE(e.Form().SetXText("400"));
+    ASSERT_TRUE(e.Form().SetYText("0"));
+    ASSERT_TRUE(e.Apply());
+    // The wall's line that now ends at the corner's new place goes.
+    const auto moved = LinePoints(doc);
+    size_t gone = 0;
+    while (gone < moved.size() && moved[gone] == lines[gone]) ++gone;
+    ASSERT_LT(gone, moved.size());
+    auto it = list.begin();
+    std::advance(it, gone);
+    const CDPoint from = k.atCorner ? CDPoint(6400, 4000) : CDPoint(1000, -1500);
+    const CDPoint to = k.atCorner ? CDPoint(6400, 9000) : CDPoint(3000, -1500);
+    std::unique_ptr<CDimLine> drawn;
+    if (k.sameBlock) {
+      CDimLine* block = list.Detach(it).release();
+      block->~CDimLine();
+      drawn.reset(new (block) CDimLine(from, to, from, to, 2000, CDimLine::Aligned));
+    } else {
+      // Made before the old line goes: a block of its own.
+      drawn = std::make_unique<CDimLine>(from, to, from, to, 2000, CDimLine::Aligned);
+      list.RemoveAt(it);
+    }
+    list.AddTail(std::move(drawn));
+    std::vector<std::pair<float, float>> expectedNew{{from.x, from.y}, {to.x, to.y}};
+    if (k.atCorner) {
+      e.UseMouse(true);
+      c.Move(CFPoint(7000, 4500));
+      ASSERT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {7000, 4500}}));
+      expectedNew.front() = {7000, 4500};
+    }
+    ASSERT_EQ(LinePoints(doc).back(), expectedNew);
+    e.Cancel();
+    EXPECT_EQ(Sorted(room()), (Corners{{0, 0}, {0, 4000}, {6000, 0}, {6000, 4000}}));
+    auto expected = lines;
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(gone));
+    expected.push_back(expectedNew);
+    EXPECT_EQ(LinePoints(doc), expected);
+    // The next row begins with the lines of the room as they were.
+    list.RemoveAll();
+    viewscene::AddWallDimensions(doc, system);
+    ASSERT_EQ(LinePoints(doc), lines);
+  }
 }
 
 // A move the layout refuses leaves every dimension line where it was: those
