@@ -629,6 +629,30 @@ void WriteDxfSeeds() {
                     LwPolyline("ROOMS", {{2, 2}, {3, 2}, {3, 3}, {2, 3}}),
                     LwPolyline("OFFICES", {{12, 0, {{42, "0.5"}}}, {20, 0}, {20, 8}, {12, 8}}),
                     Line("OFFICES", 30, 30, 31, 31)})));
+  // Outlines inside others, in metres, each layer into an empty plan (the
+  // last byte 1): a column of 1 x 1 m in a room of 10 x 8 m drawn last;
+  // outlines touching the room's wall from inside, along a stretch of it
+  // and with one corner only, beside one clear of it; and an outline
+  // inside one inside the room, two levels deep.
+  const auto poly = [](const char* layer, double x0, double y0, double x1, double y1) {
+    return LwPolyline(layer, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  put("outline_inside_a_room", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 3, 3)})));
+  put("outlines_touching_the_wall_inside", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 0, 3, 2, 4),
+                              LwPolyline("PLAN", {{5, 0}, {6, 1}, {5, 2}, {4, 1}}),
+                              poly("PLAN", 7, 5, 8, 6)})));
+  put("outline_two_levels_deep", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 6, 6),
+                              poly("PLAN", 3, 3, 4, 4)})));
+  // The column and the room on layers of their own: the column imported
+  // after the room (the last byte 1 + 64), into the room kept in the plan;
+  // the room after the column (1 + 4 + 64), which keeps the column a room.
+  const Pairs apart =
+      Drawing({"COLUMN", "ROOM"}, Join({poly("ROOM", 0, 0, 10, 8), poly("COLUMN", 2, 2, 3, 3)}));
+  put("column_into_a_room_kept", 1 + 64, apart);
+  put("room_around_a_room_kept", 1 + 4 + 64, apart);
   // A title block at the origin, rooms 3 km out, and a stray 500 km away.
   put("title_block", 1 + 4,
       Drawing({"TITLE", "CEILING", "STRAY"},
