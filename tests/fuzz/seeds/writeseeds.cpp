@@ -102,8 +102,9 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
 // slanted wall, a hall with many hangers, rooms whose walls cut a cross
-// tee just past the length of a short one, rooms drifted the tolerance
-// off whole millimetres, and a triangle with a cell of half a panel.
+// tee just past the length of a short one and a room that cuts one to it
+// exactly, rooms drifted the tolerance off whole millimetres, and a
+// triangle with a cell of half a panel.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -550,6 +551,16 @@ void WriteRoomSeeds() {
     in.mainShift = 747;
     in.crossShift = 219;
     Put("room_redrawn", "cross_tee_2_um_past_short_at_307", Encode(in));
+  }
+  // A room of 3,610 x 2,700 mm on 1200 x 600: the cross tees at either end
+  // are cut to 605.0 mm, the short tee's length and its 5 mm exactly, and
+  // stay short tees.
+  {
+    Input in;
+    in.w = 2610;
+    in.h = 1700;
+    in.module = 1;
+    Put("room_redrawn", "cross_tee_cut_to_the_short_bound", Encode(in));
   }
   // A room of whole modules with a column, 6,075 x 5,400 mm on 675 x 675,
   // drifted and its corners moved by half the tolerance each toward
