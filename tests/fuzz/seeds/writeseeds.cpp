@@ -925,6 +925,46 @@ void WriteSeeds() {
     Put("project_file", "dated_text_changed", changed);
   }
 
+  // A project whose room names its first column again where its second
+  // stands: the damage a reader must refuse rather than own one column
+  // twice. The columns' place is found from saves with none, one and two;
+  // the first column's index from the reader, as the one index there that it
+  // refuses as a repeated object.
+  {
+    const auto saved = [](int columns) {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      for (auto [x, y] : {std::pair{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}})
+        system->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      for (int i = 0; i < columns; ++i) {
+        CColumn* c = system->GetColumns().AddColumn(0);
+        for (auto [x, y] : {std::pair{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}})
+          c->GetPointList().AddTail(std::make_unique<CDPoint>(x + 2000 * i, y, 1));
+      }
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      return doc.SaveToBytes();
+    };
+    const QByteArray none = saved(0), one = saved(1), two = saved(2);
+    qsizetype count = 0;  // the column count, a word, is where they first differ
+    while (count < one.size() && one[count] == two[count]) ++count;
+    const qsizetype second = count + 2 + (one.size() - none.size());
+    for (int index = 1; index < 0x7fff; ++index) {
+      QByteArray damaged = two;
+      damaged.replace(second, two.size() - one.size(),
+                      QByteArray({static_cast<char>(index & 0xff), static_cast<char>(index >> 8)}));
+      CQuantoraDoc doc;
+      try {
+        CArchive ar(damaged);
+        doc.Serialize(ar);
+      } catch (const CArchiveException& e) {
+        if (!e.Reason().contains(QLatin1String("repeated object"))) continue;
+        Put("project_file", "column_named_twice", damaged);
+        break;
+      } catch (...) {
+      }
+    }
+  }
+
   // The usage history as the program appends to it.
   {
     const QString folder = fuzzsupport::Folder().filePath(QStringLiteral("history"));
