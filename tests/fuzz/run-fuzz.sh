@@ -4,9 +4,10 @@
 # libFuzzer itself ends with status 0 whatever its workers found, and a
 # seed that fails a check as the corpus is first read is not even counted
 # ("crash: 0"): it leaves only a file. This script gives the files a folder
-# of their own and, after the run, lists them, each crash with what the
-# program says when it reads it again, and the keep-going report
-# (ROOM_REDRAWN_REPORT, unless set already); then it ends with status 1.
+# of their own, tells when they grow, and after the run lists them, each
+# crash with what the program says when it reads it again, and the
+# keep-going report (ROOM_REDRAWN_REPORT, unless set already); then it ends
+# with status 1.
 #
 #   tests/fuzz/run-fuzz.sh <program> <corpus folder> [libFuzzer options...]
 #
@@ -25,8 +26,24 @@ findings=$(mktemp -d "$corpus.findings.XXXX") || exit 2
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp}
 export ROOM_REDRAWN_REPORT=${ROOM_REDRAWN_REPORT:-$findings/report.txt}
 
+# While it runs, a line whenever the findings grow: a long run with
+# -ignore_crashes=1 goes on past them.
+(
+  last=0
+  while sleep 10; do
+    n=$(find "$findings" -type f ! -name report.txt | wc -l)
+    lines=0
+    [ -f "$ROOM_REDRAWN_REPORT" ] && lines=$(wc -l <"$ROOM_REDRAWN_REPORT")
+    if [ $((n + lines)) -ne $last ]; then
+      echo "run-fuzz: so far $n input(s) found and $lines report line(s), in $findings" >&2
+      last=$((n + lines))
+    fi
+  done
+) &
+watcher=$!
 "$program" -artifact_prefix="$findings/" "$@" "$corpus"
 status=$?
+kill "$watcher" 2>/dev/null
 
 shopt -s nullglob
 files=("$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-* \
