@@ -17,7 +17,7 @@ std::vector<std::pair<float, float>> Corners(const CCell& cell) {
 }
 
 TEST(Cell, Construction) {
-  const CCell empty;
+  const CCell empty{};
   EXPECT_EQ(empty.GetCornerCount(), 0);
   EXPECT_EQ(empty.GetType(), 0);
 
@@ -79,7 +79,9 @@ TEST(Cell, AssignmentCopiesCornersAndType) {
   EXPECT_EQ(target.GetType(), 7);
   EXPECT_EQ(Corners(target), Corners(source));
   EXPECT_NE(target.GetCorners().data(), source.GetCorners().data());
-  target = target;
+  // Assigned to itself through a second name, as a caller would.
+  const CCell& same = target;
+  target = same;
   EXPECT_EQ(target.GetCornerCount(), 4);
   const CCell copy(source);
   EXPECT_EQ(Corners(copy), Corners(source));

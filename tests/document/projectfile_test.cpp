@@ -1563,7 +1563,9 @@ TEST_F(ProjectFileTest, OutlinesWithTheFirstCornerGivenAgainOpenAsListedFromIt) 
       const bool ofColumn = !pillar.empty();
       const Corners given =
           turned ? reversed(ofColumn ? pillar : room) : (ofColumn ? pillar : room);
-      auto openWith = [&](const Corners& c) { return ofColumn ? open(room, c) : open(c, {}); };
+      // Named apart: clang before 16 captures no structured binding.
+      const Corners& outline = room;
+      auto openWith = [&](const Corners& c) { return ofColumn ? open(outline, c) : open(c, {}); };
       const Opened clean = openWith(given);
       EXPECT_GT(clean.cells, 0u);
       EXPECT_GT(clean.hangers, 0u);

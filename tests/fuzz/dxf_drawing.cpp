@@ -20,9 +20,15 @@
 //    are taken for that layer's, imported before);
 //  - a layer imported after another layer of its group, into a plan of no
 //    other rooms, that lands elsewhere than it lands alone;
+//  - an import that brings in an outline twice, or one the layer has not;
+//  - an outline that did not become what the nesting makes it, worked out
+//    apart from the import (outlinenesting.h): a column of the first room
+//    of the list that holds it, a room otherwise; or a room of the plan
+//    before that became a column;
 //  - an import of a layer that differs from the import of the same layer of
 //    the same drawing with its entities in the opposite order, wherever the
-//    two orders join the same outlines.
+//    two orders join the same outlines and no outline lies within two rooms
+//    or outlines (then which takes it turns on the order).
 #include <QByteArrayList>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +46,7 @@
 #include "dxfimport/dxfimport.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "fuzzsupport.h"
+#include "outlinenesting.h"
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
@@ -93,6 +100,7 @@ class Prompt : public CDxfImportPrompt {
 
 using Corner = std::pair<double, double>;
 using Corners = std::vector<Corner>;
+using outlinenesting::Outline;
 
 // Where the plan puts a vertex: the floor of its millimetres less the
 // shift, as a float. Only values within twice the reach can be corners.
@@ -103,9 +111,14 @@ bool Placed(double v, double scale, double shift, double* out) {
   return true;
 }
 
-Corners SortedCorners(const CPolyShape& shape) {
-  Corners out;
+Outline CornersOf(const CPolyShape& shape) {
+  Outline out;
   for (const auto& c : shape.GetPointList()) out.emplace_back(c->x, c->y);
+  return out;
+}
+
+Corners SortedCorners(const CPolyShape& shape) {
+  Corners out = CornersOf(shape);
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -115,7 +128,8 @@ struct LayerImport {
   bool read = false;
   CDxfRoomImport::Shift shift;
   int apart = 0;
-  std::vector<Corners> rooms;  // sorted
+  std::vector<Corners> rooms;     // sorted
+  std::vector<Outline> outlines;  // in the layer's order
   CDxfRoomImport::LeftOut left;
 };
 
@@ -163,6 +177,7 @@ LayerImport CheckLayer(const CDxfImport::DxfLayer& layer, const std::string& nam
   if (left.tooFar + left.tooLarge + left.unplaceable != beyond)
     Fail("an outline beyond the reach was not counted", name);
   for (const CPolyShape& outline : outlines) {
+    out.outlines.push_back(CornersOf(outline));
     out.rooms.push_back(SortedCorners(outline));
     for (const Corner& corner : out.rooms.back())
       if (!placed.count(corner)) Fail("a corner is no placed vertex of its layer", name);
@@ -184,6 +199,9 @@ struct DrawingImport {
   bool allJoined = true;  // every layer was read for `joined`
   std::string chosen;
   std::vector<Corners> rooms;  // of the whole command, sorted
+  // Where an outline lies within two rooms or outlines, which of them takes
+  // it turns on the order of the outlines.
+  bool orderFree = true;
 };
 
 Extent Moved(Extent e, const CDxfDrawingShift& shift) {
@@ -232,6 +250,49 @@ std::vector<Extent> RoomBoxes(CQuantoraDoc& doc) {
   for (const auto& system : doc.GetActiveSpace()->GetGridSystems())
     boxes.push_back(Box(system->GetRoofShape()));
   return boxes;
+}
+
+// The rooms of the plan and their columns, in the list's order.
+std::vector<outlinenesting::Room> Plan(CQuantoraDoc& doc) {
+  std::vector<outlinenesting::Room> plan;
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+    plan.push_back({CornersOf(system->GetRoofShape()), {}});
+    for (const auto& column : system->GetColumns().GetList())
+      plan.back().columns.push_back(CornersOf(*column));
+  }
+  return plan;
+}
+
+// A plan compared whatever corner each outline starts from and whichever
+// way it turns, and whatever the order of each room's columns.
+std::vector<std::pair<Corners, std::vector<Corners>>> Comparable(
+    const std::vector<outlinenesting::Room>& plan) {
+  const auto sorted = [](Corners c) {
+    std::sort(c.begin(), c.end());
+    return c;
+  };
+  std::vector<std::pair<Corners, std::vector<Corners>>> out;
+  for (const outlinenesting::Room& room : plan) {
+    out.emplace_back(sorted(room.outline), std::vector<Corners>());
+    for (const Outline& column : room.columns) out.back().second.push_back(sorted(column));
+    std::sort(out.back().second.begin(), out.back().second.end());
+  }
+  return out;
+}
+
+// Runs the import of the layer of key `key`, whose outlines are `outlines`
+// in the layer's order, and checks what each became: a room, or a column of
+// the room that holds it.
+void RunAndCheckNesting(CQuantoraDoc& doc, CEditController& controller, const QString& path,
+                        const std::string& key, double scale, int units,
+                        const std::vector<Outline>& outlines, bool* orderFree) {
+  const std::vector<outlinenesting::Room> before = Plan(doc);
+  Prompt prompt(path, key, scale);
+  CDxfRoomImport::Run(controller, prompt, units);
+  const outlinenesting::Nesting nesting = outlinenesting::Nest(before, outlines);
+  *orderFree = *orderFree && nesting.orderFree;
+  if (!nesting.open && Comparable(Plan(doc)) != Comparable(nesting.plan))
+    Fail("an outline is not the room, or the column of the room holding it, that it nests as", key);
 }
 
 // The key after `key` among the layers' keys, the first after the last.
@@ -300,9 +361,19 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   CEditController controller(doc, adapter);
   const int plan = choice >> 6;
   const std::string otherKey = NextKey(import, chosen);
+  int otherIndex = -1;
+  for (int i = 0; i < count; ++i)
+    if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == otherKey) otherIndex = i;
   if (plan & kOtherLayerFirst) {
-    Prompt other(path, otherKey, scale);
-    CDxfRoomImport::Run(controller, other, choice % 4);
+    std::vector<Outline> outlines;
+    if (otherIndex >= 0 && import.readLayer(path, otherIndex, scale)) {
+      const CDxfRoomImport::Shift shift = CDxfRoomImport::Place(drawing, otherIndex).shift;
+      for (const CPolyShape& outline :
+           CDxfRoomImport::Outlines(*import.getSelectedLayer(), scale, shift))
+        outlines.push_back(CornersOf(outline));
+    }
+    RunAndCheckNesting(doc, controller, path, otherKey, scale, choice % 4, outlines,
+                       &out.orderFree);
   }
   if (plan & kRoomInTheWay) PutRoomInTheWay(doc, drawing, index);
   const std::vector<Extent> before = RoomBoxes(doc);
@@ -316,9 +387,6 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   // imported: after another layer of its group, into a plan of no other
   // rooms, a layer lands where it lands alone.
   const size_t group = drawing.layers[static_cast<size_t>(index)].group;
-  int otherIndex = -1;
-  for (int i = 0; i < count; ++i)
-    if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == otherKey) otherIndex = i;
   if (plan == kOtherLayerFirst && group != CDxfDrawingPlace::kNone && otherIndex >= 0 &&
       drawing.layers[static_cast<size_t>(otherIndex)].group == group) {
     const CDxfRoomImport::Shift alone = CDxfRoomImport::Place(drawing, index).shift;
@@ -328,9 +396,10 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   out.layers[chosen] = expected;
 
   // The whole command: every room and column it adds is an outline of the
-  // layer, placed.
-  Prompt prompt(path, chosen, scale);
-  CDxfRoomImport::Run(controller, prompt, choice % 4);
+  // layer, placed, each at most once (a room that becomes a column takes
+  // its own columns with it), and each outline what it nests as.
+  RunAndCheckNesting(doc, controller, path, chosen, scale, choice % 4, expected.outlines,
+                     &out.orderFree);
   std::set<Corner> placed;
   for (const Corners& room : expected.rooms) placed.insert(room.begin(), room.end());
   std::vector<Corners> added;
@@ -355,8 +424,10 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
     for (const Corner& corner : room)
       if (!placed.count(corner))
         Fail("an imported corner is no placed vertex of its layer", chosen);
-  if (added.size() != expected.rooms.size())
-    Fail("the import brought in other outlines than the layer's", chosen);
+  std::map<Corners, int> unused;
+  for (const Corners& room : expected.rooms) ++unused[room];
+  for (const Corners& room : added)
+    if (--unused[room] < 0) Fail("the import brought in other outlines than the layer's", chosen);
 
   // A layer put clear: the rooms of its kept part lie clear of the rooms
   // before, but for those taken for its group's, imported before.
@@ -445,6 +516,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DrawingImport second = Import(other, choice, scale, first.chosen);
   // Only where both orders join the same outlines in every layer.
   if (!first.allJoined || !second.allJoined || first.joined != second.joined) return 0;
+  // The rooms and columns of the whole command, where no outline lies in
+  // two others.
+  const bool sameNesting = first.orderFree && second.orderFree;
   for (const auto& [key, layer] : first.layers) {
     const auto it = second.layers.find(key);
     if (it == second.layers.end()) continue;
@@ -455,7 +529,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         layer.left.crossing != again.left.crossing)
       Fail("the entities in another order give another import", key);
   }
-  if (first.rooms != second.rooms)
+  if (sameNesting && first.rooms != second.rooms)
     Fail("the entities in another order give another import", first.chosen);
   return 0;
 }

@@ -102,8 +102,9 @@ std::unique_ptr<CPaintBase> ShapeOfKind(int kind) {
 // powers of two, and rooms off whole millimetres far out: on eighths of a
 // millimetre, on inches, with a column turned. Then columns a hair off a
 // slanted wall, a hall with many hangers, rooms whose walls cut a cross
-// tee just past the length of a short one, rooms drifted the tolerance
-// off whole millimetres, and a triangle with a cell of half a panel.
+// tee just past the length of a short one and a room that cuts one to it
+// exactly, rooms drifted the tolerance off whole millimetres, and a
+// triangle with a cell of half a panel.
 void WriteRoomSeeds() {
   using namespace redrawnroom;
   {
@@ -551,6 +552,16 @@ void WriteRoomSeeds() {
     in.crossShift = 219;
     Put("room_redrawn", "cross_tee_2_um_past_short_at_307", Encode(in));
   }
+  // A room of 3,610 x 2,700 mm on 1200 x 600: the cross tees at either end
+  // are cut to 605.0 mm, the short tee's length and its 5 mm exactly, and
+  // stay short tees.
+  {
+    Input in;
+    in.w = 2610;
+    in.h = 1700;
+    in.module = 1;
+    Put("room_redrawn", "cross_tee_cut_to_the_short_bound", Encode(in));
+  }
   // A room of whole modules with a column, 6,075 x 5,400 mm on 675 x 675,
   // drifted and its corners moved by half the tolerance each toward
   // (-1, -1): every corner 0.0007 mm below and left of whole millimetres,
@@ -629,6 +640,30 @@ void WriteDxfSeeds() {
                     LwPolyline("ROOMS", {{2, 2}, {3, 2}, {3, 3}, {2, 3}}),
                     LwPolyline("OFFICES", {{12, 0, {{42, "0.5"}}}, {20, 0}, {20, 8}, {12, 8}}),
                     Line("OFFICES", 30, 30, 31, 31)})));
+  // Outlines inside others, in metres, each layer into an empty plan (the
+  // last byte 1): a column of 1 x 1 m in a room of 10 x 8 m drawn last;
+  // outlines touching the room's wall from inside, along a stretch of it
+  // and with one corner only, beside one clear of it; and an outline
+  // inside one inside the room, two levels deep.
+  const auto poly = [](const char* layer, double x0, double y0, double x1, double y1) {
+    return LwPolyline(layer, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  put("outline_inside_a_room", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 3, 3)})));
+  put("outlines_touching_the_wall_inside", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 0, 3, 2, 4),
+                              LwPolyline("PLAN", {{5, 0}, {6, 1}, {5, 2}, {4, 1}}),
+                              poly("PLAN", 7, 5, 8, 6)})));
+  put("outline_two_levels_deep", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 6, 6),
+                              poly("PLAN", 3, 3, 4, 4)})));
+  // The column and the room on layers of their own: the column imported
+  // after the room (the last byte 1 + 64), into the room kept in the plan;
+  // the room after the column (1 + 4 + 64), which keeps the column a room.
+  const Pairs apart =
+      Drawing({"COLUMN", "ROOM"}, Join({poly("ROOM", 0, 0, 10, 8), poly("COLUMN", 2, 2, 3, 3)}));
+  put("column_into_a_room_kept", 1 + 64, apart);
+  put("room_around_a_room_kept", 1 + 4 + 64, apart);
   // A title block at the origin, rooms 3 km out, and a stray 500 km away.
   put("title_block", 1 + 4,
       Drawing({"TITLE", "CEILING", "STRAY"},
@@ -888,6 +923,46 @@ void WriteSeeds() {
     if (const qsizetype at = changed.indexOf(kept); at >= 0)
       changed.replace(at, kept.size(), archived(QStringLiteral("4/1/26")));
     Put("project_file", "dated_text_changed", changed);
+  }
+
+  // A project whose room names its first column again where its second
+  // stands: the damage a reader must refuse rather than own one column
+  // twice. The columns' place is found from saves with none, one and two;
+  // the first column's index from the reader, as the one index there that it
+  // refuses as a repeated object.
+  {
+    const auto saved = [](int columns) {
+      CQuantoraDoc doc;
+      auto system = std::make_unique<CGridSystem>();
+      for (auto [x, y] : {std::pair{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}})
+        system->GetRoofShape().GetPointList().AddTail(std::make_unique<CDPoint>(x, y, 1));
+      for (int i = 0; i < columns; ++i) {
+        CColumn* c = system->GetColumns().AddColumn(0);
+        for (auto [x, y] : {std::pair{1000, 1000}, {1500, 1000}, {1500, 1500}, {1000, 1500}})
+          c->GetPointList().AddTail(std::make_unique<CDPoint>(x + 2000 * i, y, 1));
+      }
+      doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
+      return doc.SaveToBytes();
+    };
+    const QByteArray none = saved(0), one = saved(1), two = saved(2);
+    qsizetype count = 0;  // the column count, a word, is where they first differ
+    while (count < one.size() && one[count] == two[count]) ++count;
+    const qsizetype second = count + 2 + (one.size() - none.size());
+    for (int index = 1; index < 0x7fff; ++index) {
+      QByteArray damaged = two;
+      damaged.replace(second, two.size() - one.size(),
+                      QByteArray({static_cast<char>(index & 0xff), static_cast<char>(index >> 8)}));
+      CQuantoraDoc doc;
+      try {
+        CArchive ar(damaged);
+        doc.Serialize(ar);
+      } catch (const CArchiveException& e) {
+        if (!e.Reason().contains(QLatin1String("repeated object"))) continue;
+        Put("project_file", "column_named_twice", damaged);
+        break;
+      } catch (...) {
+      }
+    }
   }
 
   // The usage history as the program appends to it.

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs one fuzz program on its corpus with the libFuzzer options given, and
+# fails when the run found anything. Run with -fork and -ignore_crashes=1,
+# libFuzzer itself ends with status 0 whatever its workers found, and a
+# seed that fails a check as the corpus is first read is not even counted
+# ("crash: 0"): it leaves only a file. This script gives the files a folder
+# of their own, tells when they grow, and after the run lists them, each
+# crash with what the program says when it reads it again, and the
+# keep-going report (ROOM_REDRAWN_REPORT, unless set already); then it ends
+# with status 1.
+#
+#   tests/fuzz/run-fuzz.sh <program> <corpus folder> [libFuzzer options...]
+#
+# The findings go to a new folder beside the corpus, <corpus>.findings.XXXX,
+# removed again when the run found nothing.
+set -u
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <program> <corpus folder> [libFuzzer options...]" >&2
+  exit 2
+fi
+program=$1
+corpus=${2%/}
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+findings=$(mktemp -d "$corpus.findings.XXXX") || exit 2
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp}
+export ROOM_REDRAWN_REPORT=${ROOM_REDRAWN_REPORT:-$findings/report.txt}
+
+# While it runs, a line whenever the findings grow: a long run with
+# -ignore_crashes=1 goes on past them.
+(
+  last=0
+  while sleep 10; do
+    n=$(find "$findings" -type f ! -name report.txt | wc -l)
+    lines=0
+    [ -f "$ROOM_REDRAWN_REPORT" ] && lines=$(wc -l <"$ROOM_REDRAWN_REPORT")
+    if [ $((n + lines)) -ne $last ]; then
+      echo "run-fuzz: so far $n input(s) found and $lines report line(s), in $findings" >&2
+      last=$((n + lines))
+    fi
+  done
+) &
+watcher=$!
+"$program" -artifact_prefix="$findings/" "$@" "$corpus"
+status=$?
+kill "$watcher" 2>/dev/null
+
+shopt -s nullglob
+files=("$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-* \
+  "$findings"/slow-unit-*)
+report=()
+[ -s "$ROOM_REDRAWN_REPORT" ] && report=("$ROOM_REDRAWN_REPORT")
+if [ ${#files[@]} -eq 0 ] && [ ${#report[@]} -eq 0 ]; then
+  rmdir "$findings" 2>/dev/null
+  echo "run-fuzz: nothing found (exit status $status)"
+  exit $status
+fi
+echo
+echo "run-fuzz: FOUND ${#files[@]} input(s) that stop $program, in $findings"
+for f in "${files[@]}"; do
+  echo "== $f"
+  case $(basename "$f") in
+    crash-* | leak-*)
+      "$program" "$f" 2>&1 | grep -v -e '^INFO:' -e '^Running:' -e '^Executed' | head -n 20
+      ;;
+  esac
+done
+if [ ${#report[@]} -gt 0 ]; then
+  echo "== the keep-going report, $ROOM_REDRAWN_REPORT: $(wc -l <"$ROOM_REDRAWN_REPORT") line(s)"
+  cut -c 1-400 "$ROOM_REDRAWN_REPORT" | head -n 20
+fi
+exit 1
