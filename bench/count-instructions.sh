@@ -63,14 +63,14 @@ filter="^window/$(alternatives "$kinds")/$(alternatives "$rooms")/$(alternatives
 
 if [[ $native == 1 ]]; then
   start=$(date +%s)
-  "$bin" "--benchmark_filter=$filter/(shown|hidden)\$" $runs | tee "$out/native.txt"
+  "$bin" "--benchmark_filter=$filter/(shown|hidden)/" $runs | tee "$out/native.txt"
   echo "native run: $(($(date +%s) - start)) s wall" | tee -a "$out/native.txt"
 fi
 if [[ $counted == 1 ]]; then
   rm -f "$out"/callgrind.out.*
   start=$(date +%s)
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.out.%p" \
-    "$bin" "--benchmark_filter=$filter/$(alternatives "$bars")\$" | tee "$out/callgrind.txt"
+    "$bin" "--benchmark_filter=$filter/$(alternatives "$bars")/" | tee "$out/callgrind.txt"
   echo "callgrind run: $(($(date +%s) - start)) s wall" | tee -a "$out/callgrind.txt"
 fi
 
@@ -95,7 +95,19 @@ native_goals = []
 timings = []
 native = os.path.join(out, "native.txt")
 if os.path.exists(native):
+    # The benchmarks' lines (a run cut short leaves these), then the figures
+    # the program prints at its end.
+    scale = {"": 1e-3, "k": 1.0, "M": 1e3}
+    row = re.compile(r"^window/(\w+)/(\d+)/(\w+)/(shown|hidden)/\S*\s.*?\bfastest_ms=([\d.]+)([kM]?)"
+                     r"(?:.*\bredo_fastest_ms=([\d.]+)([kM]?))?")
     for line in open(native):
+        m = row.match(line)
+        if m:
+            kind, rooms, step, bar = m.group(1, 2, 3, 4)
+            first = "undo" if step == "undo_redo" else step
+            seconds["%s_%s_%s_%s" % (kind, rooms, first, bar)] = float(m.group(5)) * scale[m.group(6)]
+            if m.group(7):
+                seconds["%s_%s_redo_%s" % (kind, rooms, bar)] = float(m.group(7)) * scale[m.group(8)]
         if line.startswith("FIGURE "):
             _, name, value = line.split()
             seconds[name] = float(value)
@@ -119,8 +131,8 @@ order = ["open", "select_room", "move_corner", "add_room", "undo", "redo", "impo
 def ms(name):
     return "%10.1f" % (seconds[name] * 1e3) if name in seconds else "%10s" % "-"
 
-print("\n%-9s %-14s %6s %15s %6s %15s %6s %10s %10s %7s" % ("plan", "step", "rooms",
-      "instr. shown", "x", "instr. hidden", "x", "shown ms", "hidden ms", "shown/h"))
+print("\n%-9s %-14s %6s %15s %6s %15s %6s %10s %6s %10s %7s" % ("plan", "step", "rooms",
+      "instr. shown", "x", "instr. hidden", "x", "shown ms", "x", "hidden ms", "shown/h"))
 goals = []
 for kind in ("products", "dxf"):
     for step in order:
@@ -143,11 +155,17 @@ for kind in ("products", "dxf"):
                 columns.append("%15s %s" % ("{:,}".format(ir) if ir is not None else "-", ratio))
                 if ir is not None:
                     before[bar] = (rooms, ir)
+            grown = "%6s" % "-"
+            last = before.get("time")
+            if stem + "_shown" in seconds and last:
+                grown = "%6.2f" % (seconds[stem + "_shown"] / last)
+            if stem + "_shown" in seconds:
+                before["time"] = seconds[stem + "_shown"]
             bar = "%7s" % "-"
             if stem + "_shown" in seconds and seconds.get(stem + "_hidden"):
                 bar = "%7.2f" % (seconds[stem + "_shown"] / seconds[stem + "_hidden"])
-            print("%-9s %-14s %6d %s %s %s %s" % (kind, step, rooms, " ".join(columns),
-                  ms(stem + "_shown"), ms(stem + "_hidden"), bar))
+            print("%-9s %-14s %6d %s %s %s %s %s" % (kind, step, rooms, " ".join(columns),
+                  ms(stem + "_shown"), grown, ms(stem + "_hidden"), bar))
 print()
 for goal, value in goals:
     print("GOAL %-58s %10.3f %-3s (at most %.3f): %s" %

@@ -43,6 +43,7 @@
 // Figures (before the progress, results, offcut, room-replacing and
 // dimension-line mends), see bench/README.md.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <valgrind/callgrind.h>
 
 #include <QAction>
@@ -319,6 +320,9 @@ struct Program {
     next->row = RowLength(rooms);
     next->file = TempPath(QStringLiteral("plan.quantora"));
     next->drawing = TempPath(QStringLiteral("plan.dxf"));
+    // The memory the plan before it left to the allocator goes back first,
+    // so that the new plan's peak counts all it takes.
+    malloc_trim(0);
     next->memoryBefore = benchsupport::ResidentBytes();
     benchsupport::ResetPeak();
     if (!MakePlanFile(*next)) return false;
