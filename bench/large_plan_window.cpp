@@ -506,11 +506,15 @@ struct Case {
   }
 };
 
-void RecordPeak(const Program& p) {
-  if (p.plan->rooms != 8000 || Counting()) return;
-  benchsupport::Record(
-      std::string("peak_kib_per_room_") + KindName(p.plan->kind),
-      (benchsupport::PeakResidentBytes() - p.plan->memoryBefore) / 1024.0 / p.plan->rooms);
+// The peak memory of the plan so far, KiB a room, on the step's line (a run
+// cut short keeps it) and, for the 8,000-room plans, for the goal.
+void RecordPeak(benchmark::State& state, const Program& p) {
+  if (Counting()) return;
+  const double peak =
+      (benchsupport::PeakResidentBytes() - p.plan->memoryBefore) / 1024.0 / p.plan->rooms;
+  state.counters["peak_kib_a_room"] = peak;
+  if (p.plan->rooms == 8000)
+    benchsupport::Record(std::string("peak_kib_per_room_") + KindName(p.plan->kind), peak);
 }
 
 void RunCase(benchmark::State& state, const Case& c) {
@@ -599,7 +603,7 @@ void RunCase(benchmark::State& state, const Case& c) {
   p.ui.messages.clear();
   measure.Record(state, "fastest_ms");
   if (c.step == "undo_redo") redo.Record(state, "redo_fastest_ms");
-  RecordPeak(p);
+  RecordPeak(state, p);
 }
 
 int RunsOf(const StepDef& step, int runs) { return Counting() ? 1 : runs > 0 ? runs : step.runs; }
