@@ -84,8 +84,9 @@ for path in glob.glob(os.path.join(out, "callgrind.out.*")):
     name = total = None
     with open(path, errors="replace") as f:
         for line in f:
-            if line.startswith("desc: Trigger: Client Request: "):
-                name = line.split(": ", 2)[2].strip()
+            request = "desc: Trigger: Client Request: "
+            if line.startswith(request):
+                name = line[len(request):].strip()
             elif line.startswith("totals:") or (total is None and line.startswith("summary:")):
                 total = int(line.split()[1])
     if name and total is not None:
