@@ -31,7 +31,7 @@
 //   with the status bar hidden: showing progress costs a small part of the
 //   work it shows;
 // - the peak resident memory of the 8,000-room plan, from before it was made
-//   to the peak of its steps, is at most kPeakKibPerRoom a room.
+//   to the peak of its steps, is at most 128 KiB a room.
 //
 // Run natively, every step is run a few times (--runs=N for all) and its
 // fastest run's processor time printed; under valgrind's callgrind tool
@@ -40,8 +40,37 @@
 // name (kind_rooms_step_bar): bench/count-instructions.sh runs both and
 // prints the table and the goals.
 //
-// Figures (before the progress, results, offcut, room-replacing and
-// dimension-line mends), see bench/README.md.
+// The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
+// at least 71 (products) and 50 (dxf) before the mends below.
+//
+// Figures of the build before the mends of the progress control, the
+// results of rooms without an item number, the trim offcuts, the replacing
+// of rooms and the dimension lines' repaint: one run of each step, on 8
+// cores shared with other builds at a load of 30 to 40 (processor times run
+// high there and a step timed twice came out up to 3 times apart).
+// Processor seconds, status bar shown / hidden (shown over hidden):
+//                      2,000 rooms             4,000 rooms          8,000
+//   products open      46.2 / 4.16  (11.1 x)   99.3 / 9.13 (10.9 x)   - / 21.0
+//            select    0.89 / 0.78  (1.14 x)   1.88 / 2.38 (0.79 x)   - / 4.12
+//            corner    18.4 / 2.29  (8.0 x)    28.0 / 11.7 (2.4 x)    - / 12.4
+//            add room  16.9 / 1.85  (9.1 x)    37.0 / 10.1 (3.7 x)    - / 9.61
+//            undo      76.5 / 3.28  (23.3 x)                          - / 15.4
+//            redo      80.0 / 4.90  (16.3 x)                          - / 11.4
+//            import    25.0 / 5.85  (4.3 x)                           - / 18.0
+//            replace   2.54 / 1.51  (1.7 x)                           - / 36.1
+//   dxf      open      6.93 / 1.38  (5.0 x)    23.3 / 5.25 (4.4 x)    - / 79.8
+//            select    0.35 / 0.34  (1.03 x)   1.16 / 1.12 (1.03 x)   - / 2.61
+//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)
+//            add room  8.70 / 4.51  (1.9 x)    48.1 / 72.5
+//            undo      18.4 / 10.1  (1.8 x)    96.7 / -
+//            redo      16.7 / 12.5  (1.3 x)    122  / -
+//            import    15.9 / 10.5  (1.5 x)
+//            replace   2.10 / 1.31  (1.6 x)
+// Instructions, status bar hidden (with it shown the counting run of these
+// steps takes hours), millions, 2,000 / 4,000 rooms: dxf open 5,483 /
+// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x); at 2,000 rooms
+// products open 24,225, products select 3,830, dxf corner 6,799, dxf add
+// room 8,189. The rest of the counting run did not finish in the time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
@@ -89,7 +118,7 @@ namespace {
 using namespace largeplan;
 
 // The limit of the peak memory of the 8,000-room plan, KiB a room.
-constexpr double kPeakKibPerRoom = 256.0;
+constexpr double kPeakKibPerRoom = 128.0;
 constexpr int kLayerRooms = 500;
 const std::string kAddedLayer = "ADDED";
 
