@@ -60,7 +60,7 @@
 //            replace   2.54 / 1.51  (1.7 x)                           - / 36.1
 //   dxf      open      6.93 / 1.38  (5.0 x)    23.3 / 5.25 (4.4 x)    - / 79.8
 //            select    0.35 / 0.34  (1.03 x)   1.16 / 1.12 (1.03 x)   - / 2.61
-//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)
+//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)   - / 91.1
 //            add room  8.70 / 4.51  (1.9 x)    48.1 / 72.5
 //            undo      18.4 / 10.1  (1.8 x)    96.7 / -
 //            redo      16.7 / 12.5  (1.3 x)    122  / -
@@ -68,9 +68,10 @@
 //            replace   2.10 / 1.31  (1.6 x)
 // Instructions, status bar hidden (with it shown the counting run of these
 // steps takes hours), millions, 2,000 / 4,000 rooms: dxf open 5,483 /
-// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x); at 2,000 rooms
-// products open 24,225, products select 3,830, dxf corner 6,799, dxf add
-// room 8,189. The rest of the counting run did not finish in the time.
+// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x), dxf corner 6,799 /
+// 13,825 (2.03 x); at 2,000 rooms products open 24,225, products select
+// 3,830, dxf add room 8,189, dxf undo 5,207. The rest of the counting run
+// did not finish in the time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
