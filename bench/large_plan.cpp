@@ -187,6 +187,7 @@
 #include <vector>
 
 #include "bench/benchsupport.h"
+#include "bench/largeplans.h"
 #include "ceiling/column.h"
 #include "ceiling/gridsystem.h"
 #include "document/dimlinelistadapter.h"
@@ -527,27 +528,8 @@ void BM_Open(benchmark::State& state) {
 
 // ---- DXF import -------------------------------------------------------------
 
-std::string Num(double v) { return QByteArray::number(v, 'g', 17).toStdString(); }
-
-void Pair(std::string& out, int code, const std::string& value) {
-  out += std::to_string(code);
-  out += '\n';
-  out += value;
-  out += '\n';
-}
-
-void Polyline(std::string& out, const std::string& layer, const Corners& corners) {
-  Pair(out, 0, "LWPOLYLINE");
-  Pair(out, 100, "AcDbEntity");
-  Pair(out, 8, layer);
-  Pair(out, 100, "AcDbPolyline");
-  Pair(out, 90, std::to_string(corners.size()));
-  Pair(out, 70, "1");
-  for (const auto& [x, y] : corners) {
-    Pair(out, 10, Num(x / 1000.0));
-    Pair(out, 20, Num(y / 1000.0));
-  }
-}
+using largeplan::Pair;
+using largeplan::Polyline;
 
 constexpr int kLayers = 4;
 constexpr int kLayerRooms = 500;
@@ -556,28 +538,9 @@ std::string LayerName(int layer) { return "ROOMS" + std::to_string(layer + 1); }
 
 // Four layers of 500 rooms in metres, one above the other.
 QByteArray Drawing() {
-  std::string out;
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "HEADER");
-  Pair(out, 9, "$ACADVER");
-  Pair(out, 1, "AC1027");
-  Pair(out, 0, "ENDSEC");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "TABLES");
-  Pair(out, 0, "TABLE");
-  Pair(out, 2, "LAYER");
-  Pair(out, 70, std::to_string(kLayers));
-  for (int layer = 0; layer < kLayers; ++layer) {
-    Pair(out, 0, "LAYER");
-    Pair(out, 2, LayerName(layer));
-    Pair(out, 70, "0");
-    Pair(out, 62, "7");
-    Pair(out, 6, "CONTINUOUS");
-  }
-  Pair(out, 0, "ENDTAB");
-  Pair(out, 0, "ENDSEC");
-  Pair(out, 0, "SECTION");
-  Pair(out, 2, "ENTITIES");
+  std::vector<std::string> layers;
+  for (int layer = 0; layer < kLayers; ++layer) layers.push_back(LayerName(layer));
+  std::string out = largeplan::DrawingHead(layers);
   const int rows = (kLayerRooms + kPerRow - 1) / kPerRow;
   for (int layer = 0; layer < kLayers; ++layer) {
     for (int i = 0; i < kLayerRooms; ++i) {
@@ -587,8 +550,7 @@ QByteArray Drawing() {
       if (HasColumn(i)) Polyline(out, LayerName(layer), ColumnCorners(x, y));
     }
   }
-  Pair(out, 0, "ENDSEC");
-  Pair(out, 0, "EOF");
+  largeplan::DrawingTail(out);
   return QByteArray::fromStdString(out);
 }
 

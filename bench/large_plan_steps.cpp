@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/benchsupport.h"
+#include "bench/largeplans.h"
 #include "ceiling/column.h"
 #include "ceiling/gridsystem.h"
 #include "document/dimlinelistadapter.h"
@@ -55,98 +56,9 @@
 
 namespace {
 
-// Rooms stand this far apart (mm), in rows about twice as long as the plan
-// is deep, so that plans of every size fill the window alike.
-constexpr double kPitch = 10000.0;
-int RowLength(int rooms) { return static_cast<int>(std::ceil(std::sqrt(2.0 * rooms))); }
-
-void SetElement(CElement& e, const QString& item, double price, double time) {
-  e.SetName(item);
-  e.SetItemNumber(item);
-  e.SetUnitPrice(price);
-  e.SetInstallationTime(time);
-}
-
-// One of four ceiling systems: tiles of 600 x 600 or 1200 x 600, planks, and
-// tiles turned by 30 degrees, each with its own items.
-void ChooseSystem(CGridSystem& system, int kind) {
-  const QString s = QString::number(kind);
-  SetElement(system.GetMainRunner(), "MR" + s, 1.2, 0.05);
-  system.GetMainRunner().SetLength(3600.0);
-  SetElement(system.GetLongCrossTee(), "LCT" + s, 0.9, 0.05);
-  system.GetLongCrossTee().SetLength(1200.0);
-  SetElement(system.GetShortCrossTee(), "SCT" + s, 0.8, 0.05);
-  system.GetShortCrossTee().SetLength(600.0);
-  SetElement(system.GetHanger(), "HGR" + s, 0.5, 0.02);
-  SetElement(system.GetPerimeter(), "TRIM" + s, 1.1, 0.04);
-  system.GetPerimeter().SetStockLength(3000);
-  SetElement(system.GetPanels(), "TILE" + s, 12.0, 0.2);
-  CGridSettings& settings = system.GetSettings();
-  switch (kind) {
-    case 0:
-      system.GetPanels().SetWidth(600.0);
-      system.GetPanels().SetLength(600.0);
-      settings.SetLayout(CGridSettings::TypeTiles, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f,
-                         300.0f, 0);
-      break;
-    case 1:
-      system.GetPanels().SetWidth(600.0);
-      system.GetPanels().SetLength(1200.0);
-      settings.SetLayout(CGridSettings::TypeTiles, "1200 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f,
-                         300.0f, 0);
-      break;
-    case 2:
-      system.GetPanels().SetWidth(300.0);
-      system.GetPanels().SetLength(2400.0);
-      settings.SetLayout(CGridSettings::TypePlanks, "300 x 2400", "Recessa", 0, 1.0f, 1.0f, 300.0f,
-                         300.0f, 0);
-      break;
-    default:
-      system.GetPanels().SetWidth(600.0);
-      system.GetPanels().SetLength(600.0);
-      settings.SetLayout(CGridSettings::TypeTiles, "600 x 600", "Recessa", 0, 1.0f, 1.0f, 300.0f,
-                         300.0f, 30);
-      break;
-  }
-  settings.SetHangerDistances(1200.0f, 600.0f);
-}
-
-// Room `i` of a plan: every third a rectangle with a column, a room with a
-// slanted wall, or an L; its lower-left corner on the plan's grid.
-void AddRoom(CQuantoraDoc& doc, int i, int row) {
-  const double x = (i % row) * kPitch;
-  const double y = (i / row) * kPitch;
-  std::vector<std::pair<double, double>> corners;
-  switch (i % 3) {
-    case 0:
-      corners = {{0, 5000}, {7000, 5000}, {7000, 0}, {0, 0}};
-      break;
-    case 1:
-      corners = {{0, 5200}, {7000, 4000}, {7000, 0}, {0, 0}};
-      break;
-    default:
-      corners = {{0, 5000}, {3500, 5000}, {3500, 2500}, {7000, 2500}, {7000, 0}, {0, 0}};
-      break;
-  }
-  auto system = std::make_unique<CGridSystem>();
-  auto& outline = system->GetRoofShape().GetPointList();
-  for (auto [cx, cy] : corners) outline.AddTail(std::make_unique<CDPoint>(x + cx, y + cy, 1));
-  ChooseSystem(*system, i % 4);
-  if (i % 3 == 0) {
-    CColumn* column = system->GetColumns().AddColumn(0);
-    column->AddHead(CFPoint(x + 2000, y + 1500));
-    column->MakeRectangle(CFPoint(x + 2600, y + 2100));
-    column->Normalize();
-    system->GetColumns().SetSelected(nullptr);
-  }
-  CGridSystem* added = doc.GetActiveSpace()->GetGridSystems().AddTail(std::move(system));
-  // The room's wall dimension lines, made on their own and then joined to
-  // the plan's, so that making the plan costs what its rooms do.
-  CProjectSpace::DimLineList own;
-  CDimLineListAdapter lines(own);
-  added->GetRoofShape().CreateWallDimensions(lines);
-  while (!own.IsEmpty()) doc.GetActiveSpace()->GetDimLines().AddTail(own.RemoveHead());
-}
+using largeplan::AddRoom;
+using largeplan::kPitch;
+using largeplan::RowLength;
 
 // A point well inside room `i` (clear of its column) and one for a pasted
 // column.

@@ -14,6 +14,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libgif-dev  # the acoustic chart saved as GIF (Qt writes no GIF)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  valgrind  # the benchmark's instruction counts (bench/count-instructions.sh)
   libboost-dev  # the tests' exact oracle of the cut and hanger steps (Boost.Multiprecision)
   libdxflib-dev  # only bench_dxf_reader, which compares the DXF import with dxflib
   locales

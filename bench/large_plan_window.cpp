@@ -1,0 +1,710 @@
+// A large plan in the window a user works in: the program's main window,
+// offscreen, with its status bar, the drawing view and the results pane
+// shown, driven through the commands its menus and keys run (the command
+// registry's actions), file choices and questions answered from a queue, and
+// progress shown by the program's own progress control in the status bar.
+// Plans of 2,000, 4,000 and 8,000 rooms of two kinds: rooms on four ceiling
+// systems whose items have item numbers ("products"), and rooms imported
+// from DXF layers of 500 rooms, with no product ("dxf"). Each plan is made
+// and saved beforehand (not measured); then, in the window:
+//   open           File > Close, then File > Open of the saved plan
+//   select_room    a double click on a room while the view is zoomed in on
+//                  it (another room of the view was selected before), with
+//                  the repaint it causes
+//   move_corner    a corner of that room moved by 300 mm: Edit > Edit Room
+//                  Corner > Move, the displacement typed, OK
+//   add_room       Tools > Shape > New > Polygonal, its corners typed into
+//                  the dialog, Finish (the room is deleted again, unmeasured)
+//   undo, redo     Edit > Undo and Edit > Redo of a corner's move
+//   import_layer   Tools > DXF Import of a 500-room layer, answered "add"
+//                  (undone again, unmeasured)
+//   replace_rooms  the same import answered "replace": the plan's rooms are
+//                  deleted first (undone again, unmeasured)
+// each with the repaint and the results that follow it, once with the status
+// bar shown and once with it hidden (View > Status Bar).
+//
+// Goals, for each step and both kinds of plan:
+// - its instructions (callgrind, bench/count-instructions.sh) grow by at most
+//   2.2 times for each doubling of the plan, 2,000 -> 4,000 and 4,000 ->
+//   8,000 rooms: no step grows faster than the plan;
+// - with the status bar shown it costs at most 1.1 times its processor time
+//   with the status bar hidden: showing progress costs a small part of the
+//   work it shows;
+// - the peak resident memory of the 8,000-room plan, from before it was made
+//   to the peak of its steps, is at most 128 KiB a room.
+//
+// Run natively, every step is run a few times (--runs=N for all) and its
+// fastest run's processor time printed; under valgrind's callgrind tool
+// (started with --instr-atstart=no) every step runs once, counted alone
+// between the client requests, and each count is dumped under the step's
+// name (kind_rooms_step_bar): bench/count-instructions.sh runs both and
+// prints the table and the goals.
+//
+// The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
+// at least 71 (products) and 50 (dxf) before the mends below.
+//
+// Figures of the build before the mends of the progress control, the
+// results of rooms without an item number, the trim offcuts, the replacing
+// of rooms and the dimension lines' repaint: one run of each step, on 8
+// cores shared with other builds at a load of 30 to 40 (processor times run
+// high there and a step timed twice came out up to 3 times apart).
+// Processor seconds, status bar shown / hidden (shown over hidden):
+//                      2,000 rooms             4,000 rooms          8,000
+//   products open      46.2 / 4.16  (11.1 x)   99.3 / 9.13 (10.9 x)   - / 21.0
+//            select    0.89 / 0.78  (1.14 x)   1.88 / 2.38 (0.79 x)   - / 4.12
+//            corner    18.4 / 2.29  (8.0 x)    28.0 / 11.7 (2.4 x)    - / 12.4
+//            add room  16.9 / 1.85  (9.1 x)    37.0 / 10.1 (3.7 x)    - / 9.61
+//            undo      76.5 / 3.28  (23.3 x)                          - / 15.4
+//            redo      80.0 / 4.90  (16.3 x)                          - / 11.4
+//            import    25.0 / 5.85  (4.3 x)                           - / 18.0
+//            replace   2.54 / 1.51  (1.7 x)                           - / 36.1
+//   dxf      open      6.93 / 1.38  (5.0 x)    23.3 / 5.25 (4.4 x)    - / 79.8
+//            select    0.35 / 0.34  (1.03 x)   1.16 / 1.12 (1.03 x)   - / 2.61
+//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)   - / 91.1
+//            add room  8.70 / 4.51  (1.9 x)    48.1 / 72.5
+//            undo      18.4 / 10.1  (1.8 x)    96.7 / -
+//            redo      16.7 / 12.5  (1.3 x)    122  / -
+//            import    15.9 / 10.5  (1.5 x)
+//            replace   2.10 / 1.31  (1.6 x)
+// Instructions, status bar hidden (with it shown the counting run of these
+// steps takes hours), millions, 2,000 / 4,000 rooms: dxf open 5,483 /
+// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x), dxf corner 6,799 /
+// 13,825 (2.03 x); at 2,000 rooms products open 24,225, products select
+// 3,830, dxf add room 8,189, dxf undo 5,207. The rest of the counting run
+// did not finish in the time.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <valgrind/callgrind.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/benchsupport.h"
+#include "bench/largeplans.h"
+#include "core/quantoraapp.h"
+#include "document/quantoradoc.h"
+#include "dxfimport/ui/dxfimportdlg.h"
+#include "platform/commandids.h"
+#include "platform/commandregistry.h"
+#include "platform/uiseam.h"
+#include "settings/setupvalues.h"
+#include "shell/ui/mainframe.h"
+#include "shell/ui/progressbar.h"
+#include "shell/ui/shellprogram.h"
+#include "shell/ui/spawnmdichildwnd.h"
+#include "view/dxfroomimport.h"
+#include "view/editadapter.h"
+#include "view/editcontroller.h"
+#include "view/roomtools.h"
+#include "view/shapedialogmodels.h"
+#include "view/ui/quantoraview.h"
+#include "view/ui/shapedialogs.h"
+
+namespace {
+
+using namespace largeplan;
+
+// The limit of the peak memory of the 8,000-room plan, KiB a room.
+constexpr double kPeakKibPerRoom = 128.0;
+constexpr int kLayerRooms = 500;
+const std::string kAddedLayer = "ADDED";
+
+bool Counting() { return RUNNING_ON_VALGRIND != 0; }
+
+// The user interface of the benchmark: questions and file choices answered
+// from the recorder's queues, progress shown in the main window's status bar
+// as the program shows it.
+class WindowUserInterface : public CRecordingUserInterface {
+ public:
+  void SetStatusBar(QStatusBar* bar) { m_progress.SetStatusBar(bar); }
+  void BeginProgress(const QString& text, int maximum) override {
+    CRecordingUserInterface::BeginProgress(text, maximum);
+    m_progress.BeginProgress(text, maximum);
+  }
+  void StepProgress(int steps) override {
+    CRecordingUserInterface::StepProgress(steps);
+    m_progress.StepProgress(steps);
+  }
+  void EndProgress() override {
+    CRecordingUserInterface::EndProgress();
+    m_progress.EndProgress();
+  }
+
+ private:
+  CStatusProgressUserInterface m_progress;
+};
+
+// Answers the DXF import's layer dialog when it shows: the layer named
+// `layer`, drawn in metres.
+class LayerAnswer : public QObject {
+ public:
+  std::string layer;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* dialog = qobject_cast<CDxfImportDlg*>(watched);
+    if (!dialog) return false;
+    dialog->Layers()->setCurrentIndex(dialog->Layers()->findText(QString::fromStdString(layer)));
+    dialog->Ratio()->setValue(1000);
+    QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+// The layer prompt of the plans made beforehand.
+class PlanLayerPrompt : public CDxfImportPrompt {
+ public:
+  QString chooseFile() override { return file; }
+  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
+    *layerIndex = -1;
+    for (size_t i = 0; i < import.getLayers().size(); ++i)
+      if (import.getLayers()[i].name == layer) *layerIndex = int(i);
+    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
+    return true;
+  }
+  void showError(const QString&) override {}
+  QString file;
+  QString layer;
+};
+
+enum class Kind { Products, Dxf };
+const char* KindName(Kind kind) { return kind == Kind::Products ? "products" : "dxf"; }
+
+std::string PlanLayer(int layer) { return "PLAN" + std::to_string(layer + 1); }
+
+// A plan: its rooms, in a saved file, and the drawing of its kind's rooms
+// (layers of 500 for the plan itself, and one more of 500 rooms above the
+// plan, which the import steps bring in).
+struct Plan {
+  Kind kind;
+  int rooms;
+  int row;
+  QString file;
+  QString drawing;
+  double memoryBefore = 0;
+};
+
+QString TempPath(const QString& name) {
+  static QTemporaryDir dir;
+  return dir.filePath(name);
+}
+
+bool WriteDrawing(const Plan& plan) {
+  std::vector<std::string> layers;
+  const int planLayers = (plan.rooms + kLayerRooms - 1) / kLayerRooms;
+  for (int layer = 0; layer < planLayers; ++layer) layers.push_back(PlanLayer(layer));
+  layers.push_back(kAddedLayer);
+  std::string out = DrawingHead(layers);
+  for (int i = 0; i < plan.rooms; ++i) DrawRoom(out, PlanLayer(i / kLayerRooms), i, plan.row);
+  // The added layer starts on the row after the plan's last.
+  const int first = (plan.rooms + plan.row - 1) / plan.row * plan.row;
+  for (int i = first; i < first + kLayerRooms; ++i) DrawRoom(out, kAddedLayer, i, plan.row);
+  DrawingTail(out);
+  QFile file(plan.drawing);
+  return file.open(QIODevice::WriteOnly) &&
+         file.write(out.data(), qint64(out.size())) == qint64(out.size());
+}
+
+// Makes the plan and saves it, without the window and its progress.
+bool MakePlanFile(const Plan& plan) {
+  IUserInterface& window = UserInterface();
+  CRecordingUserInterface quiet;
+  SetUserInterface(&quiet);
+  bool made = WriteDrawing(plan);
+  {
+    CQuantoraDoc doc;
+    if (plan.kind == Kind::Products) {
+      for (int i = 0; i < plan.rooms; ++i) AddRoom(doc, i, plan.row);
+    } else {
+      CSilentEditAdapter adapter;
+      CEditController c(doc, adapter);
+      PlanLayerPrompt prompt;
+      prompt.file = plan.drawing;
+      for (int layer = 0; made && layer * kLayerRooms < plan.rooms; ++layer) {
+        prompt.layer = QString::fromStdString(PlanLayer(layer));
+        made = CDxfRoomImport::Run(c, prompt, 0);
+      }
+    }
+    (void)doc.RecalculateAllGridSystems();
+    doc.SetActiveGridSystem(nullptr);
+    made = made && doc.GetGridSystemCount() == plan.rooms && doc.OnSaveDocument(plan.file);
+  }
+  SetUserInterface(&window);
+  return made;
+}
+
+// The program and its main window.
+struct Program {
+  WindowUserInterface ui;
+  QTemporaryDir profile;
+  std::unique_ptr<CShellProgram> program;
+  CMainFrame* frame = nullptr;
+  LayerAnswer layerAnswer;
+  std::unique_ptr<Plan> plan;
+  // Which way the next corner move goes.
+  bool cornerMoved = false;
+  std::string error;
+
+  bool Start() {
+    CQuantoraApp& app = CQuantoraApp::Instance();
+    app.SetProfilePaths(profile.filePath("profile.ini"), QString());
+    // Past the first start, the start-up menu hidden: File > New opens an
+    // empty project.
+    app.WriteProfileString("GENERAL_OPTIONS", "REINSTALLED",
+                           ReadSetupValue("SETUP", "REINSTALLED"));
+    app.WriteProfileInt("GENERAL_OPTIONS", "SHOWSTARTUPMENU", 0);
+    CShellProgram::Options options;
+    options.singleInstance = false;
+    options.splash = false;
+    options.widgetUserInterface = false;
+    SetUserInterface(&ui);
+    program = std::make_unique<CShellProgram>(options);
+    if (program->Start({}) != CShellProgram::Result::Started) return false;
+    frame = program->MainFrame();
+    frame->showNormal();
+    frame->resize(1280, 960);
+    ui.SetStatusBar(frame->statusBar());
+    qApp->installEventFilter(&layerAnswer);
+    for (int i = 0; i < 50 && !(frame->MenusFilled() && Project()); ++i) Settle();
+    return frame->MenusFilled() && Project() && frame->statusBar()->isVisible();
+  }
+  void Stop() {
+    qApp->removeEventFilter(&layerAnswer);
+    if (CSpawnMDIChildWnd* window = Project()) window->Document().SetModifiedFlag(false);
+    if (program) program->ShutDown();
+    program.reset();
+    SetUserInterface(nullptr);
+  }
+
+  CSpawnMDIChildWnd* Project() const { return frame ? frame->ActiveProjectWindow() : nullptr; }
+  CQuantoraDoc& Doc() const { return Project()->Document(); }
+  CQuantoraView& View() const { return *qobject_cast<CQuantoraView*>(Project()->Pane(0)); }
+
+  // Runs a command as its menu entry does: its state first, then the action;
+  // the drawing view is the active pane.
+  bool Run(int id) {
+    if (CSpawnMDIChildWnd* window = Project()) window->SetActivePane(0);
+    QAction* action = CCommandRegistry::Instance().Action(id);
+    if (!action) return false;
+    CCommandRegistry::Instance().UpdateActions({action});
+    if (!action->isEnabled()) return false;
+    action->trigger();
+    return true;
+  }
+  // Whatever the step left for the windows (repaints, the results) is done.
+  static void Settle() {
+    for (int pass = 0; pass < 3; ++pass) {
+      QApplication::sendPostedEvents();
+      QApplication::processEvents();
+    }
+  }
+  void ShowStatusBar(bool shown) {
+    if (frame->statusBar()->isVisible() != shown) Run(CommandId::StatusBar);
+    Settle();
+  }
+
+  bool IsOpen() const {
+    return Project() && plan && Doc().GetPathName() == QFileInfo(plan->file).absoluteFilePath() &&
+           Doc().GetGridSystemCount() == plan->rooms;
+  }
+  // The project window closed (its changes dropped); an empty project
+  // takes its place.
+  void Close() {
+    if (!Project()) return;
+    Doc().SetModifiedFlag(false);
+    Run(CommandId::FileClose);
+    for (int i = 0; i < 10 && !Project(); ++i) {
+      Settle();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  bool Open() {
+    ui.fileChoices.push_back(plan->file);
+    const bool run = Run(CommandId::FileOpen);
+    Settle();
+    return run && IsOpen();
+  }
+
+  // The plan of `rooms` rooms of `kind` made and saved, the one before it
+  // closed first; its memory counted from here.
+  bool Use(Kind kind, int rooms) {
+    if (plan && plan->kind == kind && plan->rooms == rooms) return true;
+    Close();
+    plan.reset();
+    auto next = std::make_unique<Plan>();
+    next->kind = kind;
+    next->rooms = rooms;
+    next->row = RowLength(rooms);
+    next->file = TempPath(QStringLiteral("plan.quantora"));
+    next->drawing = TempPath(QStringLiteral("plan.dxf"));
+    // The memory the plan before it left to the allocator goes back first,
+    // so that the new plan's peak counts all it takes.
+    malloc_trim(0);
+    next->memoryBefore = benchsupport::ResidentBytes();
+    benchsupport::ResetPeak();
+    if (!MakePlanFile(*next)) return false;
+    plan = std::move(next);
+    cornerMoved = false;
+    return true;
+  }
+  // Unmeasured work (opening the plan for a step, putting it back after
+  // one) is done with the status bar hidden, where its progress costs
+  // least; the bar is shown again after, if it was.
+  template <typename Work>
+  bool Unmeasured(Work work) {
+    const bool shown = frame->statusBar()->isVisible();
+    ShowStatusBar(false);
+    const bool done = work();
+    ShowStatusBar(shown);
+    return done;
+  }
+  bool EnsureOpen() {
+    return IsOpen() || Unmeasured([this] { return Open(); });
+  }
+
+  // The room the steps work on, the same in every plan: a rectangle with a
+  // column on the first ceiling system, in the third row, some way in.
+  int WorkRoom() const {
+    const int room = 2 * plan->row + 26;
+    return room - room % 12;
+  }
+  CFPoint Inside(int i) const {
+    const auto [x, y] = Origin(i, plan->row);
+    return CFPoint(x + 800.0, y + 800.0);
+  }
+  // The view shows the rooms around room `i`'s place, as a user zooms in.
+  void ZoomTo(int i) {
+    const auto [x, y] = Origin(i, plan->row);
+    View().ZoomToRect(CFPoint(x - 2 * kPitch, y - 2 * kPitch),
+                      CFPoint(x + 3 * kPitch, y + 3 * kPitch));
+    Settle();
+  }
+  // A double click inside room `i`.
+  void Pick(int i) {
+    View().Controller().DoubleClick(Inside(i));
+    Settle();
+  }
+  CGridSystem* Room(int i) const { return Doc().GetActiveSpace()->GetGridSystems().GetAt(i); }
+
+  // The work room picked with a double click, and its upper right corner
+  // selected, as a click on it selects it.
+  bool SelectCorner() {
+    ZoomTo(WorkRoom());
+    Pick(WorkRoom());
+    CGridSystem* room = Room(WorkRoom());
+    if (Doc().GetActiveGridSystem() != room) return false;
+    const auto [x, y] = Origin(WorkRoom(), plan->row);
+    CRoofShape& shape = room->GetRoofShape();
+    const auto corner = shape.FindPoint(CFPoint(x + 7000 + (cornerMoved ? 300 : 0), y + 5000));
+    if (!shape.IsValidPosition(corner)) return false;
+    shape.SetCurrentPoint(corner);
+    View().Controller().SetEditedShape(&shape);
+    View().Controller().SetMode(CEditController::kRoomSelected);
+    return true;
+  }
+  // Edit > Edit Room Corner > Move, 300 mm typed across (back when the
+  // corner was moved before), OK.
+  bool MoveCorner() {
+    if (!Run(CommandId::CornerMove)) return false;
+    CDlgEditCeilings* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CDlgEditCeilings*>(w); d && d->isVisible()) dialog = d;
+    if (!dialog) return false;
+    const int unit = dialog->Form().Unit();
+    dialog->XEdit()->setText(LengthText(cornerMoved ? -300.0 : 300.0, unit));
+    dialog->YEdit()->setText(LengthText(0.0, unit));
+    dialog->accept();
+    Settle();
+    cornerMoved = !cornerMoved;
+    return true;
+  }
+  // Tools > Shape > New > Polygonal (answered "add"), the corners of a room
+  // typed into its dialog at the free place after the plan's last room,
+  // Finish.
+  bool AddRoom() {
+    ui.answers.push_back(IUserInterface::IdOk);
+    if (!Run(CommandId::ShapePolygonal)) return false;
+    CDlgNewShape* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CDlgNewShape*>(w); d && d->isVisible()) dialog = d;
+    if (!dialog) return false;
+    const int unit = dialog->Form().Unit();
+    const auto [x, y] = Origin(plan->rooms, plan->row);
+    CFPoint last(0, 0);
+    for (auto [cx, cy] : RoomShape(0)) {
+      dialog->XEdit()->setText(LengthText(x + cx - last.x, unit));
+      dialog->YEdit()->setText(LengthText(y + cy - last.y, unit));
+      dialog->AddPoint();
+      last = CFPoint(x + cx, y + cy);
+    }
+    const bool finished = dialog->Finish();
+    Settle();
+    return finished && Doc().GetGridSystemCount() == plan->rooms + 1;
+  }
+  // Tools > DXF Import of the added layer, answered "add" or "replace".
+  bool ImportLayer(bool replace) {
+    if (replace) {
+      ui.answers.push_back(IUserInterface::IdCancel);
+      ui.answers.push_back(IUserInterface::IdOk);
+    } else {
+      ui.answers.push_back(IUserInterface::IdOk);
+    }
+    ui.fileChoices.push_back(plan->drawing);
+    layerAnswer.layer = kAddedLayer;
+    const bool run = Run(CommandId::DxfImport);
+    Settle();
+    ui.answers.clear();
+    return run && Doc().GetGridSystemCount() == (replace ? 0 : plan->rooms) + kLayerRooms;
+  }
+  bool Undo() {
+    const bool run = Run(CommandId::Undo);
+    Settle();
+    return run;
+  }
+  bool Redo() {
+    const bool run = Run(CommandId::Redo);
+    Settle();
+    return run;
+  }
+};
+
+std::unique_ptr<Program>& TheProgramPtr() {
+  static std::unique_ptr<Program> program;
+  return program;
+}
+Program& TheProgram() { return *TheProgramPtr(); }
+
+// A measured step: its processor time natively (the fastest run), its
+// instructions under callgrind (each run dumped under `name`).
+class Measure {
+ public:
+  explicit Measure(std::string name) : m_name(std::move(name)) {}
+  void Start() {
+    if (Counting()) {
+      CALLGRIND_START_INSTRUMENTATION;
+      CALLGRIND_ZERO_STATS;
+    }
+    m_fastest.Start();
+  }
+  void Stop() {
+    m_fastest.Stop();
+    if (Counting()) {
+      CALLGRIND_DUMP_STATS_AT(m_name.c_str());
+      CALLGRIND_STOP_INSTRUMENTATION;
+    }
+  }
+  void Record(benchmark::State& state, const char* counter) const {
+    state.counters[counter] = m_fastest.Seconds() * 1e3;
+    benchsupport::Record(m_name, m_fastest.Seconds());
+  }
+
+ private:
+  std::string m_name;
+  benchsupport::Fastest m_fastest;
+};
+
+// The steps, in the order they run on each plan.
+struct StepDef {
+  const char* name;
+  int runs;  // natively
+};
+const StepDef kSteps[] = {{"open", 2},         {"select_room", 5}, {"move_corner", 4},
+                          {"add_room", 4},     {"undo_redo", 2},   {"import_layer", 2},
+                          {"replace_rooms", 2}};
+
+struct Case {
+  Kind kind;
+  int rooms;
+  std::string step;
+  bool statusBar;
+  std::string Name(const std::string& step) const {
+    return std::string(KindName(kind)) + "_" + std::to_string(rooms) + "_" + step + "_" +
+           (statusBar ? "shown" : "hidden");
+  }
+};
+
+// The peak memory of the plan so far, KiB a room, on the step's line (a run
+// cut short keeps it) and, for the 8,000-room plans, for the goal.
+void RecordPeak(benchmark::State& state, const Program& p) {
+  if (Counting()) return;
+  const double peak =
+      (benchsupport::PeakResidentBytes() - p.plan->memoryBefore) / 1024.0 / p.plan->rooms;
+  state.counters["peak_kib_a_room"] = peak;
+  if (p.plan->rooms == 8000)
+    benchsupport::Record(std::string("peak_kib_per_room_") + KindName(p.plan->kind), peak);
+}
+
+void RunCase(benchmark::State& state, const Case& c) {
+  Program& p = TheProgram();
+  if (!p.Use(c.kind, c.rooms)) {
+    state.SkipWithError("the plan was not made");
+    return;
+  }
+  if (c.step != "open" && !p.EnsureOpen()) {
+    state.SkipWithError("the plan did not open whole");
+    return;
+  }
+  p.ShowStatusBar(c.statusBar);
+  bool done = true;
+  Measure measure(c.Name(c.step == "undo_redo" ? "undo" : c.step));
+  Measure redo(c.Name("redo"));
+  if (c.step == "open") {
+    for (auto _ : state) {
+      p.Close();
+      measure.Start();
+      done = p.Open() && done;
+      measure.Stop();
+    }
+  } else if (c.step == "select_room") {
+    const int room = p.WorkRoom() + 1;
+    p.ZoomTo(p.WorkRoom());
+    for (auto _ : state) {
+      p.Pick(p.WorkRoom());
+      measure.Start();
+      p.Pick(room);
+      measure.Stop();
+      done = done && p.Doc().GetActiveGridSystem() == p.Room(room);
+    }
+  } else if (c.step == "move_corner") {
+    for (auto _ : state) {
+      done = p.SelectCorner() && done;
+      measure.Start();
+      done = p.MoveCorner() && done;
+      measure.Stop();
+    }
+  } else if (c.step == "add_room") {
+    p.ZoomTo(p.plan->rooms);
+    for (auto _ : state) {
+      measure.Start();
+      done = p.AddRoom() && done;
+      measure.Stop();
+      // The new room deleted again: Tools > Shape > Delete.
+      p.Doc().SetActiveGridSystem(p.Room(p.plan->rooms));
+      done = p.Run(CommandId::ShapeDelete) && done;
+      Program::Settle();
+      done = done && p.Doc().GetGridSystemCount() == p.plan->rooms;
+    }
+  } else if (c.step == "undo_redo") {
+    // A corner's move to undo and redo.
+    done = p.SelectCorner() && p.MoveCorner();
+    for (auto _ : state) {
+      measure.Start();
+      done = p.Undo() && done;
+      measure.Stop();
+      redo.Start();
+      done = p.Redo() && done;
+      redo.Stop();
+    }
+  } else if (c.step == "import_layer" || c.step == "replace_rooms") {
+    const bool replace = c.step == "replace_rooms";
+    for (auto _ : state) {
+      measure.Start();
+      done = p.ImportLayer(replace) && done;
+      measure.Stop();
+      // Edit > Undo until the plan is back: the import and the zoom to
+      // the rooms it brought are undo steps of their own.
+      done = p.Unmeasured([&p] {
+        for (int undo = 0; undo < 3 && !p.IsOpen(); ++undo)
+          if (!p.Undo()) return false;
+        return p.IsOpen();
+      }) && done;
+    }
+  }
+  if (!done || !p.IsOpen()) {
+    // What the program told the user on the way, for the reason.
+    for (const auto& message : p.ui.messages)
+      std::fprintf(stderr, "message: %s\n", qPrintable(message.text));
+    state.SkipWithError("the step did not do its work");
+    return;
+  }
+  p.ui.messages.clear();
+  measure.Record(state, "fastest_ms");
+  if (c.step == "undo_redo") redo.Record(state, "redo_fastest_ms");
+  RecordPeak(state, p);
+}
+
+int RunsOf(const StepDef& step, int runs) { return Counting() ? 1 : runs > 0 ? runs : step.runs; }
+
+void Register(int runs) {
+  for (Kind kind : {Kind::Products, Kind::Dxf})
+    for (int rooms : {2000, 4000, 8000})
+      for (const StepDef& step : kSteps)
+        for (bool bar : {true, false}) {
+          Case c{kind, rooms, step.name, bar};
+          const std::string name = std::string("window/") + KindName(kind) + "/" +
+                                   std::to_string(rooms) + "/" + step.name + "/" +
+                                   (bar ? "shown" : "hidden");
+          benchmark::RegisterBenchmark(name.c_str(),
+                                       [c](benchmark::State& state) { RunCase(state, c); })
+              ->Iterations(RunsOf(step, runs))
+              ->Unit(benchmark::kMillisecond);
+        }
+}
+
+// Takes --runs=N (every step's runs natively) off the command line.
+int TakeRuns(int& argc, char** argv) {
+  int runs = 0, kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--runs=", 7) == 0)
+      runs = std::atoi(argv[i] + 7);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return runs;
+}
+
+void CheckGoals() {
+  using benchsupport::Figures;
+  using benchsupport::Has;
+  for (const auto& [name, seconds] : Figures()) {
+    if (name.size() < 6 || name.compare(name.size() - 6, 6, "_shown") != 0) continue;
+    const std::string stem = name.substr(0, name.size() - 6);
+    benchsupport::CheckRatio(stem + ": status bar shown over hidden", name, stem + "_hidden", 1.1);
+  }
+  for (const char* kind : {"products", "dxf"})
+    benchsupport::CheckValue(std::string("peak memory per room, 8,000-room plan, ") + kind,
+                             std::string("peak_kib_per_room_") + kind, kPeakKibPerRoom, "KiB");
+  // Every figure, for the script that puts them beside the instructions.
+  for (const auto& [name, value] : Figures()) std::printf("FIGURE %s %.6f\n", name.c_str(), value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+  if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
+    qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
+  QApplication app(argc, argv);
+  const int runs = TakeRuns(argc, argv);
+  Register(runs);
+  benchmark::Initialize(&argc, argv);
+  TheProgramPtr() = std::make_unique<Program>();
+  if (!TheProgram().Start()) {
+    std::fprintf(stderr, "the main window did not start\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TheProgram().Stop();
+  TheProgramPtr().reset();
+  CheckGoals();
+  return 0;
+}
