@@ -100,7 +100,10 @@ TEST(PolyShape, AssignmentRepointsTheSelectionIntoItsOwnCorners) {
   source.reset();
   target.TogglePerimeterOfSelectedWall();
   EXPECT_EQ(FlagsOf(target), (std::vector<int>{1, 0, 1, 1}));
-  target = target;  // self-assignment keeps everything
+  // Self-assignment keeps everything (through a second name, as a caller
+  // would assign).
+  const CPolyShape& same = target;
+  target = same;
   EXPECT_EQ(CornersOf(target), kSquare);
 }
 

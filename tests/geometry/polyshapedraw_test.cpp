@@ -15,8 +15,6 @@ namespace {
 
 using Corners = std::vector<std::pair<float, float>>;
 
-constexpr int kSize = PaintCanvas::kSize;
-
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
