@@ -87,8 +87,8 @@ void BM_Takeoff(benchmark::State& state) {
   context.findExtraData = [](const QString&, const QString&, const QString&, QString&) {
     return false;
   };
-  COffcutList offcuts;
-  context.offcutRecord = [&offcuts](const QString&, double, double, double) -> COffcutList& {
+  CLengthOffcuts offcuts;
+  context.offcutRecord = [&offcuts](const QString&, double, double, double) -> CLengthOffcuts& {
     return offcuts;
   };
 

@@ -327,7 +327,7 @@ double CColumns::GetTotalPerimeter() const {
 }
 
 int64_t CColumns::CountPerimeterPieces(double* offcutTotal, double stockLength,
-                                       COffcutList& offcuts) const {
+                                       CLengthOffcuts& offcuts) const {
   if (!(stockLength > 0.0)) return 0;
   int64_t pieces = 0;
   for (const auto& column : m_columns)

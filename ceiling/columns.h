@@ -8,7 +8,7 @@
 
 #include "ceiling/column.h"
 #include "core/editmode.h"
-#include "geometry/offcuts.h"
+#include "geometry/lengthoffcuts.h"
 #include "platform/archive.h"
 #include "platform/owninglist.h"
 
@@ -92,7 +92,8 @@ class CColumns : public CObject {
   double GetTotalArea() const;
   double GetTotalPerimeter() const;
   // Perimeter trim pieces of all columns; offcuts of one serve the next.
-  int64_t CountPerimeterPieces(double* offcutTotal, double stockLength, COffcutList& offcuts) const;
+  int64_t CountPerimeterPieces(double* offcutTotal, double stockLength,
+                               CLengthOffcuts& offcuts) const;
 
   void Draw(CDrawContext& dc, int editMode, const CTransfer& transfer) const;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "ceiling/cellgeometry.h"
@@ -13,8 +12,6 @@
 QUANTORA_STRINGS(panelcount, {{18500, "Calculating results ..."}})
 
 namespace {
-
-constexpr float kNothingHeld = -std::numeric_limits<float>::infinity();
 
 // A piece may be this much larger than the offcut it is cut from.
 constexpr double kPackingSlack = 1.0;
@@ -58,12 +55,6 @@ void AppendLeftovers(CPanelOffcuts& into, float cw, float ch, float pw, float ph
 int CPanelOffcuts::Append(float width, float height) {
   // An offcut is a rectangle from the origin: a negative side counts as 0.
   const Offcut o{std::max(width, 0.0f), std::max(height, 0.0f)};
-  if (static_cast<int>(m_slots.size()) == m_leaves) {
-    m_leaves = m_leaves == 0 ? 16 : m_leaves * 2;
-    m_maxShort.assign(2 * static_cast<size_t>(m_leaves), kNothingHeld);
-    m_maxLong.assign(2 * static_cast<size_t>(m_leaves), kNothingHeld);
-    for (int i = 0; i < static_cast<int>(m_slots.size()); ++i) Update(i);
-  }
   m_slots.push_back(o);
   m_held.push_back(1);
   ++m_count;
@@ -81,34 +72,26 @@ void CPanelOffcuts::Remove(int slot) {
 }
 
 void CPanelOffcuts::Update(int slot) {
-  size_t node = static_cast<size_t>(m_leaves + slot);
   const Offcut& o = m_slots[static_cast<size_t>(slot)];
-  const bool held = m_held[static_cast<size_t>(slot)] != 0;
-  m_maxShort[node] = held ? std::min(o.width, o.height) : kNothingHeld;
-  m_maxLong[node] = held ? std::max(o.width, o.height) : kNothingHeld;
-  for (node /= 2; node >= 1; node /= 2) {
-    m_maxShort[node] = std::max(m_maxShort[2 * node], m_maxShort[2 * node + 1]);
-    m_maxLong[node] = std::max(m_maxLong[2 * node], m_maxLong[2 * node + 1]);
-  }
-}
-
-int CPanelOffcuts::Descend(int node, float shortSide, float longSide) const {
-  const size_t n = static_cast<size_t>(node);
-  // Whatever fits has a shorter side and a longer side at least this large.
-  if (!(shortSide <= m_maxShort[n] + kPackingSlack && longSide <= m_maxLong[n] + kPackingSlack))
-    return -1;
-  if (node >= m_leaves) {
-    const int slot = node - m_leaves;
-    const Offcut& o = m_slots[static_cast<size_t>(slot)];
-    return Fits(o.width, o.height, shortSide, longSide) ? slot : -1;
-  }
-  const int left = Descend(2 * node, shortSide, longSide);
-  return left >= 0 ? left : Descend(2 * node + 1, shortSide, longSide);
+  if (m_held[static_cast<size_t>(slot)])
+    m_maxima.Set(slot, {std::min(o.width, o.height), std::max(o.width, o.height)});
+  else
+    m_maxima.Clear(slot);
 }
 
 int CPanelOffcuts::FindFirstFit(float w, float h) const {
   if (m_count == 0) return -1;
-  return Descend(1, std::min(w, h), std::max(w, h));
+  const float shortSide = std::min(w, h);
+  const float longSide = std::max(w, h);
+  return m_maxima.FindFirst(
+      // Whatever fits has a shorter side and a longer side at least this large.
+      [&](const std::array<float, 2>& most) {
+        return shortSide <= most[0] + kPackingSlack && longSide <= most[1] + kPackingSlack;
+      },
+      [&](int slot) {
+        const Offcut& o = m_slots[static_cast<size_t>(slot)];
+        return Fits(o.width, o.height, shortSide, longSide);
+      });
 }
 
 std::vector<CPanelOffcuts::Offcut> CPanelOffcuts::Items() const {

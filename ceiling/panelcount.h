@@ -9,6 +9,7 @@
 
 #include "ceiling/cells.h"
 #include "geometry/fpoint.h"
+#include "geometry/slotmaxima.h"
 
 class CServices;
 
@@ -72,15 +73,11 @@ class CPanelOffcuts {
 
  private:
   void Update(int slot);
-  int Descend(int node, float shortSide, float longSide) const;
 
   std::vector<Offcut> m_slots;
   std::vector<char> m_held;
-  // Tree over the slots: the largest shorter and longer side held below each
-  // node (-1 where nothing is held).
-  std::vector<float> m_maxShort;
-  std::vector<float> m_maxLong;
-  int m_leaves = 0;
+  // The largest shorter and longer side held below each node.
+  CSlotMaxima<float, 2> m_maxima;
   int m_count = 0;
 };
 

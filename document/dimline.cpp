@@ -19,8 +19,6 @@ namespace {
 
 // Tenths of a degree per radian, as the stored angles have always been made.
 constexpr double kTenthsOfDegreePerRadian = 572.9577951471995;
-// The length text is never longer than this.
-constexpr int kMaxValueLength = 50;
 
 // Drops the fraction toward zero; out-of-range values are clamped, NaN is 0.
 int32_t TruncToInt32(double v) {

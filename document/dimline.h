@@ -95,8 +95,9 @@ class CDimLine : public CObject {
   // ---- text ---------------------------------------------------------------
   // The text shown for a drawn length of `lengthMm` in display unit `unit`:
   // millimetres with one decimal only when the length has a first decimal,
-  // every other unit with two decimals.
+  // every other unit with two decimals; never longer than kMaxValueLength.
   static QString FormatValue(float lengthMm, int unit);
+  static constexpr int kMaxValueLength = 50;
 
  private:
   // Direction rule shared by MoveCornerPoint: -1 when the drawn line of the

@@ -91,7 +91,7 @@ std::vector<COffcutRecord> CDocumentResults::CalculateSpace(int index, CResults&
   context.areaOnly = m_document.IsAreaOnly();
   context.services = &space->GetServices();
   context.offcutRecord = [space](const QString& item, double unitPrice, double discount,
-                                 double stockLength) -> COffcutList& {
+                                 double stockLength) -> CLengthOffcuts& {
     return space->FindOrAddWasteList(item, unitPrice, discount, stockLength);
   };
 

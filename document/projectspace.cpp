@@ -190,8 +190,8 @@ void CProjectSpace::Move(const Shift& shift) {
   if (g_annotationHooks.move) g_annotationHooks.move(*this, dx, dy);
 }
 
-COffcutList& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a, double b,
-                                               double c) {
+CLengthOffcuts& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a, double b,
+                                                  double c) {
   for (auto& record : m_wasteLists) {
     if (record->itemName == itemName) return record->values;
   }
@@ -201,9 +201,7 @@ COffcutList& CProjectSpace::FindOrAddWasteList(const QString& itemName, double a
 double CProjectSpace::GetWasteTotal(const QString& itemName) const {
   for (const auto& record : m_wasteLists) {
     if (record->itemName != itemName) continue;
-    double sum = 0.0;
-    for (const auto& v : record->values) sum += *v;
-    return sum;
+    return record->values.Sum();
   }
   return 0.0;
 }

@@ -132,7 +132,7 @@ class CProjectSpace : public CObject {
   // The values of the first record named exactly `itemName`; a new record
   // with the name and the three values is added at the head when there is
   // none.
-  COffcutList& FindOrAddWasteList(const QString& itemName, double a, double b, double c);
+  CLengthOffcuts& FindOrAddWasteList(const QString& itemName, double a, double b, double c);
   // Sum of the values of the first record with that name; 0 when none.
   double GetWasteTotal(const QString& itemName) const;
   void ClearWasteLists() { m_wasteLists.RemoveAll(); }

@@ -7,14 +7,14 @@
 
 #include <QString>
 
-#include "geometry/offcuts.h"
+#include "geometry/lengthoffcuts.h"
 
 class CWasteList {
  public:
   CWasteList(const QString& itemName, double a, double b, double c)
       : itemName(itemName), refA(a), refB(b), refC(c) {}
 
-  COffcutList values;
+  CLengthOffcuts values;
   QString itemName;
   double refA = 0.0;
   double refB = 0.0;

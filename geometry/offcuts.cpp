@@ -35,10 +35,6 @@ bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double le
       nullptr);
 }
 
-bool TakeLengthFromOffcuts(COffcutList& offcuts, double length) {
-  return TakeLengthFromOffcutsTo(offcuts, offcuts, length);
-}
-
 void CBoundedOffcuts::AddHead(double length) {
   list.AddHead(std::make_unique<double>(length));
   bound = std::max(bound, length);

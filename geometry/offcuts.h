@@ -9,11 +9,10 @@
 
 using COffcutList = COwningList<double>;
 
-// Cuts `length` from the first offcut (from the head) that is at least that
-// long; a positive rest goes back at the head of the list. FALSE, list
-// unchanged, when no offcut is long enough or `length` is not positive.
-bool TakeLengthFromOffcuts(COffcutList& offcuts, double length);
-// The same, with the rest going to the head of `target`.
+// Cuts `length` from the first offcut of `source` (from the head) that is at
+// least that long; a positive rest goes to the head of `target`. FALSE,
+// lists unchanged, when no offcut is long enough or `length` is not
+// positive.
 bool TakeLengthFromOffcutsTo(COffcutList& source, COffcutList& target, double length);
 
 // An offcut list that knows a length none of its offcuts exceeds, so that a

@@ -525,7 +525,7 @@ double CPolyShape::GetPerimeter() const {
 }
 
 int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength,
-                                         COffcutList& offcuts) const {
+                                         CLengthOffcuts& offcuts) const {
   if (!(stockLength > 0.0)) return 0;
   int64_t pieces = 0;
   if (!m_points.IsEmpty()) {
@@ -559,14 +559,12 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
       if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
         ++pieces;
-        offcuts.AddHead(std::make_unique<double>(stockLength - length));
+        offcuts.AddHead(stockLength - length);
       }
     }
   }
   if (offcutTotal) {
-    double total = 0.0;
-    for (const auto& piece : offcuts) total += *piece;
-    *offcutTotal = total;
+    *offcutTotal = offcuts.Sum();
   }
   return pieces;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/dpoint.h"
+#include "geometry/lengthoffcuts.h"
 #include "geometry/offcuts.h"
 #include "platform/owninglist.h"
 
@@ -138,7 +139,8 @@ class CPolyShape : public CObject {
   double GetPerimeter() const;
   // Stock lengths of perimeter trim for the flagged walls. Offcuts of one wall
   // serve the next through `offcuts`, which the caller shares across outlines.
-  int64_t CountPerimeterPieces(double* offcutTotal, double stockLength, COffcutList& offcuts) const;
+  int64_t CountPerimeterPieces(double* offcutTotal, double stockLength,
+                               CLengthOffcuts& offcuts) const;
   // Descending bubble sort: mode 1 by y, mode 2 by x, others leave it alone.
   static void SortPoints(std::vector<std::unique_ptr<CDPoint>>& points, int mode);
   static void SortPoints(std::vector<CDPoint*>& points, int mode);

@@ -56,11 +56,7 @@ double CResults::GetTotalAreaInDisplayUnits() const {
 }
 
 bool CResults::HasSameCutLabel(const QString& a, const QString& b) {
-  for (const char* label : {"( 100%)", "(> 50%)", "(< 50%)"}) {
-    const QString l = QString::fromLatin1(label);
-    if (a.contains(l) && b.contains(l)) return true;
-  }
-  return false;
+  return (CResultRows::CutLabelsOf(a) & CResultRows::CutLabelsOf(b)) != 0;
 }
 
 void CResults::AddResultRow(const QString& name, const QString& itemNumber,
@@ -85,10 +81,9 @@ void CResults::AddResultRow(const QString& name, const QString& itemNumber,
   const double t = RoundTo2Decimals(m_vatRate / 100.0 * m);
   const QString rowName = name.isEmpty() ? CStringTable::Load(32905) : name;
 
-  for (auto& row : list) {
-    // Rows without an item number are different articles and never merge.
-    if (itemNumber.isEmpty() || row->itemNumber != itemNumber) continue;
-    if (cutPiece && !HasSameCutLabel(rowName, row->name)) continue;
+  // Rows without an item number are different articles and never merge.
+  if (CElementResults* row = list.FindMergeRow(itemNumber, cutPiece != 0,
+                                               cutPiece ? CResultRows::CutLabelsOf(rowName) : 0)) {
     row->quantity += quantity;
     row->total += quantity * unitSize;
     if (perCarton != 0) row->cartons = CElementResults::CartonsFor(row->quantity, perCarton);

@@ -11,8 +11,7 @@
 #include <memory>
 
 #include "platform/archive.h"
-#include "platform/owninglist.h"
-#include "results/elementresults.h"
+#include "results/resultrows.h"
 
 class CCarton;
 class CQuantoraDoc;
@@ -20,7 +19,7 @@ class CQuantoraDoc;
 class CResults : public CObject {
   QUANTORA_DECLARE_SERIAL()
  public:
-  using RowList = COwningList<CElementResults>;
+  using RowList = CResultRows;
 
   // Results pages by their command ids.
   enum Page {

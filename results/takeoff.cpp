@@ -329,8 +329,8 @@ void CTakeoff::AddPerimeter() {
   } else if (stock > 0 && m_system.GetArea() > 0.0) {
     // Walls around no ceiling (a column as large as the room) get no trim.
     // The room cuts from the space's offcuts where they lie.
-    COffcutList local;
-    COffcutList& offcuts =
+    CLengthOffcuts local;
+    CLengthOffcuts& offcuts =
         m_context.offcutRecord
             ? m_context.offcutRecord(item, trim.GetUnitPrice(), trim.GetDiscount(), stock)
             : local;

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/offcuts.h"
+#include "geometry/lengthoffcuts.h"
 #include "results/results.h"
 
 struct CProjectCosts;
@@ -31,8 +31,8 @@ class CTakeoff {
   // The offcut record of one item in the project space: its offcut lengths
   // (mm), head first, made with the three reference values when the space
   // has none yet. Offcuts left in it after a count stay there.
-  using OffcutRecord = std::function<COffcutList&(const QString& itemName, double unitPrice,
-                                                  double discount, double stockLength)>;
+  using OffcutRecord = std::function<CLengthOffcuts&(const QString& itemName, double unitPrice,
+                                                     double discount, double stockLength)>;
   // Extra information of an item number from the settings database; true
   // when a row was found.
   using ExtraDataLookup = std::function<bool(const QString& itemNumber, const QString& type,

@@ -6,7 +6,9 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
+#include <limits>
 
 #include "core/quantoraapp.h"
 #include "document/dimline.h"
@@ -65,11 +67,16 @@ void DrawRotatedText(QPainter& painter, const QFont& font, int angle, const QPoi
   painter.restore();
 }
 
+// The length text of the drawn line a-b.
+QString ValueText(const CFPoint& a, const CFPoint& b) {
+  return CDimLine::FormatValue(Distance(a, b), CQuantoraApp::Instance().GetUnits());
+}
+
 // The length of the drawn line a-b written beside it, on the side that its
 // direction gives, centred along it.
 void DrawValue(QPainter& painter, const QFont& font, int angle, const CFPoint& a, const CFPoint& b,
                const CTransfer& transfer) {
-  const QString text = CDimLine::FormatValue(Distance(a, b), CQuantoraApp::Instance().GetUnits());
+  const QString text = ValueText(a, b);
   const QSize extent = TextExtent(font, text);
   const double h = std::trunc(transfer.LogicalToWorldLength(extent.height()));
   const double g = std::trunc(transfer.LogicalToWorldLength(kTextGap));
@@ -112,6 +119,98 @@ void DrawEndMark(QPainter& painter, const CTransfer& transfer, const CFPoint& a,
   RotatePoint(at, -45.0, &v);
   painter.drawLine(Logical(transfer, u), Logical(transfer, v));
 }
+
+// Whether anything DrawDimLine draws for a line may fall in the visible part
+// of the drawing. Everything it draws lies near the measured points and the
+// drawn lines: the end marks and the side lines touch them, and a length text
+// w wide stands beside its line at most the gap and its height away, centred
+// along it (so at most w / 2 past its ends), turned by the line's angle. A
+// line is drawn when that reach, with a few pixels for the pen, meets the
+// visible part: first with the longest text the font can give, then with the
+// line's own texts.
+class CDimLineCulling {
+ public:
+  CDimLineCulling(const CDrawContext& dc, const CTransfer& transfer)
+      : m_visible(dc.VisibleRect()), m_transfer(transfer), m_font(DimensionFont(transfer)) {
+    if (m_visible.isNull()) return;
+    const QFontMetrics metrics(m_font);
+    m_textHeight = metrics.height();
+    // A character past the font's own (one from a fallback font) is taken
+    // as twice the height wide.
+    m_widestText = static_cast<qint64>(CDimLine::kMaxValueLength) *
+                   std::max(metrics.maxWidth(), 2 * m_textHeight);
+    const QTransform inverse = dc.Painter().worldTransform().inverted();
+    const double perPixel = std::max(std::hypot(inverse.m11(), inverse.m12()),
+                                     std::hypot(inverse.m21(), inverse.m22()));
+    m_pen = 2 + static_cast<qint64>(std::ceil(3.0 * std::min(perPixel, 1e9)));
+  }
+
+  bool MayShow(const CDimLine& line) const {
+    if (m_visible.isNull()) return true;
+    Box all;
+    ForEachDimension(
+        line, [&](const CFPoint& from, const CFPoint& to, const CFPoint& a, const CFPoint& b) {
+          all.Take({from, to, a, b}, m_transfer);
+        });
+    if (all.IsEmpty()) return false;  // fewer than two points: nothing drawn
+    if (!Meets(all, Reach(m_widestText))) return false;
+    if (Meets(all, Reach(0))) return true;
+    bool near = false;
+    ForEachDimension(
+        line, [&](const CFPoint& from, const CFPoint& to, const CFPoint& a, const CFPoint& b) {
+          if (near) return;
+          Box one;
+          one.Take({from, to, a, b}, m_transfer);
+          near = Meets(one, Reach(TextExtent(m_font, ValueText(a, b)).width()));
+        });
+    return near;
+  }
+
+ private:
+  struct Box {
+    qint64 left = std::numeric_limits<qint64>::max();
+    qint64 top = std::numeric_limits<qint64>::max();
+    qint64 right = std::numeric_limits<qint64>::min();
+    qint64 bottom = std::numeric_limits<qint64>::min();
+    bool IsEmpty() const { return left > right; }
+    void Take(std::initializer_list<CFPoint> points, const CTransfer& transfer) {
+      for (const CFPoint& p : points) {
+        const QPoint q = Logical(transfer, p);
+        left = std::min<qint64>(left, q.x());
+        right = std::max<qint64>(right, q.x());
+        top = std::min<qint64>(top, q.y());
+        bottom = std::max<qint64>(bottom, q.y());
+      }
+    }
+  };
+
+  template <class F>
+  static void ForEachDimension(const CDimLine& line, const F& f) {
+    const CDimLine::PointList& points = line.GetPointList();
+    CFPoint a, b;
+    for (auto it = points.begin(), next = it == points.end() ? it : std::next(it);
+         it != points.end() && next != points.end(); it = next++) {
+      line.GetLinePoints(**it, **next, a, b);
+      f(**it, **next, a, b);
+    }
+  }
+
+  qint64 Reach(qint64 textWidth) const {
+    return 2 * textWidth + 4 * static_cast<qint64>(m_textHeight) + kTextGap + 2 * kEndMarkSize +
+           m_pen;
+  }
+  bool Meets(const Box& box, qint64 reach) const {
+    return box.left - reach <= m_visible.right() && box.right + reach >= m_visible.left() &&
+           box.top - reach <= m_visible.bottom() && box.bottom + reach >= m_visible.top();
+  }
+
+  QRect m_visible;
+  const CTransfer& m_transfer;
+  QFont m_font;
+  int m_textHeight = 0;
+  qint64 m_widestText = 0;
+  qint64 m_pen = 0;
+};
 
 }  // namespace
 
@@ -167,7 +266,9 @@ void DrawDimLine(const CDimLine& line, CDrawContext& dc, const CTransfer& transf
 
 void DrawDimLines(CQuantoraDoc& document, CDrawContext& dc, const CTransfer& transfer,
                   const CDimLine* selected) {
+  // Lines wholly outside the visible part are not drawn.
+  const CDimLineCulling culling(dc, transfer);
   for (const auto& line : document.GetActiveSpace()->GetDimLines())
-    DrawDimLine(*line, dc, transfer, false);
-  if (selected) DrawDimLine(*selected, dc, transfer, true);
+    if (culling.MayShow(*line)) DrawDimLine(*line, dc, transfer, false);
+  if (selected && culling.MayShow(*selected)) DrawDimLine(*selected, dc, transfer, true);
 }

@@ -231,7 +231,9 @@ void CRoomTools::ClearRooms(CEditController& c) {
   CQuantoraDoc& doc = c.Document();
   CProjectSpace* space = doc.GetActiveSpace();
   c.SetEditedShape(nullptr);
-  while (CGridSystem* system = space->GetGridSystems().GetHead()) doc.DeleteGridSystem(system);
+  std::vector<CGridSystem*> rooms;
+  for (const auto& system : space->GetGridSystems()) rooms.push_back(system.get());
+  doc.DeleteGridSystems(rooms);
   doc.DeleteAllDimLines();
   c.SetMode(CEditController::kIdle);
 }

@@ -272,13 +272,13 @@ TEST(Columns, PerimeterPiecesShareOffcutsAndRefuseBadStock) {
   AddRect(columns, 3000, 0, 4000, 1000);
   // Alone, each column needs two 3000 lengths; together the offcut left by
   // the first serves the second.
-  COffcutList offcuts;
+  CLengthOffcuts offcuts;
   double total = -1;
   EXPECT_EQ(columns.CountPerimeterPieces(&total, 3000.0, offcuts), 3);
   EXPECT_EQ(total, 1000.0);
 
   for (double stock : {0.0, -3000.0}) {
-    COffcutList none;
+    CLengthOffcuts none;
     double untouched = -1;
     EXPECT_EQ(columns.CountPerimeterPieces(&untouched, stock, none), 0) << stock;
     EXPECT_EQ(untouched, -1.0);

@@ -93,12 +93,12 @@ TEST(ProjectSpaceRecord, DamagedRecordIsRefused) {
 TEST(ProjectSpaceWaste, RecordsAreFoundByExactName) {
   CProjectSpace space;
   auto& first = space.FindOrAddWasteList("Panel", 1, 2, 3);
-  first.AddTail(std::make_unique<double>(0.25));
-  first.AddTail(std::make_unique<double>(0.5));
+  first.AddHead(0.5);
+  first.AddHead(0.25);
   EXPECT_EQ(&space.FindOrAddWasteList("Panel", 9, 9, 9), &first);
   auto& other = space.FindOrAddWasteList("panel", 4, 5, 6);  // case counts
   EXPECT_NE(&other, &first);
-  other.AddTail(std::make_unique<double>(10.0));
+  other.AddHead(10.0);
 
   ASSERT_EQ(space.GetWasteLists().GetCount(), 2u);
   const CWasteList& head = *space.GetWasteLists().GetHead();  // new records go to the head
@@ -116,7 +116,7 @@ TEST(ProjectSpaceWaste, RecordsAreFoundByExactName) {
 
 TEST(ProjectSpaceWaste, RecordsAreNotStored) {
   CProjectSpace space;
-  space.FindOrAddWasteList("Panel", 1, 2, 3).AddTail(std::make_unique<double>(1.0));
+  space.FindOrAddWasteList("Panel", 1, 2, 3).AddHead(1.0);
   EXPECT_EQ(Store(space), EmptySpaceBytes());
 }
 

@@ -22,25 +22,10 @@ std::vector<double> Values(const COffcutList& list) {
   return values;
 }
 
-TEST(OffcutsTest, TakesFromTheFirstLongEnoughOffcutAndPutsTheRestFirst) {
-  COffcutList offcuts;
-  Fill(&offcuts, {800, 1500, 2000});
-  EXPECT_TRUE(TakeLengthFromOffcuts(offcuts, 1000));
-  EXPECT_EQ(Values(offcuts), (std::vector<double>{500, 800, 2000}));
-
-  EXPECT_FALSE(TakeLengthFromOffcuts(offcuts, 2500));
-  EXPECT_EQ(Values(offcuts), (std::vector<double>{500, 800, 2000}));
-
-  // An exact fit leaves no rest behind.
-  EXPECT_TRUE(TakeLengthFromOffcuts(offcuts, 800));
-  EXPECT_EQ(Values(offcuts), (std::vector<double>{500, 2000}));
-}
-
 TEST(OffcutsTest, ALengthThatIsNotPositiveTakesNothing) {
   COffcutList offcuts;
   Fill(&offcuts, {800, 1500});
   for (double length : {0.0, -5.0, std::nan("")}) {
-    EXPECT_FALSE(TakeLengthFromOffcuts(offcuts, length)) << length;
     COffcutList target;
     EXPECT_FALSE(TakeLengthFromOffcutsTo(offcuts, target, length)) << length;
     EXPECT_TRUE(target.IsEmpty());

@@ -424,7 +424,7 @@ TEST(PolyShape, CountPerimeterPieces) {
   for (auto& c : s.GetPointList()) c->flag = 0;
   s.GetPointList().GetTail()->flag = 1;
   s.GetPointList().GetHead()->flag = 1;
-  COffcutList offcuts;
+  CLengthOffcuts offcuts;
   double total = -1.0;
   EXPECT_EQ(s.CountPerimeterPieces(&total, 3000.0, offcuts), 2);
   EXPECT_EQ(total, 0.0);
@@ -438,11 +438,11 @@ TEST(PolyShape, CountPerimeterPieces) {
   // Offcuts already in the list serve the first wall and count in the total.
   CPolyShape one = Shape({{0, 0}, {0, 1000}});
   one.GetPointList().GetHead()->flag = 0;  // only the closing wall (0,1000)->(0,0)
-  offcuts.AddTail(std::make_unique<double>(1500.0));
+  offcuts.AddHead(1500.0);
   EXPECT_EQ(one.CountPerimeterPieces(&total, 3000.0, offcuts), 0);
   EXPECT_EQ(total, 500.0);
   EXPECT_EQ(one.CountPerimeterPieces(nullptr, 3000.0, offcuts), 1);
-  EXPECT_EQ(*offcuts.GetHead(), 2000.0);
+  EXPECT_EQ(offcuts.Values().front(), 2000.0);
 
   // Lengths a hair off a stock length or an offcut compare as they are: a
   // wall 0.002 mm past a stock length takes a second one, and 0.002 mm more
@@ -462,8 +462,8 @@ TEST(PolyShape, CountPerimeterPieces) {
     SCOPED_TRACE(h.wall);
     CPolyShape wall = Shape({{0, 0}, {0, h.wall}});
     wall.GetPointList().GetHead()->flag = 0;
-    COffcutList list;
-    if (h.offcut > 0.0) list.AddTail(std::make_unique<double>(h.offcut));
+    CLengthOffcuts list;
+    if (h.offcut > 0.0) list.AddHead(h.offcut);
     EXPECT_EQ(wall.CountPerimeterPieces(&total, 3000.0, list), h.pieces);
     EXPECT_EQ(total, h.total);
   }
@@ -472,7 +472,7 @@ TEST(PolyShape, CountPerimeterPieces) {
   // counted by division, beyond the range of int.
   CPolyShape far = Shape({{0, 0}, {8796093022208, 0}});  // 2^43 mm
   far.GetPointList().GetHead()->flag = 0;
-  COffcutList none;
+  CLengthOffcuts none;
   EXPECT_EQ(far.CountPerimeterPieces(nullptr, 3000.0, none), 2932031008);
   CPolyShape farther = Shape({{0, 0}, {1e21, 0}});
   farther.GetPointList().GetHead()->flag = 0;

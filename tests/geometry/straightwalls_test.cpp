@@ -282,7 +282,7 @@ TEST(StraightWalls, TrimIsCutForAStraightWallAsAWhole) {
   // 3000 mm stock: a 7300 x 5100 room takes 9 lengths however its walls are
   // split; a wall whose pieces differ in their trim flag keeps its split.
   const auto count = [](const CPolyShape& shape) {
-    COffcutList offcuts;
+    CLengthOffcuts offcuts;
     return shape.CountPerimeterPieces(nullptr, 3000, offcuts);
   };
   const int64_t whole = count(Shape(SplitRectangle(7300, 5100, 0)));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "appscopes.h"
 #include "ceiling/carton.h"
@@ -140,6 +142,92 @@ TEST(ResultRows, EmptyNameIsStoredAndComparedAsNone) {
   Add(r, r.GetCutPieceList(), "", "L1", nullptr, 1, 0, 0, 1);
   Add(r, r.GetCutPieceList(), "", "L1", nullptr, 1, 0, 0, 1);
   EXPECT_EQ(r.GetCutPieceList().GetCount(), 2u);
+}
+
+// The rows found through the list's index are the rows a walk from the head
+// finds: the first of the item number, under the cut flag the first that
+// shares a label; rows without an item number never merge.
+struct PlainRow {
+  QString name;
+  QString item;
+  double quantity;
+};
+void AddPlain(std::vector<PlainRow>& rows, const QString& name, const QString& item, double qty,
+              bool cut) {
+  const QString rowName = name.isEmpty() ? QStringLiteral("(none)") : name;
+  for (PlainRow& row : rows) {
+    if (item.isEmpty() || row.item != item) continue;
+    if (cut && !CResults::HasSameCutLabel(rowName, row.name)) continue;
+    row.quantity += qty;
+    return;
+  }
+  rows.push_back({rowName, item, qty});
+}
+
+TEST(ResultRows, MergedAsAWalkFromTheHeadMergesThem) {
+  struct Step {
+    const char* name;
+    const char* item;
+    bool cut;
+  };
+  using Steps = std::vector<Step>;
+  std::vector<Steps> sequences = {
+      // Empty item numbers among repeats.
+      {{"A", "", false}, {"A", "", false}, {"B", "1", false}, {"C", "", false}, {"B", "1", false}},
+      // The first row of an item number takes the rest, whatever its name.
+      {{"X", "7", false}, {"Y", "8", false}, {"Z", "7", false}, {"W", "8", false}},
+      // Labels: the first row sharing one; a name with two labels; no label.
+      {{"P ( 100%)", "1", true},
+       {"P (> 50%)", "1", true},
+       {"P (< 50%) (> 50%)", "1", true},
+       {"P (< 50%)", "1", true},
+       {"P", "1", true},
+       {"P", "1", true},
+       {"P (> 50%)", "1", true},
+       {"", "1", true},
+       {"Q (< 50%)", "2", true}},
+      // A name with two labels before the plain ones; then rows without the
+      // cut flag, which take the first row of the item number.
+      {{"P (< 50%) ( 100%)", "1", true},
+       {"P ( 100%)", "1", true},
+       {"P (< 50%)", "1", true},
+       {"P (> 50%)", "1", true},
+       {"Any", "1", false},
+       {"P (> 50%)", "", true}},
+  };
+  // And mixed ones drawn at random from a few names and item numbers.
+  const char* names[] = {"P ( 100%)", "P (> 50%)", "P (< 50%)", "P", "", "P (> 50%)(< 50%)"};
+  const char* items[] = {"", "1", "2", "3"};
+  std::mt19937 random(3);
+  for (int s = 0; s < 40; ++s) {
+    Steps steps;
+    for (int i = 0; i < 50; ++i)
+      steps.push_back({names[random() % 6], items[random() % 4], random() % 3 != 0});
+    sequences.push_back(steps);
+  }
+  for (size_t s = 0; s < sequences.size(); ++s) {
+    SCOPED_TRACE(testing::Message() << "sequence " << s);
+    CResults r;
+    std::vector<PlainRow> plain;
+    double qty = 1.0;
+    for (const Step& step : sequences[s]) {
+      Add(r, r.GetCutPieceList(), step.name, step.item, nullptr, qty, 0, 0, step.cut ? 1 : 0);
+      AddPlain(plain, step.name, step.item, qty, step.cut);
+      qty *= 2.0;  // each step's own bit: the sum tells which rows took it
+    }
+    ASSERT_EQ(r.GetCutPieceList().GetCount(), plain.size());
+    size_t i = 0;
+    for (const auto& row : r.GetCutPieceList()) {
+      EXPECT_EQ(row->name, plain[i].name) << "row " << i;
+      EXPECT_EQ(row->itemNumber, plain[i].item) << "row " << i;
+      EXPECT_EQ(row->quantity, plain[i].quantity) << "row " << i;
+      ++i;
+    }
+    // Cleared, the list indexes nothing from before.
+    r.Clear();
+    Add(r, r.GetCutPieceList(), "P ( 100%)", "1", nullptr, 1, 0, 0, 1);
+    EXPECT_EQ(r.GetCutPieceList().GetCount(), 1u);
+  }
 }
 
 TEST(ResultSums, ColumnsOverAllListsButTheCutPieces) {

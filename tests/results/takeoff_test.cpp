@@ -342,13 +342,12 @@ TEST_F(PerimeterTakeoffTest, WallsWithOffcutReuseAndAllowance) {
   EXPECT_DOUBLE_EQ(row->wasteQuantity, 1.65);
   EXPECT_DOUBLE_EQ(row->materialCost, 72.0);
   // What is left stays in the space's record for the offcut waste.
-  ASSERT_EQ(offcuts["TRBK"].GetCount(), 1u);
-  EXPECT_EQ(*offcuts["TRBK"].GetHead(), 1000.0);
+  EXPECT_EQ(offcuts["TRBK"].Values(), std::vector<double>{1000.0});
   EXPECT_EQ(offcutRefs["TRBK"], (std::vector<double>{2.0, 0.0, 3000.0}));
 }
 
 TEST_F(PerimeterTakeoffTest, OffcutsOfTheSpaceServeTheNextSystem) {
-  offcuts["TRBK"].AddTail(std::make_unique<double>(2000.0));
+  offcuts["TRBK"].AddHead(2000.0);
   Run(false);
   EXPECT_EQ(Row(results.GetPerimeterList(), "TRBK")->quantity, 10.0);
   EXPECT_TRUE(offcuts["TRBK"].IsEmpty());

@@ -33,7 +33,7 @@ struct TakeoffSetup {
     c.areaOnly = areaOnly;
     c.services = &services;
     c.offcutRecord = [this](const QString& item, double price, double discount,
-                            double stock) -> COffcutList& {
+                            double stock) -> CLengthOffcuts& {
       offcutRefs[item] = {price, discount, stock};
       return offcuts[item];
     };
@@ -119,7 +119,7 @@ struct TakeoffSetup {
   CServices services;
   CGridSystem system;
   CResults results;
-  std::map<QString, COffcutList> offcuts;
+  std::map<QString, CLengthOffcuts> offcuts;
   std::map<QString, std::vector<double>> offcutRefs;
   // "item|type|sub-type" to extra information.
   std::map<QString, QString> extra;

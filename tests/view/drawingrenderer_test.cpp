@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "document/dimline.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "geometry/roofshape.h"
@@ -124,6 +125,54 @@ TEST_F(DrawingRendererTest, SkippingWhatLiesOutsideChangesNoPixel) {
   EXPECT_EQ(Paint(false, true), Paint(false, false));
   viewport.ScrollTo(QPoint(0, 0));
   EXPECT_EQ(Paint(false, true), Paint(false, false));
+}
+
+// Dimension lines wholly outside the window are not drawn: a small window
+// moved in steps of 5 pixels across the lines of both rooms (each line's
+// text and end marks crossing each edge in turn, the text alone in view at
+// some steps) shows the same pixels as when every line is drawn.
+TEST_F(DrawingRendererTest, SkippingDimensionLinesOutsideChangesNoPixel) {
+  viewscene::AddWallDimensions(doc, flagged);
+  viewscene::AddWallDimensions(doc, plain);
+  // And short lines through their points, whose texts stand clear of them
+  // on either side and reach past their ends.
+  const std::pair<CDPoint, CDPoint> shortLines[] = {
+      {{600, -150}, {630, -150}}, {{700, -200}, {670, -200}}, {{-100, 400}, {-100, 430}},
+      {{-150, 500}, {-150, 470}}, {{600, 950}, {640, 990}},   {{1300, 980}, {1270, 980}},
+      {{2050, 300}, {2050, 330}},
+  };
+  for (const auto& [a, b] : shortLines)
+    doc.GetActiveSpace()->GetDimLines().AddTail(
+        std::make_unique<CDimLine>(a, b, a, b, 0, CDimLine::Aligned));
+  ASSERT_GE(doc.GetActiveSpace()->GetDimLines().GetCount(), 15u);
+  viewport.SetClientSize(QSize(300, 200));
+  const uint16_t flags = CDrawingRenderer::kDrawDimensions;
+  struct Sweep {
+    const char* across;
+    QPoint from;
+    QPoint step;
+    int steps;
+  };
+  // Logical units, y up: the lines lie from x 0 to 2300 and from y -1400
+  // to -200.
+  const Sweep sweeps[] = {
+      {"left to right, the bottom walls", QPoint(0, -1000), QPoint(10, 0), 190},
+      {"left to right, the top walls", QPoint(0, -100), QPoint(10, 0), 190},
+      {"top to bottom, the left walls", QPoint(0, 0), QPoint(0, -10), 150},
+      {"top to bottom, the right walls", QPoint(1100, 0), QPoint(0, -10), 150},
+      {"top to bottom, right of the rooms", QPoint(1800, 0), QPoint(0, -10), 150},
+  };
+  int drawn = 0;
+  for (const Sweep& sweep : sweeps) {
+    SCOPED_TRACE(sweep.across);
+    for (int i = 0; i < sweep.steps; ++i) {
+      viewport.ScrollTo(sweep.from + i * sweep.step);
+      const QImage all = Paint(false, false, flags);
+      ASSERT_EQ(Paint(false, true, flags), all) << "step " << i;
+      drawn += all != Paint(false, false, 0) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(drawn, 100);  // the lines were in view at many steps
 }
 
 TEST_F(DrawingRendererTest, AnEmptySpaceIsWhiteButForTheDots) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <Qt>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,10 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "ceiling/light.h"
+#include "ceiling/service.h"
+#include "ceiling/services.h"
+#include "document/legend.h"
 #include "document/quantoradoc.h"
 #include "platform/uiseam.h"
 #include "view/drawinglimit.h"
@@ -773,6 +779,97 @@ TEST_F(AreaOnlyTest, APendingStartUpChoiceLeavesTheSystemToTheStartUp) {
   EXPECT_EQ(c.Mode(), CEditController::kAreaOnly);
   EXPECT_EQ(doc.GetTextResultsMode(), 1);
   EXPECT_TRUE(locked);
+}
+
+}  // namespace
+
+// Clearing the rooms removes them all at once: the document must end as it
+// does when they go one at a time, each with its views told, its services
+// released and the legend made again.
+namespace {
+
+// Three rooms, two of them with placed lights of two services, the wall
+// dimension lines of the first, a legend placed on the plan.
+void MakePlan(CQuantoraDoc& doc, const CLight& spot, const CLight& modular) {
+  CGridSystem* a = viewscene::AddRoom(doc, 0, 0, 6000, 4000);
+  viewscene::AddColumn(*a, 2000, 1500, 2600, 2100);
+  CGridSystem* b = viewscene::AddRoom(doc, 7000, 0, 4000, 3000, false);
+  CGridSystem* d = viewscene::AddRoom(doc, 0, 5000, 3000, 3000);
+  for (CGridSystem* s : {a, b, d}) viewscene::LayOut(doc, s);
+  viewscene::AddWallDimensions(doc, a);
+  CProjectSpace& space = *doc.GetActiveSpace();
+  const uint8_t one = space.GetServices().FindOrAdd(nullptr, &spot);
+  const uint8_t two = space.GetServices().FindOrAdd(nullptr, &modular);
+  const auto place = [&space](CGridSystem* s, int nth, uint8_t code) {
+    const CCell* cell = s->GetCells().GetCells().GetAt(static_cast<size_t>(nth));
+    ASSERT_NE(cell, nullptr);
+    auto item = std::make_unique<CCell>(*cell);
+    item->SetType(code);
+    s->GetCells().GetPlacedItems().AddTail(std::move(item));
+    space.GetServices().AddUse(code);
+  };
+  place(a, 3, one);
+  place(a, 5, two);
+  place(d, 2, two);
+  space.UpdateLegend();
+  space.GetLegend().SetCorners(CFPoint(20000, 9000), CFPoint(20000, 9000), false);
+  doc.SetActiveGridSystem(b);
+}
+
+QByteArray Saved(CQuantoraDoc& doc, const QString& path) {
+  EXPECT_TRUE(doc.OnSaveDocument(path));
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+std::vector<int> ServiceTypes(const CProjectSpace& space) {
+  std::vector<int> types;
+  for (const auto& service : space.GetServices().GetList()) types.push_back(service->GetType());
+  return types;
+}
+
+TEST(ClearRooms, EndsAsDeletingTheRoomsOneAtATimeEnds) {
+  CRecordingUserInterface ui;
+  SetUserInterface(&ui);
+  CLight spot, modular;
+  spot.SetItemNumber("1");
+  spot.SetName("Spot");
+  modular.SetItemNumber("2");
+  modular.SetName("Modular");
+  CQuantoraDoc cleared, reference;
+  MakePlan(cleared, spot, modular);
+  MakePlan(reference, spot, modular);
+  ASSERT_EQ(reference.GetActiveSpace()->GetServices().GetList().GetCount(), 2u);
+  const CFPoint legendBefore = cleared.GetActiveSpace()->GetLegend().GetSecondCorner();
+
+  CSilentEditAdapter adapter;
+  CEditController c(cleared, adapter);
+  c.SetMode(CEditController::kRoomSelected);
+  CRoomTools::ClearRooms(c);
+
+  // One room after the other from the head, as the program did it.
+  CEditController r(reference, adapter);
+  r.SetMode(CEditController::kRoomSelected);
+  r.SetEditedShape(nullptr);
+  CProjectSpace& space = *reference.GetActiveSpace();
+  while (CGridSystem* system = space.GetGridSystems().GetHead()) reference.DeleteGridSystem(system);
+  reference.DeleteAllDimLines();
+  r.SetMode(CEditController::kIdle);
+
+  const CProjectSpace& got = *cleared.GetActiveSpace();
+  EXPECT_TRUE(got.GetGridSystems().IsEmpty());
+  EXPECT_TRUE(got.GetDimLines().IsEmpty());
+  EXPECT_EQ(ServiceTypes(got), ServiceTypes(space));
+  EXPECT_EQ(got.GetLegend().GetSecondCorner(), space.GetLegend().GetSecondCorner());
+  EXPECT_NE(got.GetLegend().GetSecondCorner(), legendBefore);  // the legend shrank
+  EXPECT_EQ(cleared.GetActiveGridSystem(), nullptr);
+  EXPECT_EQ(c.Context().EditedShape(), nullptr);
+  EXPECT_EQ(c.Mode(), CEditController::kIdle);
+  QTemporaryDir dir;
+  EXPECT_EQ(Saved(cleared, dir.filePath("cleared.quantora")),
+            Saved(reference, dir.filePath("reference.quantora")));
+  SetUserInterface(nullptr);
 }
 
 }  // namespace
