@@ -68,10 +68,9 @@ QRect CProgressBar::MessagePane() const {
 
 void CProgressBar::Relayout() {
   if (!m_control || !m_statusBar) return;
-  if (m_control->isVisible()) {
-    m_statusBar->showMessage(m_message);
-    m_statusBar->repaint();
-  }
+  // The message's part of the status bar is painted with the next paint of
+  // the windows, which long work brings about at its own pace.
+  if (m_control->isVisible()) m_statusBar->showMessage(m_message);
   const QFontMetrics metrics(m_statusBar->font());
   const QRect r = Layout(MessagePane(), metrics.horizontalAdvance(m_message),
                          metrics.horizontalAdvance(u' '), m_widthPercent);
@@ -82,10 +81,22 @@ void CProgressBar::Relayout() {
 }
 
 void CProgressBar::Show() {
-  if (!m_control) return;
+  // Shown and laid out once: a step of a bar already shown changes nothing
+  // but the bar.
+  if (!m_control || !m_control->isHidden()) return;
   m_control->show();
   m_control->raise();
   Relayout();
+}
+
+void CProgressBar::ShowValue(int value) {
+  // QProgressBar paints at once a value that moves the bar; without updates
+  // it only takes the value, and turning them on again asks for a paint,
+  // which the next paint of the windows makes.
+  if (value == m_control->value()) return;
+  m_control->setUpdatesEnabled(false);
+  m_control->setValue(value);
+  m_control->setUpdatesEnabled(true);
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
@@ -117,7 +128,7 @@ int CProgressBar::StepIt() {
   int next = before + m_step;
   // The control wraps at its end, as the classic one does.
   if (next > m_control->maximum()) next = m_control->minimum() + (next - m_control->maximum()) - 1;
-  m_control->setValue(next);
+  ShowValue(next);
   return before;
 }
 
@@ -125,7 +136,7 @@ int CProgressBar::SetPos(int position) {
   if (!m_control) return 0;
   Show();
   const int before = m_control->value();
-  m_control->setValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
+  ShowValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
   return before;
 }
 
@@ -161,16 +172,13 @@ void CProgressBar::SetBkColour(const QColor& colour) {
 
 void CStatusProgressUserInterface::BeginProgress(const QString& text, int maximum) {
   m_bar = std::make_unique<CProgressBar>(text, 30, maximum, true);
-  m_progressMaximum = maximum;
-  m_progressPosition = 0;
   BeginBusyCursor();
-  KeepPainted();
+  if (m_pace.Begin(maximum)) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::StepProgress(int steps) {
   if (m_bar) m_bar->OffsetPos(steps);
-  m_progressPosition += steps;
-  KeepPainted();
+  if (m_pace.Step(steps)) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::EndProgress() {
