@@ -8,6 +8,27 @@
 #include "platform/stringtable.h"
 #include "platform/ui/shellinterfaces.h"
 
+namespace {
+
+// The control lies on a pane without a layout over the status bar, made
+// once and kept: showing or hiding a child of the status bar itself lays out
+// the status bar and the whole main window again, and every layout of a
+// room shows and hides a bar of its own.
+QWidget* ControlPane(QStatusBar* bar) {
+  const QString name = QStringLiteral("statusProgressPane");
+  auto* pane = bar->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  if (!pane) {
+    pane = new QWidget(bar);
+    pane->setObjectName(name);
+    pane->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pane->setGeometry(bar->rect());
+    pane->show();
+  }
+  return pane;
+}
+
+}  // namespace
+
 CProgressBar::CProgressBar() = default;
 
 CProgressBar::CProgressBar(const QString& message, int widthPercent, int maximum, bool smooth) {
@@ -29,7 +50,7 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
   if (!bar) return false;
   m_statusBar = bar;
-  auto* control = new QProgressBar(bar);
+  auto* control = new QProgressBar(ControlPane(bar));
   control->setObjectName(QStringLiteral("statusProgress"));
   control->setTextVisible(false);
   control->setRange(0, maximum);
@@ -60,7 +81,8 @@ QRect CProgressBar::MessagePane() const {
   QRect pane = m_statusBar->rect().adjusted(2, 2, -2, -2);
   for (QObject* child : m_statusBar->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (!w || w == m_control || !w->isVisible() || w->inherits("QSizeGrip")) continue;
+    if (!w || w == m_control->parentWidget() || !w->isVisible() || w->inherits("QSizeGrip"))
+      continue;
     if (w->geometry().left() > pane.left() + 20) pane.setRight(std::min(pane.right(), w->x() - 4));
   }
   return pane;
@@ -71,6 +93,9 @@ void CProgressBar::Relayout() {
   // The message's part of the status bar is painted with the next paint of
   // the windows, which long work brings about at its own pace.
   if (m_control->isVisible()) m_statusBar->showMessage(m_message);
+  // The pane covers the status bar: the control's place is the same in both.
+  QWidget* pane = m_control->parentWidget();
+  if (pane->geometry() != m_statusBar->rect()) pane->setGeometry(m_statusBar->rect());
   const QFontMetrics metrics(m_statusBar->font());
   const QRect r = Layout(MessagePane(), metrics.horizontalAdvance(m_message),
                          metrics.horizontalAdvance(u' '), m_widthPercent);

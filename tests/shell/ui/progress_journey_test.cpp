@@ -1,8 +1,9 @@
 // The status bar's progress through the real main window, offscreen: a
 // step of the bar takes its value and leaves the painting to the next paint
-// of the windows; a plan of three rooms opened with File > Open, a room
-// deleted, Undo and Redo show a bar for every layout, made visible and
-// advanced one stage at a time, and the idle text comes back after.
+// of the windows; bars coming and going lay nothing out again; a plan of
+// three rooms opened with File > Open, a room deleted, Undo and Redo show a
+// bar for every layout, made visible and advanced one stage at a time, and
+// the idle text comes back after.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,22 +33,29 @@ namespace {
 
 constexpr int kIdleMessage = 57345;
 
-// Counts the paints of a widget and of the widgets in it.
-class PaintCount : public QObject {
+// Counts the events of one type that a widget gets, and those of the
+// widgets in it when asked.
+class EventCount : public QObject {
  public:
-  explicit PaintCount(QWidget* widget) : m_widget(widget) { qApp->installEventFilter(this); }
-  int paints = 0;
+  EventCount(QWidget* widget, QEvent::Type type, bool withChildren = true)
+      : m_widget(widget), m_type(type), m_withChildren(withChildren) {
+    qApp->installEventFilter(this);
+  }
+  int count = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && w && (w == m_widget || m_widget->isAncestorOf(w)))
-      ++paints;
+    if (event->type() == m_type && w &&
+        (w == m_widget || (m_withChildren && m_widget->isAncestorOf(w))))
+      ++count;
     return false;
   }
 
  private:
   QWidget* m_widget;
+  QEvent::Type m_type;
+  bool m_withChildren;
 };
 
 // A plan of `rooms` sample meeting rooms side by side, laid out and saved
@@ -128,20 +136,20 @@ class RecordedStatusProgress : public AnsweredStatusProgress {
                          CProgressPace::Clock clock)
       : AnsweredStatusProgress(answers, statusBar, std::move(clock)),
         m_statusBar(statusBar),
-        m_paints(statusBar) {}
+        m_paints(statusBar, QEvent::Paint) {}
 
   void BeginProgress(const QString& text, int maximum) override {
-    const int before = m_paints.paints;
+    const int before = m_paints.count;
     AnsweredStatusProgress::BeginProgress(text, maximum);
     Note(Seen::Begin, before);
   }
   void StepProgress(int steps) override {
-    const int before = m_paints.paints;
+    const int before = m_paints.count;
     AnsweredStatusProgress::StepProgress(steps);
     Note(Seen::Step, before);
   }
   void EndProgress() override {
-    const int before = m_paints.paints;
+    const int before = m_paints.count;
     AnsweredStatusProgress::EndProgress();
     Note(Seen::End, before);
   }
@@ -154,12 +162,12 @@ class RecordedStatusProgress : public AnsweredStatusProgress {
       s.value = control->value();
       s.maximum = control->maximum();
     }
-    s.paints = m_paints.paints - paintsBefore;
+    s.paints = m_paints.count - paintsBefore;
     seen.push_back(s);
   }
 
   QStatusBar* m_statusBar;
-  PaintCount m_paints;
+  EventCount m_paints;
 };
 
 TEST_F(MainFrameJourney, AStepOfTheProgressBarIsPaintedWithTheWindowsNotAtOnce) {
@@ -171,18 +179,42 @@ TEST_F(MainFrameJourney, AStepOfTheProgressBarIsPaintedWithTheWindowsNotAtOnce) 
   QProgressBar* control = bar.Control();
   ASSERT_TRUE(control);
   QApplication::processEvents();
-  const PaintCount statusBar(frame.statusBar());
-  const PaintCount ofControl(control);
+  const EventCount statusBar(frame.statusBar(), QEvent::Paint);
+  const EventCount ofControl(control, QEvent::Paint);
   for (int stage = 1; stage <= 15; ++stage) {
     bar.StepIt();
     EXPECT_TRUE(control->isVisible());
     EXPECT_EQ(control->value(), stage);
   }
   EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
-  EXPECT_EQ(statusBar.paints, 0);
+  EXPECT_EQ(statusBar.count, 0);
   // The next paint of the windows shows the bar as it stands, once.
   QApplication::processEvents();
-  EXPECT_EQ(ofControl.paints, 1);
+  EXPECT_EQ(ofControl.count, 1);
+}
+
+// Every layout of a room shows a bar of its own and takes it away again:
+// that lays out neither the status bar nor the main window.
+TEST_F(MainFrameJourney, BarsComingAndGoingLayOutNeitherTheStatusBarNorTheWindow) {
+  CMainFrame frame;
+  frame.resize(1000, 600);
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  {
+    CProgressBar first("Working", 30, 15);
+    first.StepIt();
+  }
+  QApplication::processEvents();
+  const EventCount window(&frame, QEvent::LayoutRequest, false);
+  const EventCount statusBar(frame.statusBar(), QEvent::LayoutRequest, false);
+  for (int room = 0; room < 3; ++room) {
+    CProgressBar bar("Working", 30, 15);
+    for (int stage = 0; stage < 14; ++stage) bar.StepIt();
+    EXPECT_TRUE(bar.Control()->isVisible());
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(window.count, 0);
+  EXPECT_EQ(statusBar.count, 0);
 }
 
 TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
