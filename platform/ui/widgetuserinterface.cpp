@@ -121,17 +121,13 @@ IUserInterface::Answer CWidgetUserInterface::Ask(const QString& text, Buttons bu
 }
 
 void CWidgetUserInterface::BeginProgress(const QString& text, int maximum) {
-  m_progressMaximum = maximum;
-  m_progressPosition = 0;
   if (m_statusBar) m_statusBar->showMessage(text);
   BeginBusyCursor();
-  m_sincePaint.start();
-  KeepPainted();
+  if (m_pace.Begin(maximum)) PaintWaitingWindows();
 }
 
 void CWidgetUserInterface::StepProgress(int steps) {
-  m_progressPosition += steps;
-  KeepPainted();
+  if (m_pace.Step(steps)) PaintWaitingWindows();
 }
 
 void CWidgetUserInterface::EndProgress() {
@@ -153,9 +149,7 @@ void CWidgetUserInterface::EndBusyCursor() {
   QApplication::restoreOverrideCursor();
 }
 
-void CWidgetUserInterface::KeepPainted() {
-  if (m_sincePaint.isValid() && m_sincePaint.elapsed() < 50) return;
-  m_sincePaint.restart();
+void CWidgetUserInterface::PaintWaitingWindows() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -5,10 +5,11 @@
 // progress bar itself (override the progress functions); tests keep the
 // recorder of platform/uiseam.h.
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QStatusBar>
+#include <utility>
 
+#include "platform/progresspace.h"
 #include "platform/uiseam.h"
 
 class QStatusBar;
@@ -16,7 +17,9 @@ class QWidget;
 
 class CWidgetUserInterface : public IUserInterface {
  public:
-  CWidgetUserInterface() = default;
+  // `clock` paces the painting during long work (the monotonic clock
+  // unless given).
+  explicit CWidgetUserInterface(CProgressPace::Clock clock = {}) : m_pace(std::move(clock)) {}
 
   Answer MessageBox(const QString& text, Buttons buttons = Ok, Icon icon = NoIcon,
                     const QString& caption = QString()) override;
@@ -49,24 +52,24 @@ class CWidgetUserInterface : public IUserInterface {
   // one; whether to replace an existing file is asked by ChooseSaveFile.
   QString AskSaveFile(const QString& caption, const QString& suggested, const QString& filter,
                       QString* chosenFilter) override;
-  // Paints waiting windows at most every 50 ms during long work, without
-  // taking user input, so that no window looks frozen.
-  void KeepPainted();
+  // Paints the waiting windows now, without taking user input. Long work
+  // does so when its pace says (at most every 50 ms, however often the work
+  // reports progress), so that no window looks frozen.
+  void PaintWaitingWindows();
   // The busy cursor of long work, over the program's windows. Nothing is
   // shown before a window is: a project opened as the program starts is
   // read before the main window shows.
   void BeginBusyCursor();
   void EndBusyCursor();
 
-  int m_progressMaximum = 0;
-  int m_progressPosition = 0;
+  // The position of the work in progress and when to paint.
+  CProgressPace m_pace;
 
  private:
   Answer Ask(const QString& text, Buttons buttons, Icon icon, const QString& caption,
              Answer defaultAnswer);
 
   QPointer<QStatusBar> m_statusBar;
-  QElapsedTimer m_sincePaint;
   // How many busy cursors this interface has set and not yet taken away.
   int m_busyCursors = 0;
 };

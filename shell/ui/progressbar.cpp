@@ -8,6 +8,27 @@
 #include "platform/stringtable.h"
 #include "platform/ui/shellinterfaces.h"
 
+namespace {
+
+// The control lies on a pane without a layout over the status bar, made
+// once and kept: showing or hiding a child of the status bar itself lays out
+// the status bar and the whole main window again, and every layout of a
+// room shows and hides a bar of its own.
+QWidget* ControlPane(QStatusBar* bar) {
+  const QString name = QStringLiteral("statusProgressPane");
+  auto* pane = bar->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  if (!pane) {
+    pane = new QWidget(bar);
+    pane->setObjectName(name);
+    pane->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pane->setGeometry(bar->rect());
+    pane->show();
+  }
+  return pane;
+}
+
+}  // namespace
+
 CProgressBar::CProgressBar() = default;
 
 CProgressBar::CProgressBar(const QString& message, int widthPercent, int maximum, bool smooth) {
@@ -29,7 +50,7 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
   if (!bar) return false;
   m_statusBar = bar;
-  auto* control = new QProgressBar(bar);
+  auto* control = new QProgressBar(ControlPane(bar));
   control->setObjectName(QStringLiteral("statusProgress"));
   control->setTextVisible(false);
   control->setRange(0, maximum);
@@ -60,7 +81,8 @@ QRect CProgressBar::MessagePane() const {
   QRect pane = m_statusBar->rect().adjusted(2, 2, -2, -2);
   for (QObject* child : m_statusBar->children()) {
     auto* w = qobject_cast<QWidget*>(child);
-    if (!w || w == m_control || !w->isVisible() || w->inherits("QSizeGrip")) continue;
+    if (!w || w == m_control->parentWidget() || !w->isVisible() || w->inherits("QSizeGrip"))
+      continue;
     if (w->geometry().left() > pane.left() + 20) pane.setRight(std::min(pane.right(), w->x() - 4));
   }
   return pane;
@@ -68,10 +90,12 @@ QRect CProgressBar::MessagePane() const {
 
 void CProgressBar::Relayout() {
   if (!m_control || !m_statusBar) return;
-  if (m_control->isVisible()) {
-    m_statusBar->showMessage(m_message);
-    m_statusBar->repaint();
-  }
+  // The message's part of the status bar is painted with the next paint of
+  // the windows, which long work brings about at its own pace.
+  if (m_control->isVisible()) m_statusBar->showMessage(m_message);
+  // The pane covers the status bar: the control's place is the same in both.
+  QWidget* pane = m_control->parentWidget();
+  if (pane->geometry() != m_statusBar->rect()) pane->setGeometry(m_statusBar->rect());
   const QFontMetrics metrics(m_statusBar->font());
   const QRect r = Layout(MessagePane(), metrics.horizontalAdvance(m_message),
                          metrics.horizontalAdvance(u' '), m_widthPercent);
@@ -82,10 +106,22 @@ void CProgressBar::Relayout() {
 }
 
 void CProgressBar::Show() {
-  if (!m_control) return;
+  // Shown and laid out once: a step of a bar already shown changes nothing
+  // but the bar.
+  if (!m_control || !m_control->isHidden()) return;
   m_control->show();
   m_control->raise();
   Relayout();
+}
+
+void CProgressBar::ShowValue(int value) {
+  // QProgressBar paints at once a value that moves the bar; without updates
+  // it only takes the value, and turning them on again asks for a paint,
+  // which the next paint of the windows makes.
+  if (value == m_control->value()) return;
+  m_control->setUpdatesEnabled(false);
+  m_control->setValue(value);
+  m_control->setUpdatesEnabled(true);
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
@@ -117,7 +153,7 @@ int CProgressBar::StepIt() {
   int next = before + m_step;
   // The control wraps at its end, as the classic one does.
   if (next > m_control->maximum()) next = m_control->minimum() + (next - m_control->maximum()) - 1;
-  m_control->setValue(next);
+  ShowValue(next);
   return before;
 }
 
@@ -125,7 +161,7 @@ int CProgressBar::SetPos(int position) {
   if (!m_control) return 0;
   Show();
   const int before = m_control->value();
-  m_control->setValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
+  ShowValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
   return before;
 }
 
@@ -161,16 +197,13 @@ void CProgressBar::SetBkColour(const QColor& colour) {
 
 void CStatusProgressUserInterface::BeginProgress(const QString& text, int maximum) {
   m_bar = std::make_unique<CProgressBar>(text, 30, maximum, true);
-  m_progressMaximum = maximum;
-  m_progressPosition = 0;
   BeginBusyCursor();
-  KeepPainted();
+  if (m_pace.Begin(maximum)) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::StepProgress(int steps) {
   if (m_bar) m_bar->OffsetPos(steps);
-  m_progressPosition += steps;
-  KeepPainted();
+  if (m_pace.Step(steps)) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::EndProgress() {

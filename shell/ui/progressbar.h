@@ -45,6 +45,7 @@ class CProgressBar : public QObject {
  private:
   void Relayout();
   void Show();
+  void ShowValue(int value);
   QRect MessagePane() const;
 
   int m_widthPercent = 0;
@@ -58,6 +59,7 @@ class CProgressBar : public QObject {
 // The program's user interface: progress shown by a CProgressBar.
 class CStatusProgressUserInterface : public CWidgetUserInterface {
  public:
+  using CWidgetUserInterface::CWidgetUserInterface;
   void BeginProgress(const QString& text, int maximum) override;
   void StepProgress(int steps = 1) override;
   void EndProgress() override;

@@ -431,7 +431,7 @@ TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
     CProgressBar bar("Working", 30, 10);
     control = bar.Control();
     ASSERT_TRUE(control);
-    EXPECT_EQ(control->parentWidget(), frame.statusBar());
+    EXPECT_TRUE(frame.statusBar()->isAncestorOf(control));
     bar.StepIt();
     bar.StepIt();
     EXPECT_EQ(control->value(), 2);

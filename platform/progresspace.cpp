@@ -1,0 +1,28 @@
+#include "platform/progresspace.h"
+
+#include <utility>
+
+CProgressPace::CProgressPace(Clock clock) : m_clock(std::move(clock)) {
+  if (!m_clock) {
+    m_timer.start();
+    m_clock = [this] { return m_timer.elapsed(); };
+  }
+}
+
+bool CProgressPace::Begin(int maximum) {
+  m_maximum = maximum;
+  m_position = 0;
+  return PaintDue();
+}
+
+bool CProgressPace::Step(int steps) {
+  m_position += steps;
+  return PaintDue();
+}
+
+bool CProgressPace::PaintDue() {
+  const qint64 now = m_clock();
+  if (m_lastPaint && now - *m_lastPaint < kPaintIntervalMs) return false;
+  m_lastPaint = now;
+  return true;
+}
