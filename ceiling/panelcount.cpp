@@ -166,10 +166,11 @@ int CountPanels(const CCells& cells, double width, double length, double* offcut
 
   int i = 0;
   for (const auto& cell : cells.GetCells()) {
-    // About ten steps per count; none with fewer than ten cells.
+    // About ten steps per count, each a tenth of the cells, so that the bar
+    // fills; none with fewer than ten cells.
     if (step > 0) {
       const float q = static_cast<float>(i) / static_cast<float>(step);
-      if (q == std::floor(q)) ui.StepProgress(1);
+      if (q == std::floor(q)) ui.StepProgress(step);
     }
     ++i;
     const bool counts =

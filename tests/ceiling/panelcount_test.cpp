@@ -154,13 +154,19 @@ TEST(PanelCount, PiecesAreTurnedIntoTheGridAxes) {
   EXPECT_LT(waste, 10.0);
 }
 
-TEST(PanelCount, ProgressStepsAboutTenTimes) {
-  for (int count : {9, 20}) {
+// The bar's maximum is the number of cells; it advances about ten times, a
+// tenth of the cells each, so that it fills.
+TEST(PanelCount, ProgressFillsInAboutTenSteps) {
+  struct Case {
+    int cells;
+    int advanced;  // cells ÷ 10 for every i that is a multiple of it
+  } cases[] = {{9, 0}, {10, 10}, {20, 20}, {25, 26}};
+  for (const Case& c : cases) {
     CCells cells;
-    for (int i = 0; i < count; ++i) AddRect(cells, 600, 600);
+    for (int i = 0; i < c.cells; ++i) AddRect(cells, 600, 600);
     CScopedRecordingUserInterface ui;
-    EXPECT_EQ(CountPanels(cells, 600, 600, nullptr, nullptr, 0, 0, nullptr), count);
-    EXPECT_EQ(ui.progressSteps, count < 10 ? 0 : 10);
+    EXPECT_EQ(CountPanels(cells, 600, 600, nullptr, nullptr, 0, 0, nullptr), c.cells);
+    EXPECT_EQ(ui.progressSteps, c.advanced) << c.cells;
     EXPECT_EQ(ui.progressEnded, 1);
   }
 }
