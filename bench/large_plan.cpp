@@ -554,21 +554,6 @@ QByteArray Drawing() {
   return QByteArray::fromStdString(out);
 }
 
-class LayerPrompt : public CDxfImportPrompt {
- public:
-  QString chooseFile() override { return file; }
-  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex = -1;
-    for (size_t i = 0; i < import.getLayers().size(); ++i)
-      if (import.getLayers()[i].name == layer) *layerIndex = int(i);
-    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
-    return true;
-  }
-  void showError(const QString&) override {}
-  QString file;
-  QString layer;
-};
-
 // The four layers imported one after the other into an empty plan, 16
 // times; the fastest import of each layer.
 void BM_DxfImportLayers(benchmark::State& state) {
@@ -587,7 +572,7 @@ void BM_DxfImportLayers(benchmark::State& state) {
     CQuantoraDoc doc;
     QuietAdapter adapter;
     CEditController c(doc, adapter);
-    LayerPrompt prompt;
+    largeplan::LayerPrompt prompt;
     prompt.file = path;
     size_t rooms = 0;
     for (int layer = 0; layer < kLayers; ++layer) {

@@ -164,22 +164,6 @@ class LayerAnswer : public QObject {
   }
 };
 
-// The layer prompt of the plans made beforehand.
-class PlanLayerPrompt : public CDxfImportPrompt {
- public:
-  QString chooseFile() override { return file; }
-  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex = -1;
-    for (size_t i = 0; i < import.getLayers().size(); ++i)
-      if (import.getLayers()[i].name == layer) *layerIndex = int(i);
-    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
-    return true;
-  }
-  void showError(const QString&) override {}
-  QString file;
-  QString layer;
-};
-
 enum class Kind { Products, Dxf };
 const char* KindName(Kind kind) { return kind == Kind::Products ? "products" : "dxf"; }
 
@@ -231,7 +215,7 @@ bool MakePlanFile(const Plan& plan) {
     } else {
       CSilentEditAdapter adapter;
       CEditController c(doc, adapter);
-      PlanLayerPrompt prompt;
+      largeplan::LayerPrompt prompt;
       prompt.file = plan.drawing;
       for (int layer = 0; made && layer * kLayerRooms < plan.rooms; ++layer) {
         prompt.layer = QString::fromStdString(PlanLayer(layer));

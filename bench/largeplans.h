@@ -16,6 +16,8 @@
 #include "ceiling/gridsystem.h"
 #include "document/dimlinelistadapter.h"
 #include "document/quantoradoc.h"
+#include "dxfimport/dxfimport.h"
+#include "dxfimport/dxfimportprompt.h"
 
 namespace largeplan {
 
@@ -194,5 +196,22 @@ inline void DrawRoom(std::string& out, const std::string& layer, int i, int row)
             {cx + kColumnSide, cy + kColumnSide},
             {cx, cy + kColumnSide}});
 }
+
+// Answers the DXF import with a drawing and the layer of that name, drawn in
+// metres.
+class LayerPrompt : public CDxfImportPrompt {
+ public:
+  QString chooseFile() override { return file; }
+  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
+    *layerIndex = -1;
+    for (size_t i = 0; i < import.getLayers().size(); ++i)
+      if (import.getLayers()[i].name == layer) *layerIndex = int(i);
+    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
+    return true;
+  }
+  void showError(const QString&) override {}
+  QString file;
+  QString layer;
+};
 
 }  // namespace largeplan
