@@ -263,15 +263,15 @@ TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
     ASSERT_TRUE(frame->ActiveProjectWindow());
     EXPECT_EQ(frame->ActiveProjectWindow()->Document().GetGridSystemCount(), step.rooms);
 
-    // Every bar: visible from its beginning, one stage further at each
-    // step, no paint of the status bar within a step, the idle text back
-    // at its end and no control left. A layout's bar runs from 0 to 15 over
-    // its fourteen stages: the start, clearing, the lines, the borders, the
-    // two nets, four of the cell tracing, the two splits, the hangers and
-    // the end.
+    // Every bar: visible from its beginning, a layout's one stage further at
+    // each step (the take-off's a tenth of its cells, up to its end), no paint of the status bar
+    // within a step, the idle text back at its end and no control left. A layout's bar runs from 0
+    // to 15 over its fourteen stages: the start, clearing, the lines, the borders, the two nets,
+    // four of the cell tracing, the two splits, the hangers and the end.
     int layouts = 0;
     bool layout = false;
     int position = 0;
+    int maximum = 0;
     for (size_t i = 0; i < progress.seen.size(); ++i) {
       SCOPED_TRACE(i);
       const RecordedStatusProgress::Seen& s = progress.seen[i];
@@ -280,6 +280,7 @@ TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
           EXPECT_TRUE(s.shown);
           EXPECT_EQ(s.value, 0);
           position = 0;
+          maximum = s.maximum;
           layout = s.message == processing;
           if (layout) {
             ++layouts;
@@ -288,7 +289,13 @@ TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
           break;
         case RecordedStatusProgress::Seen::Step:
           EXPECT_TRUE(s.shown);
-          EXPECT_EQ(s.value, ++position);
+          if (layout) {
+            EXPECT_EQ(s.value, ++position);
+          } else {
+            EXPECT_GT(s.value, position);
+            EXPECT_LE(s.value, maximum);
+            position = s.value;
+          }
           EXPECT_EQ(s.paints, 0);
           break;
         case RecordedStatusProgress::Seen::End:
