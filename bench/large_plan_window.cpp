@@ -72,6 +72,22 @@
 // 13,825 (2.03 x); at 2,000 rooms products open 24,225, products select
 // 3,830, dxf add room 8,189, dxf undo 5,207. The rest of the counting run
 // did not finish in the time.
+//
+// After the mends (the progress control paints on the windows' pace from a
+// pane of its own, result rows are found through an index, the trim offcut
+// through a tree of maxima, the rooms are replaced in one step and
+// dimension lines outside the view are not drawn). Instructions with the
+// status bar shown, millions, dxf plan, 2,000 -> 4,000 rooms: open 5,605 ->
+// 10,898 (1.94 x), select 789 -> 1,351 (1.71 x), corner 4,473 -> 8,089
+// (1.81 x), add room 6,346 -> 12,111 (1.91 x), undo 3,432 -> 6,388 (1.86 x),
+// redo 3,422 -> 6,546 (1.91 x), import 8,014 -> 12,944 (1.62 x), replace
+// 1,707 -> 1,880 (1.10 x); products plan at 2,000 rooms: open 23,479, select
+// 2,699, corner 7,552, add room 6,482, undo 5,430, redo 5,223. Processor
+// seconds at 2,000 rooms, shown / hidden, one native run beside a sanitizer
+// build (load 15 to 40): products open 2.75 / 2.90, undo 0.67 / 0.56, redo
+// 0.64 / 0.69, corner 0.79 / 0.76, add room 0.65 / 1.01; dxf open 0.79 /
+// 0.74, import 1.34 / 1.05; every shown-over-hidden ratio 0.64 to 1.28, the
+// spread of that load. The 8,000-room counts are still to be taken.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
