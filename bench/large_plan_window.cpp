@@ -87,7 +87,10 @@
 // build (load 15 to 40): products open 2.75 / 2.90, undo 0.67 / 0.56, redo
 // 0.64 / 0.69, corner 0.79 / 0.76, add room 0.65 / 1.01; dxf open 0.79 /
 // 0.74, import 1.34 / 1.05; every shown-over-hidden ratio 0.64 to 1.28, the
-// spread of that load. The 8,000-room counts are still to be taken.
+// spread of that load. At 8,000 rooms, dxf plan: open 21,914 (2.01 x),
+// select 2,326 (1.72 x), corner 15,343 (1.90 x), add room 23,268 (1.92 x),
+// undo 12,287 (1.92 x), redo 11,906 (1.82 x); the rest is still to be
+// counted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
