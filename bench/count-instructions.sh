@@ -23,6 +23,10 @@
 #                    one of the two runs; the table uses the other's output
 #                    left in --out by an earlier run, where there is one
 #   --report-only    only the table, from the outputs in --out
+#   --plans DIR      where the plans are kept (default: --out's plans): the
+#                    native run makes them there, and the counting run opens
+#                    them without making them again (under valgrind that
+#                    takes the better part of an hour for the products plans)
 set -euo pipefail
 
 build=build
@@ -34,6 +38,7 @@ runs=
 bars=shown
 native=1
 counted=1
+plans=
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -46,6 +51,7 @@ while [[ $# -gt 0 ]]; do
     --native-only) counted=0; shift ;;
     --callgrind-only) native=0; shift ;;
     --report-only) native=0; counted=0; shift ;;
+    --plans) plans=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -57,6 +63,9 @@ if [[ ($native == 1 || $counted == 1) && ! -x $bin ]]; then
   exit 1
 fi
 mkdir -p "$out"
+plans=${plans:-$out/plans}
+mkdir -p "$plans"
+export QUANTORA_BENCH_PLANS=$(realpath "$plans")
 
 alternatives() { echo "(${1//,/|})"; }
 filter="^window/$(alternatives "$kinds")/$(alternatives "$rooms")/$(alternatives "$steps")"

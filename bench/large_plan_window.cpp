@@ -351,14 +351,23 @@ struct Program {
     next->kind = kind;
     next->rooms = rooms;
     next->row = RowLength(rooms);
-    next->file = TempPath(QStringLiteral("plan.quantora"));
-    next->drawing = TempPath(QStringLiteral("plan.dxf"));
+    // With QUANTORA_BENCH_PLANS set, the plans are kept in that folder, and
+    // a counting run opens the ones a native run made there: under valgrind,
+    // making the products plans takes longer than all their steps.
+    const QString kept = qEnvironmentVariable("QUANTORA_BENCH_PLANS");
+    const QString stem = QStringLiteral("%1_%2").arg(KindName(kind)).arg(rooms);
+    next->file = kept.isEmpty() ? TempPath(QStringLiteral("plan.quantora"))
+                                : kept + "/" + stem + ".quantora";
+    next->drawing =
+        kept.isEmpty() ? TempPath(QStringLiteral("plan.dxf")) : kept + "/" + stem + ".dxf";
+    const bool reuse =
+        Counting() && !kept.isEmpty() && QFile::exists(next->file) && QFile::exists(next->drawing);
     // The memory the plan before it left to the allocator goes back first,
     // so that the new plan's peak counts all it takes.
     malloc_trim(0);
     next->memoryBefore = benchsupport::ResidentBytes();
     benchsupport::ResetPeak();
-    if (!MakePlanFile(*next)) return false;
+    if (!reuse && !MakePlanFile(*next)) return false;
     plan = std::move(next);
     cornerMoved = false;
     return true;
