@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench sanitize clean format-check
+.PHONY: all deps configure build run test bench sanitize clang clean format-check
 
 all: build
 
@@ -33,6 +33,11 @@ bench: build
 # overflow included), in its own tree.
 sanitize:
 	@$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DQUANTORA_SANITIZE=ON -DQUANTORA_BUILD_BENCH=OFF"
+
+# The whole tree, the fuzz programs included, built with clang in its own tree;
+# a warning fails the build.
+clang:
+	@$(MAKE) build BUILD_DIR=build-clang CMAKE_FLAGS="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUANTORA_BUILD_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 
 clean:
 	@rm -rf $(BUILD_DIR)

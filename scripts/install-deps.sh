@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang-format  # make format-check
+  clang libclang-rt-14-dev  # make clang: the tree and its fuzz programs built with clang
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6svg6 libqt6printsupport6 libgl-dev qtkeychain-qt6-dev
   qt6-multimedia-dev  # the acoustic pages play their demonstration sounds through QSoundEffect

@@ -34,7 +34,7 @@ CDlgUpdateInterval::CDlgUpdateInterval(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgUpdateInterval::accept);
   layout->addWidget(buttons);
   setMinimumWidth(fontMetrics().averageCharWidth() * 60);
-  m_runUpdate = [this] {
+  m_runUpdate = [] {
     CWebDownload download(nullptr);
     download.exec();
   };

@@ -454,7 +454,7 @@ void CDlgGrid::Refresh(bool edits) {
 }
 
 bool CDlgGrid::ReadEdits() {
-  const auto refuse = [this](QLineEdit* edit, const QString& text) {
+  const auto refuse = [](QLineEdit* edit, const QString& text) {
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Exclamation);
     edit->setFocus();
     edit->selectAll();
