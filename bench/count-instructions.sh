@@ -72,14 +72,14 @@ filter="^window/$(alternatives "$kinds")/$(alternatives "$rooms")/$(alternatives
 
 if [[ $native == 1 ]]; then
   start=$(date +%s)
-  "$bin" "--benchmark_filter=$filter/(shown|hidden)/" $runs | tee "$out/native.txt"
+  "$bin" "--benchmark_filter=$filter/" $runs | tee "$out/native.txt"
   echo "native run: $(($(date +%s) - start)) s wall" | tee -a "$out/native.txt"
 fi
 if [[ $counted == 1 ]]; then
   rm -f "$out"/callgrind.out.*
   start=$(date +%s)
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.out.%p" \
-    "$bin" "--benchmark_filter=$filter/$(alternatives "$bars")/" | tee "$out/callgrind.txt"
+    "$bin" "--benchmark_filter=$filter/" "--bars=$bars" | tee "$out/callgrind.txt"
   echo "callgrind run: $(($(date +%s) - start)) s wall" | tee -a "$out/callgrind.txt"
 fi
 
@@ -108,16 +108,17 @@ if os.path.exists(native):
     # The benchmarks' lines (a run cut short leaves these), then the figures
     # the program prints at its end.
     scale = {"": 1e-3, "k": 1.0, "M": 1e3}
-    row = re.compile(r"^window/(\w+)/(\d+)/(\w+)/(shown|hidden)/\S*\s.*?\bfastest_ms=([\d.]+)([kM]?)"
-                     r"(?:.*\bredo_fastest_ms=([\d.]+)([kM]?))?")
+    row = re.compile(r"^window/(\w+)/(\d+)/(\w+)/\S*\s")
+    counter = re.compile(r"\b(redo_)?(shown|hidden)_ms=([\d.]+)([kM]?)")
     for line in open(native):
         m = row.match(line)
         if m:
-            kind, rooms, step, bar = m.group(1, 2, 3, 4)
+            kind, rooms, step = m.group(1, 2, 3)
             first = "undo" if step == "undo_redo" else step
-            seconds["%s_%s_%s_%s" % (kind, rooms, first, bar)] = float(m.group(5)) * scale[m.group(6)]
-            if m.group(7):
-                seconds["%s_%s_redo_%s" % (kind, rooms, bar)] = float(m.group(7)) * scale[m.group(8)]
+            for c in counter.finditer(line):
+                name = "redo" if c.group(1) else first
+                seconds["%s_%s_%s_%s" % (kind, rooms, name, c.group(2))] = \
+                    float(c.group(3)) * scale[c.group(4)]
         if line.startswith("FIGURE "):
             _, name, value = line.split()
             seconds[name] = float(value)

@@ -20,8 +20,9 @@
 //                  (undone again, unmeasured)
 //   replace_rooms  the same import answered "replace": the plan's rooms are
 //                  deleted first (undone again, unmeasured)
-// each with the repaint and the results that follow it, once with the status
-// bar shown and once with it hidden (View > Status Bar).
+// each with the repaint and the results that follow it, with the status bar
+// shown and with it hidden (View > Status Bar), in turn: each run of a step
+// runs it once with each, the one that goes first changing from run to run.
 //
 // Goals, for each step and both kinds of plan:
 // - its instructions (callgrind, bench/count-instructions.sh) grow by at most
@@ -34,11 +35,17 @@
 //   to the peak of its steps, is at most 128 KiB a room.
 //
 // Run natively, every step is run a few times (--runs=N for all) and its
-// fastest run's processor time printed; under valgrind's callgrind tool
-// (started with --instr-atstart=no) every step runs once, counted alone
-// between the client requests, and each count is dumped under the step's
-// name (kind_rooms_step_bar): bench/count-instructions.sh runs both and
-// prints the table and the goals.
+// fastest run's processor time printed for each state of the status bar;
+// under valgrind's callgrind tool (started with --instr-atstart=no) every
+// step runs once with the bars asked for (--bars=shown, hidden or
+// shown,hidden), counted alone between the client requests, and each count
+// is dumped under the step's name (kind_rooms_step_bar):
+// bench/count-instructions.sh runs both and prints the table and the goals.
+// Under callgrind the progress is paced by a clock that runs fifty times
+// slower than the work, so the windows are painted far more often for the
+// same work than natively: the instructions with the status bar shown over
+// those with it hidden are no measure of its cost, processor time natively
+// is.
 //
 // The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
 // at least 71 (products) and 50 (dxf) before the mends below.
@@ -541,8 +548,9 @@ struct Case {
   Kind kind;
   int rooms;
   std::string step;
-  bool statusBar;
-  std::string Name(const std::string& step) const {
+  // The status bar in each run of the step: shown, hidden or both.
+  std::vector<bool> bars;
+  std::string Name(const std::string& step, bool statusBar) const {
     return std::string(KindName(kind)) + "_" + std::to_string(rooms) + "_" + step + "_" +
            (statusBar ? "shown" : "hidden");
   }
@@ -559,6 +567,61 @@ void RecordPeak(benchmark::State& state, const Program& p) {
     benchsupport::Record(std::string("peak_kib_per_room_") + KindName(p.plan->kind), peak);
 }
 
+// One run of a step, its work measured, what it needs before and after not.
+bool RunOnce(Program& p, const std::string& step, Measure& measure, Measure& redo) {
+  bool done = true;
+  if (step == "open") {
+    p.Close();
+    measure.Start();
+    done = p.Open();
+    measure.Stop();
+  } else if (step == "select_room") {
+    const int room = p.WorkRoom() + 1;
+    p.Pick(p.WorkRoom());
+    measure.Start();
+    p.Pick(room);
+    measure.Stop();
+    done = p.Doc().GetActiveGridSystem() == p.Room(room);
+  } else if (step == "move_corner") {
+    done = p.SelectCorner();
+    measure.Start();
+    done = p.MoveCorner() && done;
+    measure.Stop();
+  } else if (step == "add_room") {
+    measure.Start();
+    done = p.AddRoom();
+    measure.Stop();
+    // The new room deleted again: Tools > Shape > Delete.
+    p.Doc().SetActiveGridSystem(p.Room(p.plan->rooms));
+    done = p.Run(CommandId::ShapeDelete) && done;
+    Program::Settle();
+    done = done && p.Doc().GetGridSystemCount() == p.plan->rooms;
+  } else if (step == "undo_redo") {
+    measure.Start();
+    done = p.Undo();
+    measure.Stop();
+    redo.Start();
+    done = p.Redo() && done;
+    redo.Stop();
+  } else if (step == "import_layer" || step == "replace_rooms") {
+    measure.Start();
+    done = p.ImportLayer(step == "replace_rooms");
+    measure.Stop();
+    // Edit > Undo until the plan is back: the import and the zoom to the
+    // rooms it brought are undo steps of their own.
+    done = p.Unmeasured([&p] {
+      for (int undo = 0; undo < 3 && !p.IsOpen(); ++undo)
+        if (!p.Undo()) return false;
+      return p.IsOpen();
+    }) && done;
+  }
+  return done;
+}
+
+// Runs a step with the status bar shown and hidden in turn, which of the
+// two goes first changing from one run to the next: a plan's memory and
+// caches change as its steps run, and runs of the two kept apart would
+// measure that drift with the status bar.
 void RunCase(benchmark::State& state, const Case& c) {
   Program& p = TheProgram();
   if (!p.Use(c.kind, c.rooms)) {
@@ -569,71 +632,25 @@ void RunCase(benchmark::State& state, const Case& c) {
     state.SkipWithError("the plan did not open whole");
     return;
   }
-  p.ShowStatusBar(c.statusBar);
+  const std::string first = c.step == "undo_redo" ? "undo" : c.step;
+  std::vector<Measure> measures, redos;
+  for (bool bar : c.bars) {
+    measures.emplace_back(c.Name(first, bar));
+    redos.emplace_back(c.Name("redo", bar));
+  }
   bool done = true;
-  Measure measure(c.Name(c.step == "undo_redo" ? "undo" : c.step));
-  Measure redo(c.Name("redo"));
-  if (c.step == "open") {
-    for (auto _ : state) {
-      p.Close();
-      measure.Start();
-      done = p.Open() && done;
-      measure.Stop();
+  if (c.step == "select_room") p.ZoomTo(p.WorkRoom());
+  if (c.step == "add_room") p.ZoomTo(p.plan->rooms);
+  // A corner's move to undo and redo.
+  if (c.step == "undo_redo") done = p.SelectCorner() && p.MoveCorner();
+  size_t run = 0;
+  for (auto _ : state) {
+    for (size_t i = 0; i < c.bars.size(); ++i) {
+      const size_t b = run % 2 == 0 ? i : c.bars.size() - 1 - i;
+      p.ShowStatusBar(c.bars[b]);
+      done = RunOnce(p, c.step, measures[b], redos[b]) && done;
     }
-  } else if (c.step == "select_room") {
-    const int room = p.WorkRoom() + 1;
-    p.ZoomTo(p.WorkRoom());
-    for (auto _ : state) {
-      p.Pick(p.WorkRoom());
-      measure.Start();
-      p.Pick(room);
-      measure.Stop();
-      done = done && p.Doc().GetActiveGridSystem() == p.Room(room);
-    }
-  } else if (c.step == "move_corner") {
-    for (auto _ : state) {
-      done = p.SelectCorner() && done;
-      measure.Start();
-      done = p.MoveCorner() && done;
-      measure.Stop();
-    }
-  } else if (c.step == "add_room") {
-    p.ZoomTo(p.plan->rooms);
-    for (auto _ : state) {
-      measure.Start();
-      done = p.AddRoom() && done;
-      measure.Stop();
-      // The new room deleted again: Tools > Shape > Delete.
-      p.Doc().SetActiveGridSystem(p.Room(p.plan->rooms));
-      done = p.Run(CommandId::ShapeDelete) && done;
-      Program::Settle();
-      done = done && p.Doc().GetGridSystemCount() == p.plan->rooms;
-    }
-  } else if (c.step == "undo_redo") {
-    // A corner's move to undo and redo.
-    done = p.SelectCorner() && p.MoveCorner();
-    for (auto _ : state) {
-      measure.Start();
-      done = p.Undo() && done;
-      measure.Stop();
-      redo.Start();
-      done = p.Redo() && done;
-      redo.Stop();
-    }
-  } else if (c.step == "import_layer" || c.step == "replace_rooms") {
-    const bool replace = c.step == "replace_rooms";
-    for (auto _ : state) {
-      measure.Start();
-      done = p.ImportLayer(replace) && done;
-      measure.Stop();
-      // Edit > Undo until the plan is back: the import and the zoom to
-      // the rooms it brought are undo steps of their own.
-      done = p.Unmeasured([&p] {
-        for (int undo = 0; undo < 3 && !p.IsOpen(); ++undo)
-          if (!p.Undo()) return false;
-        return p.IsOpen();
-      }) && done;
-    }
+    ++run;
   }
   if (!done || !p.IsOpen()) {
     // What the program told the user on the way, for the reason.
@@ -643,41 +660,53 @@ void RunCase(benchmark::State& state, const Case& c) {
     return;
   }
   p.ui.messages.clear();
-  measure.Record(state, "fastest_ms");
-  if (c.step == "undo_redo") redo.Record(state, "redo_fastest_ms");
+  for (size_t b = 0; b < c.bars.size(); ++b) {
+    const std::string bar = c.bars[b] ? "shown" : "hidden";
+    measures[b].Record(state, (bar + "_ms").c_str());
+    if (c.step == "undo_redo") redos[b].Record(state, ("redo_" + bar + "_ms").c_str());
+  }
   RecordPeak(state, p);
 }
 
 int RunsOf(const StepDef& step, int runs) { return Counting() ? 1 : runs > 0 ? runs : step.runs; }
 
-void Register(int runs) {
+void Register(int runs, const std::vector<bool>& bars) {
   for (Kind kind : {Kind::Products, Kind::Dxf})
     for (int rooms : {2000, 4000, 8000})
-      for (const StepDef& step : kSteps)
-        for (bool bar : {true, false}) {
-          Case c{kind, rooms, step.name, bar};
-          const std::string name = std::string("window/") + KindName(kind) + "/" +
-                                   std::to_string(rooms) + "/" + step.name + "/" +
-                                   (bar ? "shown" : "hidden");
-          benchmark::RegisterBenchmark(name.c_str(),
-                                       [c](benchmark::State& state) { RunCase(state, c); })
-              ->Iterations(RunsOf(step, runs))
-              ->Unit(benchmark::kMillisecond);
-        }
+      for (const StepDef& step : kSteps) {
+        Case c{kind, rooms, step.name, bars};
+        const std::string name =
+            std::string("window/") + KindName(kind) + "/" + std::to_string(rooms) + "/" + step.name;
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [c](benchmark::State& state) { RunCase(state, c); })
+            ->Iterations(RunsOf(step, runs))
+            ->Unit(benchmark::kMillisecond);
+      }
 }
 
-// Takes --runs=N (every step's runs natively) off the command line.
-int TakeRuns(int& argc, char** argv) {
-  int runs = 0, kept = 1;
+// Takes --runs=N (every step's runs natively) and --bars=shown,hidden (the
+// status bar in the steps' runs; both unless said) off the command line.
+struct Options {
+  int runs = 0;
+  std::vector<bool> bars{true, false};
+};
+Options TakeOptions(int& argc, char** argv) {
+  Options options;
+  int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--runs=", 7) == 0)
-      runs = std::atoi(argv[i] + 7);
-    else
+    if (std::strncmp(argv[i], "--runs=", 7) == 0) {
+      options.runs = std::atoi(argv[i] + 7);
+    } else if (std::strncmp(argv[i], "--bars=", 7) == 0) {
+      options.bars.clear();
+      for (const QString& bar : QString::fromUtf8(argv[i] + 7).split(u','))
+        if (bar == u"shown" || bar == u"hidden") options.bars.push_back(bar == u"shown");
+    } else {
       argv[kept++] = argv[i];
+    }
   }
   argc = kept;
   argv[argc] = nullptr;
-  return runs;
+  return options;
 }
 
 void CheckGoals() {
@@ -705,8 +734,8 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QUANTORA_PROFILE"))
     qputenv("QUANTORA_PROFILE", (home.path() + "/profile.ini").toUtf8());
   QApplication app(argc, argv);
-  const int runs = TakeRuns(argc, argv);
-  Register(runs);
+  const Options options = TakeOptions(argc, argv);
+  Register(options.runs, options.bars);
   benchmark::Initialize(&argc, argv);
   TheProgramPtr() = std::make_unique<Program>();
   if (!TheProgram().Start()) {
