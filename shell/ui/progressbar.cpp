@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QStatusBar>
+#include <QStyleOptionProgressBar>
 #include <algorithm>
 
 #include "platform/stringtable.h"
@@ -27,7 +28,59 @@ QWidget* ControlPane(QStatusBar* bar) {
   return pane;
 }
 
+// A control of the pane that no bar uses, made when there is none. The
+// controls are kept on the pane when their bars go: every layout of a room
+// shows a bar of its own, and making and polishing a control for each cost
+// more than the layout's own steps.
+QProgressBar* SpareControl(QWidget* pane) {
+  for (auto* control : pane->findChildren<CStatusProgressControl*>(Qt::FindDirectChildrenOnly))
+    if (control->isHidden() && !control->property("inUse").toBool()) return control;
+  auto* control = new CStatusProgressControl(pane);
+  control->setObjectName(QStringLiteral("statusProgress"));
+  control->setTextVisible(false);
+  control->hide();
+  return control;
+}
+
+// The widths of the message and of a blank in the status bar's font: every
+// layout's bar has the same message, and measuring it shapes the text. The
+// last ones measured are kept on the control's pane.
+struct MessageWidths {
+  int message = 0;
+  int blank = 0;
+};
+MessageWidths MeasureMessage(QWidget* pane, const QFont& font, const QString& message) {
+  if (pane->property("measuredFont").value<QFont>() != font ||
+      pane->property("measuredMessage").toString() != message) {
+    const QFontMetrics metrics(font);
+    pane->setProperty("measuredFont", QVariant::fromValue(font));
+    pane->setProperty("measuredMessage", message);
+    pane->setProperty("messageWidth", metrics.horizontalAdvance(message));
+    pane->setProperty("blankWidth", metrics.horizontalAdvance(u' '));
+  }
+  return {pane->property("messageWidth").toInt(), pane->property("blankWidth").toInt()};
+}
+
 }  // namespace
+
+void CStatusProgressControl::initStyleOption(QStyleOptionProgressBar* option) const {
+  if (!option) return;
+  if (isTextVisible()) {
+    QProgressBar::initStyleOption(option);
+    return;
+  }
+  // As QProgressBar fills it, without the text.
+  option->initFrom(this);
+  if (orientation() == Qt::Horizontal) option->state |= QStyle::State_Horizontal;
+  option->minimum = minimum();
+  option->maximum = maximum();
+  option->progress = value();
+  option->textAlignment = alignment();
+  option->textVisible = false;
+  option->text.clear();
+  option->invertedAppearance = invertedAppearance();
+  option->bottomToTop = textDirection() == QProgressBar::BottomToTop;
+}
 
 CProgressBar::CProgressBar() = default;
 
@@ -42,7 +95,8 @@ CProgressBar::~CProgressBar() {
     m_statusBar->removeEventFilter(this);
     m_statusBar->showMessage(CStringTable::Load(57345));
   }
-  delete m_control.data();
+  // The control stays on its pane, hidden, for the next bar.
+  m_control->setProperty("inUse", false);
 }
 
 bool CProgressBar::Create(const QString& message, int widthPercent, int maximum, bool smooth) {
@@ -50,13 +104,15 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
   if (!bar) return false;
   m_statusBar = bar;
-  auto* control = new QProgressBar(ControlPane(bar));
-  control->setObjectName(QStringLiteral("statusProgress"));
-  control->setTextVisible(false);
+  QProgressBar* control = SpareControl(ControlPane(bar));
+  control->setProperty("inUse", true);
+  // As a new control: the colours of the bar before it go.
+  if (control->testAttribute(Qt::WA_SetPalette)) control->setPalette(QPalette());
   control->setRange(0, maximum);
   control->setValue(0);
   if (!smooth) control->setStyleSheet(QString());
   m_control = control;
+  m_lastRect = control->geometry();
   m_step = 1;
   m_message = message;
   m_widthPercent = widthPercent;
@@ -96,9 +152,8 @@ void CProgressBar::Relayout() {
   // The pane covers the status bar: the control's place is the same in both.
   QWidget* pane = m_control->parentWidget();
   if (pane->geometry() != m_statusBar->rect()) pane->setGeometry(m_statusBar->rect());
-  const QFontMetrics metrics(m_statusBar->font());
-  const QRect r = Layout(MessagePane(), metrics.horizontalAdvance(m_message),
-                         metrics.horizontalAdvance(u' '), m_widthPercent);
+  const MessageWidths widths = MeasureMessage(pane, m_statusBar->font(), m_message);
+  const QRect r = Layout(MessagePane(), widths.message, widths.blank, m_widthPercent);
   if (r != m_lastRect) {
     m_control->setGeometry(r);
     m_lastRect = r;

@@ -11,6 +11,18 @@
 
 class QStatusBar;
 
+// The status bar's progress control. Its text is never shown, and is not
+// made: QProgressBar formats it at every change of the value, which was
+// most of the cost of a step of a long layout.
+class CStatusProgressControl : public QProgressBar {
+  Q_OBJECT
+ public:
+  using QProgressBar::QProgressBar;
+
+ protected:
+  void initStyleOption(QStyleOptionProgressBar* option) const override;
+};
+
 class CProgressBar : public QObject {
   Q_OBJECT
  public:

@@ -442,7 +442,43 @@ TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
     EXPECT_LT(r.width(), frame.statusBar()->width() * 35 / 100);
   }
   EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
-  EXPECT_TRUE(frame.statusBar()->findChildren<QProgressBar*>().isEmpty());
+  EXPECT_FALSE(control->isVisible());
+  frame.close();
+}
+
+// Each layout of a room shows a bar of its own: the next bar takes the
+// control the last one left, as a new control, from 0 and in the standard
+// colours, in the same place.
+TEST_F(MainFrameJourney, TheNextBarTakesTheControlTheLastOneLeftAsNew) {
+  CMainFrame frame;
+  frame.resize(1000, 600);
+  frame.ShowMainWindow(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  const QPalette standard = frame.statusBar()->palette();
+  QProgressBar* first = nullptr;
+  QRect place;
+  {
+    CProgressBar bar("Working", 30, 10);
+    first = bar.Control();
+    bar.SetBarColour(Qt::red);
+    bar.SetPos(7);
+    place = first->geometry();
+  }
+  CProgressBar next("Working", 30, 15);
+  next.StepIt();
+  EXPECT_EQ(next.Control(), first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->maximum(), 15);
+  EXPECT_EQ(first->value(), 1);
+  EXPECT_EQ(first->palette().color(QPalette::Highlight), standard.color(QPalette::Highlight));
+  EXPECT_EQ(first->geometry(), place);
+  // A bar while another lives has a control of its own.
+  {
+    CProgressBar inner("Working", 30, 10);
+    EXPECT_NE(inner.Control(), first);
+    EXPECT_TRUE(inner.Control()->isVisible());
+  }
+  EXPECT_TRUE(first->isVisible());
   frame.close();
 }
 

@@ -157,8 +157,11 @@ class RecordedStatusProgress : public AnsweredStatusProgress {
  private:
   void Note(Seen::Call call, int paintsBefore) {
     Seen s{call, m_statusBar->currentMessage()};
-    if (auto* control = m_statusBar->findChild<QProgressBar*>()) {
-      s.shown = control->isVisible();
+    // The control a bar shows; a bar that has gone leaves its control
+    // hidden for the next one.
+    for (auto* control : m_statusBar->findChildren<QProgressBar*>()) {
+      if (!control->isVisible()) continue;
+      s.shown = true;
       s.value = control->value();
       s.maximum = control->maximum();
     }
@@ -311,7 +314,8 @@ TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
     EXPECT_EQ(layouts, step.laidOut);
     QTest::qWait(20);
     EXPECT_EQ(statusBar->currentMessage(), idle);
-    EXPECT_TRUE(statusBar->findChildren<QProgressBar*>().isEmpty());
+    for (auto* control : statusBar->findChildren<QProgressBar*>())
+      EXPECT_FALSE(control->isVisible());
   }
   EXPECT_TRUE(ui.messages.empty());
   program.ShutDown();
