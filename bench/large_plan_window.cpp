@@ -41,11 +41,11 @@
 // shown,hidden), counted alone between the client requests, and each count
 // is dumped under the step's name (kind_rooms_step_bar):
 // bench/count-instructions.sh runs both and prints the table and the goals.
-// Under callgrind the progress is paced by a clock that runs fifty times
-// slower than the work, so the windows are painted far more often for the
-// same work than natively: the instructions with the status bar shown over
-// those with it hidden are no measure of its cost, processor time natively
-// is.
+// Under callgrind the progress's pace runs on a clock a hundred times slower
+// than the wall's (PaceClock), so that the windows paint about as often for
+// the same work as natively; how much slower the program runs there is only
+// roughly known, so the instructions with the status bar shown over those
+// with it hidden are no measure of its cost: processor time natively is.
 //
 // The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
 // at least 71 (products) and 50 (dxf) before the mends below.
@@ -105,6 +105,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -151,6 +152,20 @@ const std::string kAddedLayer = "ADDED";
 
 bool Counting() { return RUNNING_ON_VALGRIND != 0; }
 
+// The clock of the progress's pace. Under callgrind the program runs some
+// eighty times slower than natively, and a clock of the wall would let the
+// windows paint that many times more often for the same work: each paint of
+// a large plan costs in proportion to the plan, so the count of a long step
+// would grow with the square of the plan there and nowhere else. There the
+// clock runs a hundred times slower, and the windows paint about as often
+// for the same work as they do natively.
+CProgressPace::Clock PaceClock() {
+  if (!Counting()) return {};
+  auto timer = std::make_shared<QElapsedTimer>();
+  timer->start();
+  return [timer] { return timer->elapsed() / 100; };
+}
+
 // The user interface of the benchmark: questions and file choices answered
 // from the recorder's queues, progress shown in the main window's status bar
 // as the program shows it.
@@ -171,7 +186,7 @@ class WindowUserInterface : public CRecordingUserInterface {
   }
 
  private:
-  CStatusProgressUserInterface m_progress;
+  CStatusProgressUserInterface m_progress{PaceClock()};
 };
 
 // Answers the DXF import's layer dialog when it shows: the layer named
