@@ -32,7 +32,7 @@ QWidget* ControlPane(QStatusBar* bar) {
 // controls are kept on the pane when their bars go: every layout of a room
 // shows a bar of its own, and making and polishing a control for each cost
 // more than the layout's own steps.
-QProgressBar* SpareControl(QWidget* pane) {
+CStatusProgressControl* SpareControl(QWidget* pane) {
   for (auto* control : pane->findChildren<CStatusProgressControl*>(Qt::FindDirectChildrenOnly))
     if (control->isHidden() && !control->property("inUse").toBool()) return control;
   auto* control = new CStatusProgressControl(pane);
@@ -63,10 +63,24 @@ MessageWidths MeasureMessage(QWidget* pane, const QFont& font, const QString& me
 
 }  // namespace
 
+void CStatusProgressControl::SetPosition(int position) {
+  if (position == m_position) return;
+  m_position = position;
+  if (m_paintAsked) return;
+  m_paintAsked = true;
+  update();
+}
+
+void CStatusProgressControl::paintEvent(QPaintEvent* event) {
+  m_paintAsked = false;
+  QProgressBar::paintEvent(event);
+}
+
 void CStatusProgressControl::initStyleOption(QStyleOptionProgressBar* option) const {
   if (!option) return;
   if (isTextVisible()) {
     QProgressBar::initStyleOption(option);
+    option->progress = m_position;
     return;
   }
   // As QProgressBar fills it, without the text.
@@ -74,7 +88,7 @@ void CStatusProgressControl::initStyleOption(QStyleOptionProgressBar* option) co
   if (orientation() == Qt::Horizontal) option->state |= QStyle::State_Horizontal;
   option->minimum = minimum();
   option->maximum = maximum();
-  option->progress = value();
+  option->progress = m_position;
   option->textAlignment = alignment();
   option->textVisible = false;
   option->text.clear();
@@ -104,12 +118,13 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
   if (!bar) return false;
   m_statusBar = bar;
-  QProgressBar* control = SpareControl(ControlPane(bar));
+  CStatusProgressControl* control = SpareControl(ControlPane(bar));
   control->setProperty("inUse", true);
   // As a new control: the colours of the bar before it go.
   if (control->testAttribute(Qt::WA_SetPalette)) control->setPalette(QPalette());
   control->setRange(0, maximum);
   control->setValue(0);
+  control->SetPosition(0);
   if (!smooth) control->setStyleSheet(QString());
   m_control = control;
   m_lastRect = control->geometry();
@@ -170,13 +185,9 @@ void CProgressBar::Show() {
 }
 
 void CProgressBar::ShowValue(int value) {
-  // QProgressBar paints at once a value that moves the bar; without updates
-  // it only takes the value, and turning them on again asks for a paint,
-  // which the next paint of the windows makes.
-  if (value == m_control->value()) return;
-  m_control->setUpdatesEnabled(false);
-  m_control->setValue(value);
-  m_control->setUpdatesEnabled(true);
+  // Shown with the next paint of the windows, which long work brings about
+  // at its own pace.
+  m_control->SetPosition(value);
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
@@ -189,6 +200,7 @@ bool CProgressBar::eventFilter(QObject* watched, QEvent* event) {
 bool CProgressBar::SetRange(int lower, int upper, int step) {
   if (!m_control) return false;
   m_control->setRange(lower, upper);
+  m_control->SetPosition(std::clamp(m_control->Position(), lower, std::max(lower, upper)));
   m_step = step;
   return true;
 }
@@ -204,7 +216,7 @@ int CProgressBar::SetStep(int step) {
 int CProgressBar::StepIt() {
   if (!m_control) return 0;
   Show();
-  const int before = m_control->value();
+  const int before = m_control->Position();
   int next = before + m_step;
   // The control wraps at its end, as the classic one does.
   if (next > m_control->maximum()) next = m_control->minimum() + (next - m_control->maximum()) - 1;
@@ -215,14 +227,14 @@ int CProgressBar::StepIt() {
 int CProgressBar::SetPos(int position) {
   if (!m_control) return 0;
   Show();
-  const int before = m_control->value();
+  const int before = m_control->Position();
   ShowValue(std::clamp(position, m_control->minimum(), m_control->maximum()));
   return before;
 }
 
 int CProgressBar::OffsetPos(int offset) {
   if (!m_control) return 0;
-  return SetPos(m_control->value() + offset);
+  return SetPos(m_control->Position() + offset);
 }
 
 void CProgressBar::SetText(const QString& message) {

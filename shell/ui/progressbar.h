@@ -11,16 +11,27 @@
 
 class QStatusBar;
 
-// The status bar's progress control. Its text is never shown, and is not
-// made: QProgressBar formats it at every change of the value, which was
-// most of the cost of a step of a long layout.
+// The status bar's progress control. A step of long work only notes the
+// position, which the control shows when it is next painted, and asks for
+// one paint however many steps come before it: QProgressBar's own value
+// checks its style, formats its text and marks the control for painting at
+// every change, which cost a long layout more than its own steps. Its text
+// is never shown, and is not made.
 class CStatusProgressControl : public QProgressBar {
   Q_OBJECT
  public:
   using QProgressBar::QProgressBar;
 
+  void SetPosition(int position);
+  int Position() const { return m_position; }
+
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void initStyleOption(QStyleOptionProgressBar* option) const override;
+
+ private:
+  int m_position = 0;
+  bool m_paintAsked = false;
 };
 
 class CProgressBar : public QObject {
@@ -65,7 +76,7 @@ class CProgressBar : public QObject {
   QRect m_lastRect;
   int m_step = 1;
   QPointer<QStatusBar> m_statusBar;
-  QPointer<QProgressBar> m_control;
+  QPointer<CStatusProgressControl> m_control;
 };
 
 // The program's user interface: progress shown by a CProgressBar.

@@ -434,7 +434,7 @@ TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
     EXPECT_TRUE(frame.statusBar()->isAncestorOf(control));
     bar.StepIt();
     bar.StepIt();
-    EXPECT_EQ(control->value(), 2);
+    EXPECT_EQ(qobject_cast<CStatusProgressControl*>(control)->Position(), 2);
     EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
     const QRect r = bar.LastRect();
     EXPECT_GT(r.left(), QFontMetrics(frame.statusBar()->font()).horizontalAdvance("Working"));
@@ -469,7 +469,7 @@ TEST_F(MainFrameJourney, TheNextBarTakesTheControlTheLastOneLeftAsNew) {
   EXPECT_EQ(next.Control(), first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->maximum(), 15);
-  EXPECT_EQ(first->value(), 1);
+  EXPECT_EQ(qobject_cast<CStatusProgressControl*>(first)->Position(), 1);
   EXPECT_EQ(first->palette().color(QPalette::Highlight), standard.color(QPalette::Highlight));
   EXPECT_EQ(first->geometry(), place);
   // A bar while another lives has a control of its own.

@@ -159,10 +159,10 @@ class RecordedStatusProgress : public AnsweredStatusProgress {
     Seen s{call, m_statusBar->currentMessage()};
     // The control a bar shows; a bar that has gone leaves its control
     // hidden for the next one.
-    for (auto* control : m_statusBar->findChildren<QProgressBar*>()) {
+    for (auto* control : m_statusBar->findChildren<CStatusProgressControl*>()) {
       if (!control->isVisible()) continue;
       s.shown = true;
-      s.value = control->value();
+      s.value = control->Position();
       s.maximum = control->maximum();
     }
     s.paints = m_paints.count - paintsBefore;
@@ -179,7 +179,7 @@ TEST_F(MainFrameJourney, AStepOfTheProgressBarIsPaintedWithTheWindowsNotAtOnce) 
   frame.ShowMainWindow(false);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   CProgressBar bar("Working", 30, 15);
-  QProgressBar* control = bar.Control();
+  auto* control = qobject_cast<CStatusProgressControl*>(bar.Control());
   ASSERT_TRUE(control);
   QApplication::processEvents();
   const EventCount statusBar(frame.statusBar(), QEvent::Paint);
@@ -187,13 +187,21 @@ TEST_F(MainFrameJourney, AStepOfTheProgressBarIsPaintedWithTheWindowsNotAtOnce) 
   for (int stage = 1; stage <= 15; ++stage) {
     bar.StepIt();
     EXPECT_TRUE(control->isVisible());
-    EXPECT_EQ(control->value(), stage);
+    EXPECT_EQ(control->Position(), stage);
   }
   EXPECT_EQ(frame.statusBar()->currentMessage(), "Working");
   EXPECT_EQ(statusBar.count, 0);
   // The next paint of the windows shows the bar as it stands, once.
   QApplication::processEvents();
   EXPECT_EQ(ofControl.count, 1);
+  // What it painted: the bar full, as a control at 15 of 15 paints it.
+  QProgressBar full(control->parentWidget());
+  full.setTextVisible(false);
+  full.setGeometry(control->geometry());
+  full.setRange(0, 15);
+  full.setValue(15);
+  full.show();
+  EXPECT_EQ(control->grab().toImage(), full.grab().toImage());
 }
 
 // Every layout of a room shows a bar of its own and takes it away again:
