@@ -81,23 +81,35 @@
 // did not finish in the time.
 //
 // After the mends (the progress control paints on the windows' pace from a
-// pane of its own, result rows are found through an index, the trim offcut
-// through a tree of maxima, the rooms are replaced in one step and
-// dimension lines outside the view are not drawn). Instructions with the
-// status bar shown, millions, dxf plan, 2,000 -> 4,000 rooms: open 5,605 ->
-// 10,898 (1.94 x), select 789 -> 1,351 (1.71 x), corner 4,473 -> 8,089
-// (1.81 x), add room 6,346 -> 12,111 (1.91 x), undo 3,432 -> 6,388 (1.86 x),
-// redo 3,422 -> 6,546 (1.91 x), import 8,014 -> 12,944 (1.62 x), replace
-// 1,707 -> 1,880 (1.10 x); products plan at 2,000 rooms: open 23,479, select
-// 2,699, corner 7,552, add room 6,482, undo 5,430, redo 5,223. Processor
-// seconds at 2,000 rooms, shown / hidden, one native run beside a sanitizer
-// build (load 15 to 40): products open 2.75 / 2.90, undo 0.67 / 0.56, redo
-// 0.64 / 0.69, corner 0.79 / 0.76, add room 0.65 / 1.01; dxf open 0.79 /
-// 0.74, import 1.34 / 1.05; every shown-over-hidden ratio 0.64 to 1.28, the
-// spread of that load. At 8,000 rooms, dxf plan: open 21,914 (2.01 x),
-// select 2,326 (1.72 x), corner 15,343 (1.90 x), add room 23,268 (1.92 x),
-// undo 12,287 (1.92 x), redo 11,906 (1.82 x); the rest is still to be
-// counted.
+// pane of its own and is kept from bar to bar, a step only notes its
+// position, result rows are found through an index, the trim offcut through
+// a tree of maxima, the rooms are replaced in one step and dimension lines
+// outside the view are not drawn). Instructions with the status bar shown,
+// millions, 2,000 -> 4,000 -> 8,000 rooms (the counting runs of the build
+// before the last of these, where a step still set the control's value):
+//   products open 22,169 -> 44,339 -> 88,499 (2.00, 2.00), select 2,711 ->
+//   4,990 -> 9,368 (1.84, 1.88), corner 7,149 -> 12,919 -> 24,036 (1.81,
+//   1.86), add room 6,080 -> 11,684 -> 22,022 (1.92, 1.88), undo 4,197 ->
+//   7,587 -> 14,103 (1.81, 1.86), redo 4,205 -> 7,610 -> 14,079 (1.81,
+//   1.85), import 24,071 -> 45,257 -> 130,656 (1.88, 2.89), replace 2,205 ->
+//   2,881 (1.31);
+//   dxf open 5,179 -> 10,189 -> 20,141 (1.97, 1.98), select 799 -> 1,363 ->
+//   2,357 (1.71, 1.73), corner 4,198 -> 7,699 -> 14,412 (1.83, 1.87), add
+//   room 6,149 -> 11,623 -> 22,030 (1.89, 1.90), undo 3,242 -> 5,962 ->
+//   11,143 (1.84, 1.87), redo 3,238 -> 5,952 -> 11,150 (1.84, 1.87), import
+//   7,700 -> 12,493 -> 22,976 (1.62, 1.84), replace 1,664 -> 1,814 -> 2,117
+//   (1.09, 1.17).
+// The products plan's import at 8,000 rooms is the one step over the goal:
+// counted once, the first import after the plan opened, its one results
+// update took 50,831 M (4,135 M at 4,000 rooms) and its drawing 116,905 M
+// inclusive (37,923 M); natively its fastest of four runs grew 1.96 times
+// (4.82 -> 9.46 s). Processor seconds, status bar shown / hidden, one native
+// run of four runs a step beside eleven counting runs: every ratio 0.77 to
+// 1.25, 45 of 48 at most 1.1 (products undo 4,000 rooms 1.21, redo 1.15, dxf
+// redo 2,000 rooms 1.25); a run beside three, after the last mend: products
+// undo 0.478 / 0.444 (1.08) and 0.870 / 0.790 (1.10) at 2,000 and 4,000
+// rooms, redo 1.10 and 1.09; dxf undo 1.06 and 1.01. Peak memory of the
+// 8,000-room plans: 71 KiB a room (products), 61 (dxf).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
