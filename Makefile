@@ -35,9 +35,11 @@ sanitize:
 	@$(MAKE) test BUILD_DIR=build-asan CMAKE_FLAGS="-DQUANTORA_SANITIZE=ON -DQUANTORA_BUILD_BENCH=OFF"
 
 # The whole tree, the fuzz programs included, built with clang in its own tree;
-# a warning fails the build.
+# a warning fails the build. The tree is built with the fuzz programs'
+# sanitizers, and the tools that make the predefined systems run during the
+# build: leaks are not looked for there (the sanitizer build's tests do).
 clang:
-	@$(MAKE) build BUILD_DIR=build-clang CMAKE_FLAGS="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUANTORA_BUILD_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+	@ASAN_OPTIONS=detect_leaks=0 $(MAKE) build BUILD_DIR=build-clang CMAKE_FLAGS="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUANTORA_BUILD_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 
 clean:
 	@rm -rf $(BUILD_DIR)
