@@ -34,7 +34,7 @@ QWidget* ControlPane(QStatusBar* bar) {
 // more than the layout's own steps.
 CStatusProgressControl* SpareControl(QWidget* pane) {
   for (auto* control : pane->findChildren<CStatusProgressControl*>(Qt::FindDirectChildrenOnly))
-    if (control->isHidden() && !control->property("inUse").toBool()) return control;
+    if (!control->property("inUse").toBool()) return control;
   auto* control = new CStatusProgressControl(pane);
   control->setObjectName(QStringLiteral("statusProgress"));
   control->setTextVisible(false);
@@ -104,13 +104,23 @@ CProgressBar::CProgressBar(const QString& message, int widthPercent, int maximum
 
 CProgressBar::~CProgressBar() {
   if (!m_control) return;
-  m_control->hide();
   if (m_statusBar) {
     m_statusBar->removeEventFilter(this);
     m_statusBar->showMessage(CStringTable::Load(57345));
   }
-  // The control stays on its pane, hidden, for the next bar.
+  // The control stays on its pane for the next bar. It is hidden when the
+  // windows next take their events, unless a bar has taken it by then:
+  // long work lays one room out after another, each with a bar of its own,
+  // and showing and hiding the control for each cost a visible status bar a
+  // tenth of the work. Nothing is painted before then.
   m_control->setProperty("inUse", false);
+  QPointer<CStatusProgressControl> control = m_control;
+  QMetaObject::invokeMethod(
+      control,
+      [control] {
+        if (control && !control->property("inUse").toBool()) control->hide();
+      },
+      Qt::QueuedConnection);
 }
 
 bool CProgressBar::Create(const QString& message, int widthPercent, int maximum, bool smooth) {
@@ -132,6 +142,8 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   m_message = message;
   m_widthPercent = widthPercent;
   bar->installEventFilter(this);
+  // A control the last bar left visible shows this bar's message and place.
+  if (!control->isHidden()) Relayout();
   Show();
   return true;
 }

@@ -442,6 +442,7 @@ TEST_F(MainFrameJourney, TheProgressBarSitsInTheStatusBarWhileItLives) {
     EXPECT_LT(r.width(), frame.statusBar()->width() * 35 / 100);
   }
   EXPECT_EQ(frame.statusBar()->currentMessage(), "For Help, press F1");
+  QApplication::processEvents();
   EXPECT_FALSE(control->isVisible());
   frame.close();
 }
@@ -464,21 +465,40 @@ TEST_F(MainFrameJourney, TheNextBarTakesTheControlTheLastOneLeftAsNew) {
     bar.SetPos(7);
     place = first->geometry();
   }
-  CProgressBar next("Working", 30, 15);
-  next.StepIt();
-  EXPECT_EQ(next.Control(), first);
+  // Taken before the windows took their events, the control was neither
+  // hidden nor shown again between the two bars.
+  struct Hides : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Hide || event->type() == QEvent::Show;
+      return false;
+    }
+  } hides;
   EXPECT_TRUE(first->isVisible());
-  EXPECT_EQ(first->maximum(), 15);
-  EXPECT_EQ(qobject_cast<CStatusProgressControl*>(first)->Position(), 1);
-  EXPECT_EQ(first->palette().color(QPalette::Highlight), standard.color(QPalette::Highlight));
-  EXPECT_EQ(first->geometry(), place);
-  // A bar while another lives has a control of its own.
+  first->installEventFilter(&hides);
   {
-    CProgressBar inner("Working", 30, 10);
-    EXPECT_NE(inner.Control(), first);
-    EXPECT_TRUE(inner.Control()->isVisible());
+    CProgressBar next("Working", 30, 15);
+    next.StepIt();
+    EXPECT_EQ(hides.count, 0);
+    EXPECT_EQ(next.Control(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->maximum(), 15);
+    EXPECT_EQ(qobject_cast<CStatusProgressControl*>(first)->Position(), 1);
+    EXPECT_EQ(first->palette().color(QPalette::Highlight), standard.color(QPalette::Highlight));
+    EXPECT_EQ(first->geometry(), place);
+    // A bar while another lives has a control of its own.
+    {
+      CProgressBar inner("Working", 30, 10);
+      EXPECT_NE(inner.Control(), first);
+      EXPECT_TRUE(inner.Control()->isVisible());
+    }
+    EXPECT_TRUE(first->isVisible());
   }
-  EXPECT_TRUE(first->isVisible());
+  // A bar that goes leaves its control to the next one until the windows
+  // take their events; then it is hidden.
+  QApplication::processEvents();
+  EXPECT_FALSE(first->isVisible());
+  first->removeEventFilter(&hides);
   frame.close();
 }
 

@@ -313,8 +313,8 @@ TEST_F(MainFrameJourney, EveryLayoutShowsItsStagesInTheStatusBar) {
           if (layout) {
             EXPECT_EQ(position, 14);
           }
-          EXPECT_FALSE(s.shown);
-          EXPECT_EQ(s.value, -1);
+          // The control goes when the windows next take their events
+          // (checked after the step), unless the next bar takes it first.
           EXPECT_EQ(s.message, idle);
           break;
       }
