@@ -108,8 +108,11 @@
 // 1.25, 45 of 48 at most 1.1 (products undo 4,000 rooms 1.21, redo 1.15, dxf
 // redo 2,000 rooms 1.25); a run beside three, after the last mend: products
 // undo 0.478 / 0.444 (1.08) and 0.870 / 0.790 (1.10) at 2,000 and 4,000
-// rooms, redo 1.10 and 1.09; dxf undo 1.06 and 1.01. Peak memory of the
-// 8,000-room plans: 71 KiB a room (products), 61 (dxf).
+// rooms, redo 1.10 and 1.09; dxf undo 1.06 and 1.01. With the control left
+// to the next bar instead of hidden and shown again for each room, on a
+// quiet machine, six runs: products undo 1.02 and 1.03, redo 0.98 and 1.01
+// at 2,000 and 4,000 rooms; dxf undo 1.09 and 0.82, redo 1.08 and 1.13.
+// Peak memory of the 8,000-room plans: 71 KiB a room (products), 61 (dxf).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
