@@ -73,6 +73,8 @@ void CStatusProgressControl::SetPosition(int position) {
 
 void CStatusProgressControl::paintEvent(QPaintEvent* event) {
   m_paintAsked = false;
+  // A control no bar uses waits, unpainted, to be hidden or taken again.
+  if (!property("inUse").toBool()) return;
   QProgressBar::paintEvent(event);
 }
 

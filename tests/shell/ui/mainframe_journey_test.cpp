@@ -495,9 +495,12 @@ TEST_F(MainFrameJourney, TheNextBarTakesTheControlTheLastOneLeftAsNew) {
     EXPECT_TRUE(first->isVisible());
   }
   // A bar that goes leaves its control to the next one until the windows
-  // take their events; then it is hidden.
+  // take their events; then it is hidden. Until then it paints nothing: the
+  // status bar looks the same before and after.
+  const QImage left = frame.statusBar()->grab().toImage();
   QApplication::processEvents();
   EXPECT_FALSE(first->isVisible());
+  EXPECT_EQ(frame.statusBar()->grab().toImage(), left);
   first->removeEventFilter(&hides);
   frame.close();
 }
