@@ -91,19 +91,25 @@
 //   4,990 -> 9,368 (1.84, 1.88), corner 7,149 -> 12,919 -> 24,036 (1.81,
 //   1.86), add room 6,080 -> 11,684 -> 22,022 (1.92, 1.88), undo 4,197 ->
 //   7,587 -> 14,103 (1.81, 1.86), redo 4,205 -> 7,610 -> 14,079 (1.81,
-//   1.85), import 24,071 -> 45,257 -> 130,656 (1.88, 2.89), replace 2,205 ->
-//   2,881 -> 4,240 (1.31, 1.47);
+//   1.85), import 35,197 -> 67,237 -> 129,942 (1.91, 1.93), replace 2,198 ->
+//   2,877 -> 4,236 (1.31, 1.47);
 //   dxf open 5,179 -> 10,189 -> 20,141 (1.97, 1.98), select 799 -> 1,363 ->
 //   2,357 (1.71, 1.73), corner 4,198 -> 7,699 -> 14,412 (1.83, 1.87), add
 //   room 6,149 -> 11,623 -> 22,030 (1.89, 1.90), undo 3,242 -> 5,962 ->
 //   11,143 (1.84, 1.87), redo 3,238 -> 5,952 -> 11,150 (1.84, 1.87), import
-//   7,700 -> 12,493 -> 22,976 (1.62, 1.84), replace 1,664 -> 1,814 -> 2,117
-//   (1.09, 1.17).
-// The products plan's import at 8,000 rooms is the one step over the goal:
-// counted once, the first import after the plan opened, its one results
-// update took 50,831 M (4,135 M at 4,000 rooms) and its drawing 116,905 M
-// inclusive (37,923 M); natively its fastest of four runs grew 1.96 times
-// (4.82 -> 9.46 s). Processor seconds, status bar shown / hidden, one native
+//   9,372 -> 19,220 -> 29,853 (2.05, 1.55), replace 1,662 -> 1,819 -> 2,111
+//   (1.09, 1.16).
+// The import and replace steps were counted with the whole plan in the
+// view before each run. Without it they started from whatever view the
+// steps before left: after the corner's undo and redo, zoomed in on a few
+// rooms, and after opening, the whole plan. The paints within the import
+// then drew a few rooms at one size and the whole plan at another: the
+// products plan's import counted 24,071 -> 45,257 -> 130,656 M (1.88,
+// 2.89), the 8,000-room count alone run straight after opening, and at
+// 4,000 rooms its one results update took 4,135 M of which 2,665 M a paint
+// of the zoomed-in view, at 8,000 rooms 50,831 M of which 47,902 M a paint
+// of the whole plan.
+// Processor seconds, status bar shown / hidden, one native
 // run of four runs a step beside eleven counting runs: every ratio 0.77 to
 // 1.25, 45 of 48 at most 1.1 (products undo 4,000 rooms 1.21, redo 1.15, dxf
 // redo 2,000 rooms 1.25); a run beside three, after the last mend: products
@@ -634,8 +640,13 @@ bool RunOnce(Program& p, const std::string& step, Measure& measure, Measure& red
     done = p.Redo() && done;
     redo.Stop();
   } else if (step == "import_layer" || step == "replace_rooms") {
+    // Every run starts from the whole plan in the view (View > Zoom > Best
+    // Fit), as after opening it: what the steps before left in the view
+    // would otherwise decide how much of the plan the import's paints draw.
+    const bool fitted = p.Run(CommandId::ZoomBestFit);
+    Program::Settle();
     measure.Start();
-    done = p.ImportLayer(step == "replace_rooms");
+    done = p.ImportLayer(step == "replace_rooms") && fitted;
     measure.Stop();
     // Edit > Undo until the plan is back: the import and the zoom to the
     // rooms it brought are undo steps of their own.
