@@ -85,40 +85,42 @@
 // position, result rows are found through an index, the trim offcut through
 // a tree of maxima, the rooms are replaced in one step and dimension lines
 // outside the view are not drawn). Instructions with the status bar shown,
-// millions, 2,000 -> 4,000 -> 8,000 rooms (the counting runs of the build
-// before the last of these, where a step still set the control's value):
-//   products open 22,169 -> 44,339 -> 88,499 (2.00, 2.00), select 2,711 ->
-//   4,990 -> 9,368 (1.84, 1.88), corner 7,149 -> 12,919 -> 24,036 (1.81,
-//   1.86), add room 6,080 -> 11,684 -> 22,022 (1.92, 1.88), undo 4,197 ->
-//   7,587 -> 14,103 (1.81, 1.86), redo 4,205 -> 7,610 -> 14,079 (1.81,
-//   1.85), import 35,197 -> 67,237 -> 129,942 (1.91, 1.93), replace 2,198 ->
-//   2,877 -> 4,236 (1.31, 1.47);
-//   dxf open 5,179 -> 10,189 -> 20,141 (1.97, 1.98), select 799 -> 1,363 ->
-//   2,357 (1.71, 1.73), corner 4,198 -> 7,699 -> 14,412 (1.83, 1.87), add
-//   room 6,149 -> 11,623 -> 22,030 (1.89, 1.90), undo 3,242 -> 5,962 ->
-//   11,143 (1.84, 1.87), redo 3,238 -> 5,952 -> 11,150 (1.84, 1.87), import
-//   9,372 -> 19,220 -> 29,853 (2.05, 1.55), replace 1,662 -> 1,819 -> 2,111
-//   (1.09, 1.16).
-// The import and replace steps were counted with the whole plan in the
-// view before each run. Without it they started from whatever view the
-// steps before left: after the corner's undo and redo, zoomed in on a few
-// rooms, and after opening, the whole plan. The paints within the import
-// then drew a few rooms at one size and the whole plan at another: the
-// products plan's import counted 24,071 -> 45,257 -> 130,656 M (1.88,
-// 2.89), the 8,000-room count alone run straight after opening, and at
-// 4,000 rooms its one results update took 4,135 M of which 2,665 M a paint
-// of the zoomed-in view, at 8,000 rooms 50,831 M of which 47,902 M a paint
-// of the whole plan.
-// Processor seconds, status bar shown / hidden, one native
-// run of four runs a step beside eleven counting runs: every ratio 0.77 to
-// 1.25, 45 of 48 at most 1.1 (products undo 4,000 rooms 1.21, redo 1.15, dxf
-// redo 2,000 rooms 1.25); a run beside three, after the last mend: products
-// undo 0.478 / 0.444 (1.08) and 0.870 / 0.790 (1.10) at 2,000 and 4,000
-// rooms, redo 1.10 and 1.09; dxf undo 1.06 and 1.01. With the control left
-// to the next bar instead of hidden and shown again for each room, on a
-// quiet machine, six runs: products undo 1.02 and 1.03, redo 0.98 and 1.01
-// at 2,000 and 4,000 rooms; dxf undo 1.09 and 0.82, redo 1.08 and 1.13.
-// Peak memory of the 8,000-room plans: 71 KiB a room (products), 61 (dxf).
+// millions, 2,000 -> 4,000 -> 8,000 rooms, one counting run per kind and
+// size:
+//   products open 21,964 -> 43,915 -> 88,088 (2.00, 2.01), select 2,743 ->
+//   4,990 -> 9,361 (1.82, 1.88), corner 7,054 -> 12,694 -> 23,623 (1.80,
+//   1.86), add room 6,032 -> 11,448 -> 21,607 (1.90, 1.89), undo 4,053 ->
+//   7,218 -> 13,297 (1.78, 1.84), redo 4,055 -> 7,213 -> 13,319 (1.78,
+//   1.85), import 35,195 -> 67,186 -> 130,015 (1.91, 1.94), replace 2,199
+//   -> 2,880 -> 4,240 (1.31, 1.47);
+//   dxf open 5,179 -> 10,146 -> 20,122 (1.96, 1.98), select 796 -> 1,362 ->
+//   2,357 (1.71, 1.73), corner 4,181 -> 7,671 -> 14,349 (1.83, 1.87), add
+//   room 6,138 -> 11,590 -> 21,971 (1.89, 1.90), undo 3,225 -> 5,924 ->
+//   11,092 (1.84, 1.87), redo 3,223 -> 5,911 -> 11,065 (1.83, 1.87), import
+//   9,378 -> 19,198 -> 29,770 (2.05, 1.55), replace 1,658 -> 1,809 -> 2,111
+//   (1.09, 1.17).
+// The import and replace steps are counted with the whole plan in the view
+// before each run. Without it they started from whatever view the steps
+// before left: after the corner's undo and redo, zoomed in on a few rooms,
+// and after opening, the whole plan. The paints within the import then drew
+// a few rooms at one size and the whole plan at another: the products
+// plan's import counted 24,071 -> 45,257 -> 130,656 M (1.88, 2.89), the
+// 8,000-room count alone run straight after opening; at 4,000 rooms its one
+// results update took 4,135 M of which 2,665 M a paint of the zoomed-in
+// view, at 8,000 rooms 50,831 M of which 47,902 M a paint of the whole plan.
+// Processor seconds, status bar shown over hidden, on a quiet machine: one
+// native run of all steps, four runs each, 43 of 48 at most 1.1, off either
+// way (0.52 to 1.38); the noisy steps again (corner, add room, undo, redo,
+// dxf replace at 8,000 rooms), eight runs each, 24 of 25 (0.76 to 1.18, the
+// one over the products plan's corner at 8,000 rooms). That step counted
+// 23,639 M instructions shown and 23,468 M hidden (1.007), and run in a
+// process of its own for each state, eight runs, 2.163 s and 2.149 s
+// (1.006), at 2,000 rooms 7,067 M and 6,972 M (1.014): the status bar's own
+// work is a hundredth of that step, and what moves the interleaved runs by
+// up to a quarter either way is where the plan's memory lies after the
+// status bar was shown and hidden between them (at 4,000 rooms single runs
+// of that step took 1.2 to 3.0 s in either state, with the same events).
+// Peak memory of the 8,000-room plans: 74 KiB a room (products), 66 (dxf).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
