@@ -16,8 +16,9 @@
 //   add_room       Tools > Shape > New > Polygonal, its corners typed into
 //                  the dialog, Finish (the room is deleted again, unmeasured)
 //   undo, redo     Edit > Undo and Edit > Redo of a corner's move
-//   import_layer   Tools > DXF Import of a 500-room layer, answered "add"
-//                  (undone again, unmeasured)
+//   import_layer   Tools > DXF Import of a 500-room layer, answered "add",
+//                  from the whole plan in the view (View > Zoom > Best Fit
+//                  before, unmeasured; undone again, unmeasured)
 //   replace_rooms  the same import answered "replace": the plan's rooms are
 //                  deleted first (undone again, unmeasured)
 // each with the repaint and the results that follow it, with the status bar
