@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench sanitize clang clean format-check
+.PHONY: all deps configure build run test bench sanitize clang clang-check clean format-check
 
 all: build
 
@@ -23,7 +23,7 @@ test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # Fails when a tracked source file differs from the repository's clang-format style.
-format-check:
+format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 bench: build
@@ -40,6 +40,13 @@ sanitize:
 # build: leaks are not looked for there (the sanitizer build's tests do).
 clang:
 	@ASAN_OPTIONS=detect_leaks=0 $(MAKE) build BUILD_DIR=build-clang CMAKE_FLAGS="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUANTORA_BUILD_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+
+# What CI asks of clang: that the whole tree, the fuzz programs included,
+# compiles with it and no warning, in its own tree. Clang's warnings come
+# from its front end alone, so the check is neither optimised nor
+# instrumented and has no debug information.
+clang-check:
+	@$(MAKE) build BUILD_DIR=build-clang-check CMAKE_FLAGS="-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUANTORA_DEBUG_INFO=OFF -DQUANTORA_BUILD_FUZZ=ON -DQUANTORA_FUZZ_INSTRUMENT=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -1,3 +1,17 @@
+option(QUANTORA_PRECOMPILE_HEADERS "Precompile the common headers of the large libraries and test programs" ON)
+
+# quantora_precompile(<target> <header>)
+# Precompiles `header` for the target when it has enough sources to repay
+# compiling it: precompiling costs about as much as two sources.
+function(quantora_precompile target header)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(QUANTORA_PRECOMPILE_HEADERS AND count GREATER_EQUAL 5)
+    target_precompile_headers(${target} PRIVATE "${header}")
+  endif()
+endfunction()
+
 # quantora_folder_library(<target> [SHARED] [ALIAS <ns::name>] [DEPS <libs...>])
 # Builds every .cpp/.h at the top of the calling folder into one library.
 # Widgets live in ui/ and are never part of the model library.
@@ -10,8 +24,10 @@ function(quantora_folder_library target)
   endforeach()
   if(ARG_SHARED)
     add_library(${target} SHARED ${sources})
+    quantora_precompile(${target} ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
   elseif(sources)
     add_library(${target} STATIC ${sources})
+    quantora_precompile(${target} ${CMAKE_SOURCE_DIR}/cmake/precompiled.h)
   else()
     add_library(${target} INTERFACE)
   endif()
@@ -96,6 +112,7 @@ function(quantora_folder_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  quantora_precompile(${name} ${CMAKE_SOURCE_DIR}/tests/precompiled.h)
   if(ARG_WIDGETS)
     target_link_libraries(${name} PRIVATE quantora_testmain_widgets ${ARG_DEPS})
   else()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -103,7 +104,7 @@ TEST(AcousticDatabase, QueryTextsBindTheirValues) {
 TEST(AcousticDatabase, ListsAndRoomTypesComeFromTheirQueriesInStoredOrder) {
   QTemporaryDir dir;
   const QString path = dir.filePath("acoustic.db");
-  ASSERT_TRUE(MakeDatabase(path, (std::string(kObjectsTable) + kRoomTypesTable).c_str()));
+  ASSERT_TRUE(MakeDatabase(path, (QByteArray(kObjectsTable) + kRoomTypesTable).constData()));
   CScopedRecordingUserInterface ui;
   CAcousticDatabase db(path);
   EXPECT_TRUE(ui.messages.empty());
@@ -132,7 +133,7 @@ TEST(AcousticDatabase, ListsAndRoomTypesComeFromTheirQueriesInStoredOrder) {
 TEST(AcousticDatabase, CoefficientsAreReadByExactName) {
   QTemporaryDir dir;
   const QString path = dir.filePath("acoustic.db");
-  ASSERT_TRUE(MakeDatabase(path, (std::string(kObjectsTable) + kRoomTypesTable).c_str()));
+  ASSERT_TRUE(MakeDatabase(path, (QByteArray(kObjectsTable) + kRoomTypesTable).constData()));
   CAcousticDatabase db(path);
   CRecordset* walls = db.recordset(CAcousticDatabase::WallMaterials);
 

@@ -18,19 +18,19 @@ struct Odd {
 
 TEST(ChunkPoolTest, SlotsAreAlignedDistinctAndWritable) {
   CChunkPool& pool = CChunkPool::ForSize(sizeof(Odd), alignof(std::max_align_t));
-  std::vector<void*> slots;
+  std::vector<void*> objects;
   for (int i = 0; i < 1000; ++i) {
     void* p = pool.Allocate();
     ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
     static_cast<Odd*>(p)->bytes[0] = static_cast<char>(i);
     static_cast<Odd*>(p)->bytes[199] = static_cast<char>(i);
-    slots.push_back(p);
+    objects.push_back(p);
   }
   for (int i = 0; i < 1000; ++i) {
-    EXPECT_EQ(static_cast<Odd*>(slots[i])->bytes[0], static_cast<char>(i));
-    EXPECT_EQ(static_cast<Odd*>(slots[i])->bytes[199], static_cast<char>(i));
+    EXPECT_EQ(static_cast<Odd*>(objects[i])->bytes[0], static_cast<char>(i));
+    EXPECT_EQ(static_cast<Odd*>(objects[i])->bytes[199], static_cast<char>(i));
   }
-  for (void* p : slots) CChunkPool::Release(p);
+  for (void* p : objects) CChunkPool::Release(p);
   CChunkPool::Release(nullptr);
 }
 
@@ -50,21 +50,21 @@ TEST(ChunkPoolTest, BurstsLieInOrderAndReuseTheirBlocks) {
     char bytes[96];
   };
   CChunkPool& pool = CChunkPool::ForSize(sizeof(Burst), 8);
-  std::vector<void*> slots;
+  std::vector<void*> objects;
   auto make = [&] {
-    slots.clear();
-    for (int i = 0; i < 5000; ++i) slots.push_back(pool.Allocate());
+    objects.clear();
+    for (int i = 0; i < 5000; ++i) objects.push_back(pool.Allocate());
   };
   auto freeAll = [&] {
-    for (void* p : slots) CChunkPool::Release(p);
+    for (void* p : objects) CChunkPool::Release(p);
   };
   make();
   size_t following = 0;
-  for (size_t i = 1; i < slots.size(); ++i)
-    if (static_cast<char*>(slots[i]) == static_cast<char*>(slots[i - 1]) + sizeof(Burst))
+  for (size_t i = 1; i < objects.size(); ++i)
+    if (static_cast<char*>(objects[i]) == static_cast<char*>(objects[i - 1]) + sizeof(Burst))
       ++following;
   // Only where a block ends does the next object lie elsewhere.
-  EXPECT_GT(following, slots.size() * 95 / 100);
+  EXPECT_GT(following, objects.size() * 95 / 100);
   freeAll();
   const size_t blocks = pool.GetBlockCount();
   for (int round = 0; round < 20; ++round) {
@@ -80,15 +80,15 @@ TEST(ChunkPoolTest, BurstsLieInOrderAndReuseTheirBlocks) {
 TEST(ChunkPoolTest, FreedBlocksServeEverySize) {
   CChunkPool& small = CChunkPool::ForSize(40, 8);
   CChunkPool& large = CChunkPool::ForSize(200, 8);
-  std::vector<void*> slots;
-  for (int i = 0; i < 20000; ++i) slots.push_back(large.Allocate());
-  for (void* p : slots) CChunkPool::Release(p);
+  std::vector<void*> objects;
+  for (int i = 0; i < 20000; ++i) objects.push_back(large.Allocate());
+  for (void* p : objects) CChunkPool::Release(p);
   const size_t taken = CChunkPool::GetSystemBlockCount();
-  slots.clear();
+  objects.clear();
   // Fewer bytes than the large burst had, in more objects.
-  for (int i = 0; i < 80000; ++i) slots.push_back(small.Allocate());
+  for (int i = 0; i < 80000; ++i) objects.push_back(small.Allocate());
   EXPECT_EQ(CChunkPool::GetSystemBlockCount(), taken);
-  for (void* p : slots) CChunkPool::Release(p);
+  for (void* p : objects) CChunkPool::Release(p);
 }
 #endif
 
