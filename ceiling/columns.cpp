@@ -136,11 +136,9 @@ bool Touch(const CFPoint& p, const CFPoint& q, const CFPoint& r, const CFPoint& 
          DistanceToSegment(r, p, q) <= tolerance || DistanceToSegment(s, p, q) <= tolerance;
 }
 
-// Whether the outline `column` stays within `room`: no wall of one properly
-// crosses a wall of the other, and every stretch of a column wall between
-// the room corners it passes lies inside the room or on a wall. A column may
-// share a stretch of wall or a corner with the room.
-bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
+}  // namespace
+
+bool CColumns::LiesWithin(const CPolyShape& column, const CPolyShape& room) {
   const CPolyShape::PointList& walls = room.GetPointList();
   const CPolyShape::PointList& corners = column.GetPointList();
   // An outline without an area has nothing to hold a column in.
@@ -184,8 +182,6 @@ bool LiesWithin(const CPolyShape& column, const CPolyShape& room) {
   }
   return true;
 }
-
-}  // namespace
 
 bool CColumns::AreValid(const CPolyShape& room) const {
   for (const auto& column : m_columns) {

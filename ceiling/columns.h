@@ -61,6 +61,11 @@ class CColumns : public CObject {
   // set: to judge columns as the layout does, wherever their room lies,
   // check the copies of a CFramedRoom.
   bool OverlapsOther(const CPolyShape* column) const;
+  // Whether the outline `column` stays within `room`: no wall of one properly
+  // crosses a wall of the other, and every stretch of a column wall between
+  // the room corners it passes lies inside the room or on a wall. A column
+  // may share a stretch of wall or a corner with the room.
+  static bool LiesWithin(const CPolyShape& column, const CPolyShape& room);
   // No column's walls cross each other, every column stands within the room
   // outline (touching or sharing its walls and corners is fine, crossing
   // them or standing outside is not) and none overlaps another.

@@ -1934,6 +1934,12 @@ North America: +1 800 000 0000</source>
                 <numerusform>该图层有 %n 个轮廓自身相交或不围成任何面积，已被忽略。</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们位于柱子内，那里不铺设吊顶。</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>该图层距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围：已将其横向移动 %2、纵向移动 %3。</translation>

@@ -1941,6 +1941,13 @@ Amérique du Nord : +1 800 000 0000</translation>
                 <numerusform>%n contours du calque se croisent eux-mêmes ou n'entourent aucune surface et ont été ignorés.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il se trouve dans un poteau, où aucun plafond n'est posé.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils se trouvent dans des poteaux, où aucun plafond n'est posé.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Le calque s'étend à plus de %1 km de l'origine du dessin, plus qu'un plan de plafond ne peut contenir : il a été déplacé de %2 en largeur et de %3 en hauteur.</translation>

@@ -1942,6 +1942,13 @@ Nordamerika: +1 800 000 0000</translation>
                 <numerusform>%n Umrisse der Ebene schneiden sich selbst oder umschließen keine Fläche und wurden ausgelassen.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er liegt in einer Stütze, wo keine Decke verlegt wird.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen in Stützen, wo keine Decke verlegt wird.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Die Ebene reicht mehr als %1 km vom Ursprung der Zeichnung weg, weiter als ein Deckenplan fassen kann: Sie wurde um %2 quer und %3 hoch verschoben.</translation>

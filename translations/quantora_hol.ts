@@ -1941,6 +1941,13 @@ Noord-Amerika: +1 800 000 0000</translation>
                 <numerusform>%n omtrekken van de laag snijden zichzelf of omsluiten geen oppervlak en zijn weggelaten.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij ligt in een kolom, waar geen plafond wordt gelegd.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze liggen in kolommen, waar geen plafond wordt gelegd.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>De laag reikt meer dan %1 km van de oorsprong van de tekening, verder dan een plafondplan kan bevatten: ze is %2 in de breedte en %3 in de hoogte verschoven.</translation>

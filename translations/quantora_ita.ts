@@ -1941,6 +1941,13 @@ Nord America: +1 800 000 0000</translation>
                 <numerusform>%n contorni del layer si intersecano o non racchiudono alcuna area e sono stati omessi.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: si trova dentro un pilastro, dove non si posa alcun controsoffitto.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: si trovano dentro pilastri, dove non si posa alcun controsoffitto.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Il layer si estende a più di %1 km dall'origine del disegno, oltre quanto una pianta del controsoffitto può contenere: è stato spostato di %2 in orizzontale e di %3 in verticale.</translation>

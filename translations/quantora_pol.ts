@@ -1948,6 +1948,14 @@ Ameryka Północna: +1 800 000 0000</translation>
                 <numerusform>Pominięto %n konturów warstwy: przecinają same siebie lub nie obejmują żadnej powierzchni.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: leży wewnątrz słupa, gdzie nie układa się sufitu.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: leżą wewnątrz słupów, gdzie nie układa się sufitu.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: leżą wewnątrz słupów, gdzie nie układa się sufitu.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Warstwa sięga dalej niż %1 km od początku rysunku, więcej niż może objąć plan sufitu: przesunięto ją o %2 w poziomie i o %3 w pionie.</translation>

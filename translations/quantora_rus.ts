@@ -1948,6 +1948,14 @@ North America: +1 800 000 0000</source>
                 <numerusform>%n контуров слоя пропущены: они пересекают сами себя или не ограничивают никакой площади.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он лежит внутри колонны, где потолок не монтируется.</numerusform>
+                <numerusform>%n контура слоя пропущены: они лежат внутри колонн, где потолок не монтируется.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они лежат внутри колонн, где потолок не монтируется.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Слой простирается более чем на %1 км от начала координат чертежа, дальше, чем вмещает план потолка: он сдвинут на %2 по горизонтали и на %3 по вертикали.</translation>

@@ -1941,6 +1941,13 @@ Norteamérica: +1 800 000 0000</translation>
                 <numerusform>Se han omitido %n contornos de la capa: se cruzan consigo mismos o no encierran ninguna superficie.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: está dentro de un pilar, donde no se coloca techo.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: están dentro de pilares, donde no se coloca techo.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>La capa se extiende a más de %1 km del origen del dibujo, más de lo que admite un plano de techo: se ha desplazado %2 en horizontal y %3 en vertical.</translation>

@@ -1948,6 +1948,14 @@ Severná Amerika: +1 800 000 0000</translation>
                 <numerusform>%n obrysov vrstvy bolo vynechaných: pretínajú samy seba alebo neohraničujú žiadnu plochu.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: leží vnútri stĺpa, kde sa strop neukladá.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: ležia vnútri stĺpov, kde sa strop neukladá.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: ležia vnútri stĺpov, kde sa strop neukladá.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Vrstva siaha viac ako %1 km od počiatku výkresu, ďalej, než dokáže obsiahnuť plán stropu: bola posunutá o %2 vodorovne a o %3 zvisle.</translation>

@@ -1941,6 +1941,13 @@ North America: +1 800 000 0000</translation>
                 <numerusform>%n outlines of the layer cross themselves or enclose no area and were left out.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they lie inside a column, where no ceiling is laid.</source>
+            <translation>
+                <numerusform>%n outline of the layer was left out: it lies inside a column, where no ceiling is laid.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they lie inside columns, where no ceiling is laid.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</translation>

@@ -7,8 +7,10 @@
 #include <limits>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "ceiling/column.h"
+#include "ceiling/columns.h"
 #include "ceiling/gridlayout.h"
 #include "core/quantoraapp.h"
 #include "document/dimlinelistadapter.h"
@@ -458,13 +460,22 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
     added.push_back(system);
   }
 
-  // An outline inside another becomes a column of it: of the first room in
-  // the list that holds a corner of it (and has no column in its way).
-  // Only a room whose box shares a point with the outline's box can hold one
-  // of its corners: each outline is tested against the rooms near it, and
-  // the outlines taken for columns leave the plan together at the end.
+  // What each new outline becomes is decided by the outlines that hold it
+  // (a corner inside or on one's walls, no walls meeting), whatever their
+  // order in the drawing:
+  //  - held by none: a room;
+  //  - lying within an outline that is held itself (at any depth), or
+  //    within a column that a room of the plan has: left out, since no
+  //    ceiling lies there (of two such outlines lying on one another, the
+  //    one later in the list);
+  //  - else held by rooms only: a column of the first room of the list that
+  //    holds it and has no column in its way; a room when each has one.
   // The list holds the rooms kept (none when they were replaced), then the
-  // new ones in the order they were added.
+  // new ones in the order they were added; a room kept never becomes a
+  // column. Only a room or column whose box shares a point with the
+  // outline's box can hold it or take it in: each outline is tested against
+  // those near it, and the outlines taken for columns or left out leave the
+  // plan together at the end.
   const std::size_t before = order.size();
   for (CGridSystem* a : added) {
     order.push_back(a);
@@ -472,25 +483,72 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   }
   // The rooms each new outline's box meets, in the list's order: found
   // through an index of the new boxes only, asked once for each room's box
-  // (two boxes meet either way round).
+  // (two boxes meet either way round); and the columns of the rooms kept
+  // that it meets (a column stands within its room's box).
   const CBoxIndex index(std::vector<CBoxIndex::Box>(boxes.begin() + before, boxes.end()));
   std::vector<std::vector<std::size_t>> near(added.size());
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t k : index.Touching(boxes[i]))
+  std::vector<std::vector<std::pair<const CColumn*, CBoxIndex::Box>>> nearColumns(added.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::vector<std::size_t> touching = index.Touching(boxes[i]);
+    for (std::size_t k : touching)
       if (!boxes[before + k].empty) near[k].push_back(i);
+    if (i >= before || touching.empty()) continue;
+    for (const auto& column : order[i]->GetColumns().GetList()) {
+      const CBoxIndex::Box box = CBoxIndex::Of(*column);
+      for (std::size_t k : index.Touching(box)) nearColumns[k].emplace_back(column.get(), box);
+    }
+  }
+  // Whether one box lies within the other, give or take the millimetre
+  // within which a corner counts as lying on a wall.
+  const auto boxWithin = [](const CBoxIndex::Box& inner, const CBoxIndex::Box& outer) {
+    return !inner.empty && !outer.empty && inner.minX >= outer.minX - 1 &&
+           inner.maxX <= outer.maxX + 1 && inner.minY >= outer.minY - 1 &&
+           inner.maxY <= outer.maxY + 1;
+  };
+  // The outlines and rooms that hold each new outline, in the list's order.
+  std::vector<std::vector<std::size_t>> holders(added.size());
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    const CRoofShape& inner = added[k]->GetRoofShape();
+    for (std::size_t i : near[k]) {
+      if (i == before + k) continue;
+      const CRoofShape& outer = order[i]->GetRoofShape();
+      if (inner.HasCornerInside(outer) && outer.NoEdgeCrossings(&inner)) holders[k].push_back(i);
+    }
+  }
+  // Whether each new outline lies within a column, drawn or standing.
+  std::vector<char> inColumn(added.size(), 0);
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    const CRoofShape& inner = added[k]->GetRoofShape();
+    const CBoxIndex::Box& box = boxes[before + k];
+    for (const auto& [column, columnBox] : nearColumns[k])
+      if (boxWithin(box, columnBox) && CColumns::LiesWithin(inner, *column)) inColumn[k] = 1;
+    for (std::size_t i : near[k]) {
+      if (inColumn[k]) break;
+      if (i < before || i == before + k || holders[i - before].empty()) continue;
+      const std::size_t j = i - before;
+      const CRoofShape& outer = added[j]->GetRoofShape();
+      if (boxWithin(box, boxes[i]) && CColumns::LiesWithin(inner, outer) &&
+          (j < k || !boxWithin(boxes[i], box) || !CColumns::LiesWithin(outer, inner)))
+        inColumn[k] = 1;
+    }
+  }
   std::vector<char> gone(order.size(), 0);
   std::vector<CGridSystem*> nested;
+  int inColumns = 0;
   for (std::size_t k = 0; k < added.size(); ++k) {
     CGridSystem*& a = added[k];
     const CRoofShape& inner = a->GetRoofShape();
     const std::size_t at = before + k;
-    for (std::size_t i : near[k]) {
+    if (inColumn[k]) {
+      ++inColumns;
+      gone[at] = 1;
+      nested.push_back(a);
+      a = nullptr;
+      continue;
+    }
+    for (std::size_t i : holders[k]) {
       CGridSystem* b = order[i];
-      if (b == a || gone[i]) continue;
-      const CRoofShape& outer = b->GetRoofShape();
-      if (!inner.HasCornerInside(outer) || !outer.NoEdgeCrossings(&inner) ||
-          b->GetColumns().OverlapsOther(&inner))
-        continue;
+      if (gone[i] || b->GetColumns().OverlapsOther(&inner)) continue;
       bool columnInside = false;
       for (const auto& column : b->GetColumns().GetList())
         if (column->HasCornerInside(inner)) columnInside = true;
@@ -538,7 +596,13 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
                                 [](const CGridSystem* system) { return system != nullptr; });
     said << MovedText(told, units);
   }
-  if (!leftOut.isEmpty()) said << leftOut;
+  // With the outlines left out for lying within a column, now counted.
+  const QString leftOutAll =
+      inColumns == 0 ? leftOut
+                     : LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
+                                   left.crossing + layer->polylinesWithoutArea, left.tooLarge,
+                                   left.unplaceable, layer->linesUnplaceable, inColumns);
+  if (!leftOutAll.isEmpty()) said << leftOutAll;
   if (!said.isEmpty())
     ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
   return true;
@@ -546,7 +610,8 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
 
 QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
                                     int outlinesCrossing, int outlinesTooLarge,
-                                    int outlinesUnplaceable, int linesUnplaceable) {
+                                    int outlinesUnplaceable, int linesUnplaceable,
+                                    int outlinesInColumns) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -600,6 +665,13 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         "CDxfRoomImport",
         "%n outline(s) of the layer cross themselves or enclose no area and were left out.",
         nullptr, outlinesCrossing);
+  }
+  if (outlinesInColumns > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer were left out: they lie inside a column, where no ceiling "
+        "is laid.",
+        nullptr, outlinesInColumns);
   }
   return parts.join(QLatin1Char('\n'));
 }

@@ -9,7 +9,8 @@
 // for all of them, so that each of those layers lands beside the others,
 // whenever it is imported. Layers too far from those to share their shift
 // are put clear of them and of the rooms already in the plan. An outline
-// lying inside another becomes a column of that room.
+// lying inside another becomes a column of that room; one lying inside a
+// column is left out.
 
 #include <QString>
 #include <span>
@@ -125,11 +126,13 @@ class CDxfRoomImport {
   // What the import left out of the layer, one sentence a line: lines that
   // close no outline, lines of no length, lines and outlines too far out to
   // be placed, outlines beyond MaxReach() (far from the rest of the layer,
-  // or too large), and outlines that cross themselves or enclose no area.
-  // Empty when nothing.
+  // or too large), outlines that cross themselves or enclose no area, and
+  // outlines lying inside a column (one of the layer's, or one standing in
+  // the plan). Empty when nothing.
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
                              int outlinesCrossing = 0, int outlinesTooLarge = 0,
-                             int outlinesUnplaceable = 0, int linesUnplaceable = 0);
+                             int outlinesUnplaceable = 0, int linesUnplaceable = 0,
+                             int outlinesInColumns = 0);
   // What the user is told of a layer placed as `placement` says, in display
   // unit `unit`: how far it was moved and why, with how many layers lying
   // how far from it (or that they lie inside it), and where its rooms (or

@@ -22,13 +22,16 @@
 //    other rooms, that lands elsewhere than it lands alone;
 //  - an import that brings in an outline twice, or one the layer has not;
 //  - an outline that did not become what the nesting makes it, worked out
-//    apart from the import (outlinenesting.h): a column of the first room
-//    of the list that holds it, a room otherwise; or a room of the plan
-//    before that became a column;
+//    apart from the import (outlinenesting.h): a room when nothing holds
+//    it, left out when it lies within a column (one the layer draws, at any
+//    depth, or one of the plan), else a column of the first room of the
+//    list that holds it; or a room of the plan before that became a column;
 //  - an import of a layer that differs from the import of the same layer of
 //    the same drawing with its entities in the opposite order, wherever the
-//    two orders join the same outlines and no outline lies within two rooms
-//    or outlines (then which takes it turns on the order).
+//    two orders join the same outlines and no outline that is kept lies
+//    within two rooms, nor two columns of a room in each other's way (then
+//    which takes it turns on the order): outlines nested at any depth
+//    included.
 #include <QByteArrayList>
 #include <algorithm>
 #include <cmath>
@@ -291,8 +294,18 @@ void RunAndCheckNesting(CQuantoraDoc& doc, CEditController& controller, const QS
   CDxfRoomImport::Run(controller, prompt, units);
   const outlinenesting::Nesting nesting = outlinenesting::Nest(before, outlines);
   *orderFree = *orderFree && nesting.orderFree;
+  // The nesting itself takes the outlines alike in the opposite order.
+  if (nesting.orderFree && !nesting.open) {
+    const outlinenesting::Nesting again =
+        outlinenesting::Nest(before, std::vector<Outline>(outlines.rbegin(), outlines.rend()));
+    auto one = Comparable(nesting.plan), other = Comparable(again.plan);
+    std::sort(one.begin(), one.end());
+    std::sort(other.begin(), other.end());
+    if (!again.open && (one != other || again.inColumns != nesting.inColumns))
+      Fail("the outlines nest otherwise in the opposite order", key);
+  }
   if (!nesting.open && Comparable(Plan(doc)) != Comparable(nesting.plan))
-    Fail("an outline is not the room, or the column of the room holding it, that it nests as", key);
+    Fail("an outline is not the room, the column or the outline left out that it nests as", key);
 }
 
 // The key after `key` among the layers' keys, the first after the last.

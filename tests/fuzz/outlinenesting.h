@@ -1,13 +1,15 @@
 #pragma once
 // What the DXF import makes of the outlines of a layer, worked out on its
-// own with exact arithmetic on whole millimetres: each new outline, in the
-// order the layer gives them, becomes a column of the first room of the
-// plan's list (the rooms kept, then the new outlines that are still rooms)
-// that holds a corner of it inside or on its walls, whose walls share no
-// point with its walls, and no column of which has a corner inside or on
-// it; else it stays a room. A room kept from before never becomes a column.
-// A new room that takes columns and then becomes a column itself goes with
-// them.
+// own with exact arithmetic on whole millimetres, whatever the order the
+// layer gives them in. An outline holds another when a corner of the other
+// lies inside or on its walls and their walls share no point. A new outline
+// held by none stays a room. One lying within (walls and corners shared or
+// not) a new outline that some outline holds, or within a column of a room
+// of the plan, is left out: of two lying within each other, the later one.
+// Any other held outline becomes, in the layer's order, a column of the
+// first room of the plan's list (the rooms kept, then the new outlines) that
+// holds it and no column of which has a corner inside or on it; else it
+// stays a room. A room kept from before never becomes a column.
 //
 // The import judges touching with a tolerance (parameters of a crossing a
 // hundred-thousandth of a wall past its end, corners within a fraction of a
@@ -125,13 +127,66 @@ inline bool BoxesMeet(const Box& a, const Box& b) {
   return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
 
+// Whether walls a1-a2 and b1-b2 cross each other away from their ends.
+inline bool WallsCross(const Corner& a1, const Corner& a2, const Corner& b1, const Corner& b2) {
+  const int d1 = Sign(Cross(b1, b2, a1)), d2 = Sign(Cross(b1, b2, a2));
+  const int d3 = Sign(Cross(a1, a2, b1)), d4 = Sign(Cross(a1, a2, b2));
+  return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
+// Whether `inner` lies within `outer`, sharing walls and corners or not: no
+// wall of one crosses a wall of the other, and every corner of `inner` and
+// every stretch of its walls between the corners of `outer` on them lies
+// inside or on `outer`. The middle of a stretch lies on half millimetres:
+// it is tested on both outlines at twice their size, exactly.
+inline Verdict LiesWithin(const Outline& inner, const Outline& outer) {
+  Outline twice = outer;
+  for (Corner& c : twice) c = {2 * c.first, 2 * c.second};
+  bool near = false;
+  for (const Corner& c : inner)
+    for (size_t i = 0, j = outer.size() - 1; i < outer.size(); j = i++)
+      if (!OnWall(c, outer[j], outer[i]) && DistanceToWall(c, outer[j], outer[i]) <= 1.0)
+        near = true;
+  for (const Corner& c : outer)
+    for (size_t i = 0, j = inner.size() - 1; i < inner.size(); j = i++)
+      if (!OnWall(c, inner[j], inner[i]) && DistanceToWall(c, inner[j], inner[i]) <= 1.0)
+        near = true;
+  const Verdict no = near ? Verdict::Open : Verdict::No;
+  for (size_t i = 0, j = inner.size() - 1; i < inner.size(); j = i++) {
+    const Corner& p = inner[j];
+    const Corner& q = inner[i];
+    if (!InsideOrOn(p, outer)) return no;
+    for (size_t k = 0, l = outer.size() - 1; k < outer.size(); l = k++)
+      if (WallsCross(p, q, outer[l], outer[k])) return no;
+    // The corners of `outer` on the wall, in order along it.
+    std::vector<Corner> stops = {p, q};
+    for (const Corner& r : outer)
+      if (OnWall(r, p, q) && r != p && r != q) stops.push_back(r);
+    const auto along = [&](const Corner& r) {
+      return (r.first - p.first) * (q.first - p.first) +
+             (r.second - p.second) * (q.second - p.second);
+    };
+    std::sort(stops.begin(), stops.end(),
+              [&](const Corner& a, const Corner& b) { return along(a) < along(b); });
+    for (size_t s = 1; s < stops.size(); ++s) {
+      const Corner middle{stops[s - 1].first + stops[s].first,
+                          stops[s - 1].second + stops[s].second};
+      if (!InsideOrOn(middle, twice)) return no;
+    }
+  }
+  return near ? Verdict::Open : Verdict::Yes;
+}
+
 struct Nesting {
   // The plan's rooms after the import, in the list's order.
   std::vector<Room> plan;
+  // The new outlines left out for lying within a column.
+  int inColumns = 0;
   // A verdict was too close to call: `plan` is one of the ways it goes.
   bool open = false;
-  // No new outline has a corner inside or on two rooms or outlines: then
-  // the order of the outlines makes no difference.
+  // No new outline that is not left out is held by two rooms, and no two
+  // that become columns of one room have a corner inside or on each other:
+  // then the order of the outlines makes no difference.
   bool orderFree = true;
 };
 
@@ -143,34 +198,68 @@ inline Nesting Nest(const std::vector<Room>& kept, const std::vector<Outline>& o
   for (const Outline& o : outlines) list.push_back(Room{o, {}});
   std::vector<Box> boxes;
   for (const Room& r : list) boxes.push_back(BoxOf(r.outline));
-  std::vector<char> gone(list.size(), 0);
   const size_t first = kept.size();
+  const auto decided = [&](Verdict v) {
+    out.open = out.open || v == Verdict::Open;
+    return v != Verdict::No;
+  };
+  // The outlines and rooms that hold each new outline, in the list's order.
+  std::vector<std::vector<size_t>> holders(list.size());
   for (size_t a = first; a < list.size(); ++a) {
     const Outline& inner = list[a].outline;
-    int holders = 0;
-    bool taken = false;
     for (size_t b = 0; b < list.size(); ++b) {
       if (b == a || !BoxesMeet(boxes[a], boxes[b])) continue;
       const Outline& outer = list[b].outline;
       if (!std::any_of(inner.begin(), inner.end(),
                        [&](const Corner& c) { return InsideOrOn(c, outer); }))
         continue;
-      ++holders;
-      if (taken || gone[b]) continue;
-      Verdict verdict = WallsApart(outer, inner);
-      for (const Outline& column : list[b].columns) {
-        if (verdict == Verdict::No) break;
-        const Verdict clear = NoCornerInside(column, inner);
-        if (clear != Verdict::Yes) verdict = clear;
-      }
-      if (verdict == Verdict::No) continue;
-      out.open = out.open || verdict == Verdict::Open;
+      if (decided(WallsApart(outer, inner))) holders[a].push_back(b);
+    }
+  }
+  // The new outlines lying within a column, drawn or standing.
+  std::vector<char> leftOut(list.size(), 0);
+  for (size_t a = first; a < list.size(); ++a) {
+    const Outline& inner = list[a].outline;
+    for (size_t r = 0; r < first && !leftOut[a]; ++r)
+      for (const Outline& column : list[r].columns)
+        if (BoxesMeet(boxes[a], BoxOf(column)) && decided(LiesWithin(inner, column)))
+          leftOut[a] = 1;
+    for (size_t y = first; y < list.size() && !leftOut[a]; ++y) {
+      if (y == a || holders[y].empty() || !BoxesMeet(boxes[a], boxes[y])) continue;
+      if (!decided(LiesWithin(inner, list[y].outline))) continue;
+      if (y < a || !decided(LiesWithin(list[y].outline, inner))) leftOut[a] = 1;
+    }
+  }
+  std::vector<char> gone(list.size(), 0);
+  for (size_t a = first; a < list.size(); ++a) {
+    const Outline& inner = list[a].outline;
+    if (leftOut[a]) {
+      ++out.inColumns;
+      gone[a] = 1;
+      continue;
+    }
+    if (holders[a].size() > 1) out.orderFree = false;
+    for (size_t b : holders[a]) {
+      if (gone[b]) continue;
+      bool clear = true;
+      for (const Outline& column : list[b].columns)
+        if (!decided(NoCornerInside(column, inner))) clear = false;
+      if (!clear) continue;
       list[b].columns.push_back(inner);
       gone[a] = 1;
-      taken = true;
+      break;
     }
-    if (holders > 1) out.orderFree = false;
   }
+  // Two new columns of one room in each other's way, whichever came first.
+  for (size_t a = first; a < list.size(); ++a)
+    for (size_t c = a + 1; c < list.size(); ++c) {
+      if (leftOut[a] || leftOut[c] || holders[a].empty() || holders[c].empty() ||
+          holders[a].front() != holders[c].front() || !BoxesMeet(boxes[a], boxes[c]))
+        continue;
+      if (NoCornerInside(list[a].outline, list[c].outline) != Verdict::Yes ||
+          NoCornerInside(list[c].outline, list[a].outline) != Verdict::Yes)
+        out.orderFree = false;
+    }
   for (size_t i = 0; i < list.size(); ++i)
     if (!gone[i]) out.plan.push_back(std::move(list[i]));
   return out;

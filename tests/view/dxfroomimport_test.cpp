@@ -12,6 +12,7 @@
 
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/column.h"
+#include "ceiling/columns.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/uiseam.h"
@@ -918,10 +919,10 @@ static std::vector<std::vector<std::pair<float, float>>> OutlinesOf(CQuantoraDoc
 }
 
 TEST_F(DxfRoomImportTest, OutlinesInsideOthersAreColumnsAsThePlainRuleMakesThem) {
-  // Rooms with columns drawn in them, a room in a room with a column in it,
-  // a room in the notch of an L (inside the L's box, not in the L), a
-  // column for a room of the plan, rooms touching at a wall and a corner,
-  // rooms over one another.
+  // Rooms with columns drawn in them, a room in a room with an outline in
+  // it (left out), a room in the notch of an L (inside the L's box, not in
+  // the L), a column for a room of the plan, rooms touching at a wall and a
+  // corner, rooms over one another.
   const std::vector<std::vector<Vertex>> drawn = {
       {{0, 0}, {10, 0}, {10, 8}, {0, 8}},
       {{2, 2}, {3, 2}, {3, 3}, {2, 3}},
@@ -938,7 +939,7 @@ TEST_F(DxfRoomImportTest, OutlinesInsideOthersAreColumnsAsThePlainRuleMakesThem)
       {{65, 4}, {75, 4}, {75, 12}, {65, 12}},
       {{66, 5}, {67, 5}, {67, 6}, {66, 6}},
       // A room taken as a column by a room after it, and an outline inside
-      // both, which only the one still there can take.
+      // both, which lies in that column and is left out.
       {{102, 2}, {110, 2}, {110, 10}, {102, 10}},
       {{100, 0}, {140, 0}, {140, 20}, {100, 20}},
       {{104, 4}, {105, 4}, {105, 5}, {104, 5}},
@@ -952,8 +953,11 @@ TEST_F(DxfRoomImportTest, OutlinesInsideOthersAreColumnsAsThePlainRuleMakesThem)
   viewscene::AddRoom(doc, 60000, 0, 10000, 8000);
   ASSERT_TRUE(CDxfRoomImport::Run(controller, prompt, 0));
 
-  // The plain rule: every outline against every room of the list, in list
-  // order, the first that holds it taking it as a column.
+  // The plain rule: every outline against every room and outline of the
+  // list. Held by none: a room; lying within an outline that is held (the
+  // later of two lying within each other), or within a column of a room of
+  // the plan: left out; else a column of the first room of the list that
+  // holds it and has no column in its way.
   CQuantoraDoc plain;
   viewscene::AddRoom(plain, 60000, 0, 10000, 8000);
   CDxfImport reader;
@@ -971,27 +975,56 @@ TEST_F(DxfRoomImportTest, OutlinesInsideOthersAreColumnsAsThePlainRuleMakesThem)
     added.push_back(plain.GetActiveSpace()->GetGridSystems().AddTail(std::move(system)));
   }
   auto& systems = plain.GetActiveSpace()->GetGridSystems();
-  for (CGridSystem*& a : added) {
-    const CRoofShape& inner = a->GetRoofShape();
+  std::vector<std::vector<CGridSystem*>> holders(added.size());
+  for (size_t k = 0; k < added.size(); ++k) {
+    const CRoofShape& inner = added[k]->GetRoofShape();
     for (const auto& b : systems) {
-      if (b.get() == a) continue;
       const CRoofShape& outer = b->GetRoofShape();
-      if (!inner.HasCornerInside(outer) || !outer.NoEdgeCrossings(&inner) ||
-          b->GetColumns().OverlapsOther(&inner))
-        continue;
-      bool columnInside = false;
-      for (const auto& column : b->GetColumns().GetList())
-        if (column->HasCornerInside(inner)) columnInside = true;
-      if (columnInside) continue;
-      CColumn* column = b->GetColumns().AddColumn(1);
-      for (const auto& corner : inner.GetPointList())
-        column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
-      column->SetWindingFlag(0);
-      column->Normalize();
-      plain.DeleteGridSystem(a);
-      a = nullptr;
-      break;
+      if (b.get() != added[k] && inner.HasCornerInside(outer) && outer.NoEdgeCrossings(&inner))
+        holders[k].push_back(b.get());
     }
+  }
+  std::vector<char> inColumn(added.size(), 0);
+  for (size_t k = 0; k < added.size(); ++k) {
+    const CRoofShape& inner = added[k]->GetRoofShape();
+    for (const auto& b : systems)
+      if (std::find(added.begin(), added.end(), b.get()) == added.end())
+        for (const auto& column : b->GetColumns().GetList())
+          if (CColumns::LiesWithin(inner, *column)) inColumn[k] = 1;
+    for (size_t j = 0; j < added.size(); ++j) {
+      const CRoofShape& outer = added[j]->GetRoofShape();
+      if (j != k && !holders[j].empty() && CColumns::LiesWithin(inner, outer) &&
+          (j < k || !CColumns::LiesWithin(outer, inner)))
+        inColumn[k] = 1;
+    }
+  }
+  std::vector<CGridSystem*> gone;
+  for (size_t k = 0; k < added.size(); ++k) {
+    const CRoofShape& inner = added[k]->GetRoofShape();
+    if (!inColumn[k]) {
+      for (CGridSystem* b : holders[k]) {
+        if (std::find(gone.begin(), gone.end(), b) != gone.end() ||
+            b->GetColumns().OverlapsOther(&inner))
+          continue;
+        bool columnInside = false;
+        for (const auto& column : b->GetColumns().GetList())
+          if (column->HasCornerInside(inner)) columnInside = true;
+        if (columnInside) continue;
+        CColumn* column = b->GetColumns().AddColumn(1);
+        for (const auto& corner : inner.GetPointList())
+          column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+        column->SetWindingFlag(0);
+        column->Normalize();
+        b->GetColumns().SetSelected(nullptr);
+        inColumn[k] = 1;
+        break;
+      }
+    }
+    if (inColumn[k]) gone.push_back(added[k]);
+  }
+  for (CGridSystem* a : gone) {
+    plain.DeleteGridSystem(a);
+    std::replace(added.begin(), added.end(), a, static_cast<CGridSystem*>(nullptr));
   }
   CDimLineListAdapter lines(plain.GetActiveSpace()->GetDimLines());
   for (const auto& system : systems)

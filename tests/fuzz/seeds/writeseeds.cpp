@@ -657,6 +657,27 @@ void WriteDxfSeeds() {
   put("outline_two_levels_deep", 1,
       Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 6, 6),
                               poly("PLAN", 3, 3, 4, 4)})));
+  // Outlines inside a column, in orders that put the inner ones first: one
+  // touching the column's wall from inside, one in its corner, one in each
+  // of two columns, and three levels deep; none of them is brought in.
+  put("outline_touching_a_column_inside", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 2, 3, 3, 4), poly("PLAN", 0, 0, 10, 8),
+                              poly("PLAN", 2, 2, 6, 6)})));
+  put("outline_in_a_columns_corner", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 2, 2, 6, 6), poly("PLAN", 0, 0, 10, 8),
+                              poly("PLAN", 2, 2, 3, 3)})));
+  put("outlines_in_two_columns", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 2.5, 2.5, 3, 3), poly("PLAN", 7, 2, 9, 4),
+                              poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 4, 4),
+                              poly("PLAN", 7.5, 2.5, 8, 3)})));
+  put("outline_three_levels_deep", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 3.5, 3.5, 4, 4), poly("PLAN", 3, 3, 5, 5),
+                              poly("PLAN", 2, 2, 6, 6), poly("PLAN", 0, 0, 10, 8)})));
+  // A room with a column on one layer, imported first (the last byte
+  // 1 + 64), and an outline inside that column on the other.
+  put("outline_into_a_column_kept", 1 + 64,
+      Drawing({"INNER", "ROOM"}, Join({poly("ROOM", 0, 0, 10, 8), poly("ROOM", 2, 2, 6, 6),
+                                       poly("INNER", 3, 3, 4, 4)})));
   // The column and the room on layers of their own: the column imported
   // after the room (the last byte 1 + 64), into the room kept in the plan;
   // the room after the column (1 + 4 + 64), which keeps the column a room.

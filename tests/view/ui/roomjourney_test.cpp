@@ -9,7 +9,8 @@
 // cross lines where it lies; a long room typed where its far wall lies past
 // 32,768 mm from the origin, laid out with the hangers it has at the origin;
 // columns typed a hair from a wall or from each other in a room typed far
-// out, judged as at the origin.
+// out, judged as at the origin; a drawing with an outline inside a column
+// imported, the outline left out.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -777,4 +778,45 @@ TEST_F(RoomJourney, LayersOfADrawingFarOutLieSideBySide) {
           << ui.messages.back().text.toStdString();
     }
   }
+}
+
+// A drawing with an outline in a column, drawn first: through the layer
+// and scale dialog it comes in as one room with one column, and the import
+// says that it left the outline out.
+TEST_F(RoomJourney, AnOutlineInsideAColumnIsLeftOut) {
+  using namespace dxftest;
+  Files files;
+  const auto rect = [](double x0, double y0, double x1, double y1) {
+    return LwPolyline("ROOMS", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  const QString path = files.write(
+      Text(Drawing({"ROOMS"}, Join({rect(3, 3, 4, 4), rect(0, 0, 10, 8), rect(2, 2, 6, 6)}))),
+      "nested.dxf");
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CDxfImportDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    dialog->Ratio()->setFocus();
+    QTest::keyClick(dialog->Ratio(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dialog->Ratio(), "1000");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  ui.fileChoices = {path};
+  ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::DxfImport));
+  EXPECT_TRUE(seen);
+  ASSERT_EQ(Systems().GetCount(), 1u);
+  const CGridSystem* room = Systems().GetHead();
+  EXPECT_EQ(Sorted(room->GetRoofShape()),
+            (std::vector<std::pair<float, float>>{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
+  ASSERT_EQ(room->GetColumns().GetList().GetCount(), 1u);
+  EXPECT_EQ(Sorted(*room->GetColumns().GetList().GetHead()),
+            (std::vector<std::pair<float, float>>{
+                {2000, 2000}, {2000, 6000}, {6000, 2000}, {6000, 6000}}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "1 outline(s) of the layer were left out: they lie inside a column, where no ceiling "
+            "is laid.");
 }
