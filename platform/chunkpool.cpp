@@ -21,6 +21,18 @@ constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
 // fresh pages from the system.
 constexpr std::size_t kResidentSpare = 8192;
 
+// Calls that gave memory back to the system, and the bytes they gave back.
+std::size_t s_returnCalls = 0;
+std::size_t s_returnedBytes = 0;
+
+// Gives the pages of [p, p + bytes) back to the system; the addresses stay
+// mapped and read as zeros when next touched.
+void ReturnToSystem(void* p, std::size_t bytes) noexcept {
+  madvise(p, bytes, MADV_DONTNEED);
+  ++s_returnCalls;
+  s_returnedBytes += bytes;
+}
+
 }  // namespace
 
 // Blocks no pool holds, for any pool: the rest of the newest slab and the
@@ -75,7 +87,7 @@ struct CChunkPool::Store {
       resident.push_back(block);
       return;
     }
-    madvise(block, bytes, MADV_DONTNEED);
+    ReturnToSystem(block, bytes);
     released.push_back(block);
   }
 };
@@ -105,6 +117,10 @@ CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
 }
 
 std::size_t CChunkPool::s_blocks = 0;
+
+std::size_t CChunkPool::GetReturnCallCount() { return s_returnCalls; }
+
+std::size_t CChunkPool::GetReturnedBytes() { return s_returnedBytes; }
 
 CChunkPool::CChunkPool(std::size_t size) : m_size(size) {}
 

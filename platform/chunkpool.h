@@ -63,6 +63,10 @@ class CChunkPool {
   // Blocks taken from the system by all pools together, whether held by a
   // pool now or let go for any pool to take (for tests).
   static std::size_t GetSystemBlockCount() { return s_blocks; }
+  // Calls that gave memory back to the system since the program started, and the bytes they gave
+  // back (for tests and benchmarks).
+  static std::size_t GetReturnCallCount();
+  static std::size_t GetReturnedBytes();
 
  private:
   // Blocks are aligned to their size, so that the block of an object is
