@@ -67,6 +67,10 @@ class CChunkPool {
   // back (for tests and benchmarks).
   static std::size_t GetReturnCallCount();
   static std::size_t GetReturnedBytes();
+  // Blocks no pool holds that keep their pages for the next layout, and the
+  // most that keep them once a plan is closed (for tests).
+  static std::size_t GetSpareBlockCount();
+  static constexpr std::size_t kMostSpareBlocks = 8192;
 
  private:
   // Blocks are aligned to their size, so that the block of an object is
