@@ -118,9 +118,13 @@ void CGridSystem::ResetShapeState() {
 }
 
 bool CGridSystem::IsAccessoryApplicable(int type, int /*unused*/) const {
+  // Only the long cross tees depend on the module, which is read from its
+  // text: the other kinds are decided without reading it.
+  const bool byModule = type == CElement::KindLongCrossTee;
   return CAccessories::IsApplicableToSystem(
       type, m_settings.GetSystemText(), m_settings.GetSystemType(),
-      m_settings.GetMeasurementSystem(), m_settings.GetModuleWidth(), m_settings.GetModuleLength());
+      m_settings.GetMeasurementSystem(), byModule ? m_settings.GetModuleWidth() : 0.0,
+      byModule ? m_settings.GetModuleLength() : 0.0);
 }
 
 double CGridSystem::GetPerimeterLength() const {

@@ -185,7 +185,16 @@ class CPolyShape : public CObject {
   void RemoveDimensionsAcrossCorner(IDimLineList& dimLines, const CFPoint& corner) const;
 
   // ---- drawing ------------------------------------------------------------------
-  void Draw(CDrawContext& dc, int mode, const CTransfer& transfer, const QColor& fill) const;
+  // What Draw draws: every part of the outline, or only the parts that a
+  // second drawing on top would change (parts drawn lighter than their
+  // colour, as the raster engine draws a pen thinner than a device pixel,
+  // darken with every drawing; an opaque part leaves its pixels as they are).
+  enum DrawParts { AllParts, BlendedParts };
+  void Draw(CDrawContext& dc, int mode, const CTransfer& transfer, const QColor& fill,
+            DrawParts parts = AllParts) const;
+  // Whether Draw with the context's painter as it is now has parts that a
+  // second drawing changes: without them, drawing again changes no pixel.
+  static bool HasBlendedParts(const CDrawContext& dc, int mode, const QColor& fill);
   // The perimeter marker of the wall a-b: 20 mm inside a standard outline.
   static void DrawWallMarker(const CFPoint& a, const CFPoint& b, CDrawContext& dc,
                              const CTransfer& transfer);

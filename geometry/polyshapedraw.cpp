@@ -1,9 +1,13 @@
 // Drawing of CPolyShape: the outline with its fill, corner handles, selected
 // wall and perimeter markers, in logical units (0.1 mm on paper).
 #include <QBrush>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPen>
 #include <QPolygon>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "geometry/drawcontext.h"
@@ -24,11 +28,75 @@ QPen SolidPen(const QColor& color, int width) {
 
 const QColor kMarkerColour(0, 127, 0);
 
+QPen MarkerPen() { return SolidPen(kMarkerColour, 5); }
+
+// Whether a part drawn with `pen` and `brush` sets every pixel it touches to
+// their colour whatever lay there, so that drawing it again changes nothing:
+// on a raster image (or the signature of one, which draws as that image
+// does), without smoothing or blending, opaque, and with a stroke wider
+// than a device pixel (the raster engine draws a thinner one lighter).
+bool CoversItsPixels(const QPainter& painter, const CDrawContext& dc, const QPen& pen,
+                     const QBrush& brush) {
+  const QPaintEngine* engine = painter.paintEngine();
+  if (!dc.Signature() && !(engine && engine->type() == QPaintEngine::Raster)) return false;
+  if (painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const auto opaque = [](const QBrush& b) {
+    return b.style() == Qt::SolidPattern && b.color().alpha() == 255;
+  };
+  if (brush.style() != Qt::NoBrush && !opaque(brush)) return false;
+  if (pen.style() == Qt::NoPen) return true;
+  if (pen.style() != Qt::SolidLine || !opaque(pen.brush())) return false;
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale) return false;
+  const double scale = std::min(std::abs(toDevice.m11()), std::abs(toDevice.m22()));
+  const double width = pen.widthF() == 0.0 ? 1.0
+                       : pen.isCosmetic()  ? pen.widthF()
+                                           : pen.widthF() * scale;
+  return width > 1.0;
+}
+
+// Which parts of an outline drawn in `mode` with the context's painter as
+// it is are drawn.
+struct DrawnParts {
+  bool fill = false;
+  bool blackWall = false;
+  bool redWall = false;
+  bool marker = false;
+  bool corner = false;
+  bool selectedCorner = false;
+
+  DrawnParts(const CDrawContext& dc, int mode, const QColor& fillColour,
+             CPolyShape::DrawParts parts) {
+    const QPainter& painter = dc.Painter();
+    const auto drawn = [&](const QPen& pen, const QBrush& brush) {
+      return parts == CPolyShape::AllParts || !CoversItsPixels(painter, dc, pen, brush);
+    };
+    const bool edit = mode == CPolyShape::EditMode;
+    // Printed pages never show the fill.
+    fill = !edit && mode != CPolyShape::DrawingMode && !dc.IsPrinting() &&
+           drawn(painter.pen(), QBrush(fillColour, Qt::SolidPattern));
+    blackWall = drawn(SolidPen(Qt::black, 10), QBrush());
+    redWall = drawn(SolidPen(Qt::red, 10), QBrush());
+    marker = drawn(MarkerPen(), QBrush());
+    corner = edit && drawn(painter.pen(), painter.brush());
+    selectedCorner = edit && drawn(SolidPen(Qt::red, 1), painter.brush());
+  }
+  bool Any() const { return fill || blackWall || redWall || marker || corner || selectedCorner; }
+};
+
 }  // namespace
 
-void CPolyShape::Draw(CDrawContext& dc, int mode, const CTransfer& transfer,
-                      const QColor& fill) const {
+bool CPolyShape::HasBlendedParts(const CDrawContext& dc, int mode, const QColor& fill) {
+  return DrawnParts(dc, mode, fill, BlendedParts).Any();
+}
+
+void CPolyShape::Draw(CDrawContext& dc, int mode, const CTransfer& transfer, const QColor& fill,
+                      DrawParts parts) const {
   if (m_points.IsEmpty()) return;
+  const DrawnParts drawn(dc, mode, fill, parts);
+  if (!drawn.Any()) return;
   QPainter& painter = dc.Painter();
   const QPen previousPen = painter.pen();
   const QBrush previousBrush = painter.brush();
@@ -37,8 +105,7 @@ void CPolyShape::Draw(CDrawContext& dc, int mode, const CTransfer& transfer,
   logical.reserve(m_points.GetCount());
   for (const auto& corner : m_points) logical.push_back(transfer.WorldToLogical(*corner));
 
-  // Printed pages never show the fill.
-  if (mode != EditMode && mode != DrawingMode && !dc.IsPrinting()) {
+  if (drawn.fill) {
     painter.setBrush(QBrush(fill, Qt::SolidPattern));
     painter.drawPolygon(logical.data(), static_cast<int>(logical.size()));
     painter.setBrush(previousBrush);
@@ -49,35 +116,38 @@ void CPolyShape::Draw(CDrawContext& dc, int mode, const CTransfer& transfer,
   const QPen blackWide = SolidPen(Qt::black, 10);
 
   painter.setPen(blackWide);
+  bool red = false;
   QPoint current = logical.front();
   auto previous = m_points.begin();
   std::size_t index = 0;
   for (auto it = m_points.begin(); it != m_points.end(); ++it, ++index) {
     const QPoint c = logical[index];
-    painter.drawLine(current, c);
+    if (red ? drawn.redWall : drawn.blackWall) painter.drawLine(current, c);
     current = c;
-    if (mode == EditMode) {
+    if (mode == EditMode && (it == m_selectedCorner ? drawn.selectedCorner : drawn.corner)) {
       const QPen wallPen = painter.pen();
       painter.setPen(it == m_selectedCorner ? redThin : previousPen);
       painter.drawRect(QRect(QPoint(c.x() - m_hitTolerance, c.y() - m_hitTolerance),
                              QPoint(c.x() + m_hitTolerance, c.y() + m_hitTolerance)));
       painter.setPen(wallPen);
     }
-    painter.setPen(it == m_selectedWall ? redWide : blackWide);
+    red = it == m_selectedWall;
+    painter.setPen(red ? redWide : blackWide);
     // On the first step this is the first corner with itself: no visible mark.
-    if ((*previous)->flag) DrawWallMarker(**previous, **it, dc, transfer);
+    if ((*previous)->flag && drawn.marker) DrawWallMarker(**previous, **it, dc, transfer);
     previous = it;
   }
 
   const CDPoint& first = *m_points.GetHead();
   if (mode == DrawingMode && m_kind == Polygonal) {
     // The outline is still open: its last wall follows the mouse.
-    painter.drawLine(logical.front(), transfer.WorldToLogical(m_trackingPoint));
-    DrawWallMarker(first, m_trackingPoint, dc, transfer);
+    if (red ? drawn.redWall : drawn.blackWall)
+      painter.drawLine(logical.front(), transfer.WorldToLogical(m_trackingPoint));
+    if (drawn.marker) DrawWallMarker(first, m_trackingPoint, dc, transfer);
   } else {
-    painter.drawLine(current, logical.front());
+    if (red ? drawn.redWall : drawn.blackWall) painter.drawLine(current, logical.front());
     const CDPoint& last = *m_points.GetTail();
-    if (last.flag) DrawWallMarker(last, first, dc, transfer);
+    if (last.flag && drawn.marker) DrawWallMarker(last, first, dc, transfer);
   }
 
   painter.setPen(previousPen);
@@ -95,7 +165,7 @@ void CPolyShape::DrawWallMarker(const CFPoint& a, const CFPoint& b, CDrawContext
   if (from == to) return;
   QPainter& painter = dc.Painter();
   const QPen pen = painter.pen();
-  painter.setPen(SolidPen(kMarkerColour, 5));
+  painter.setPen(MarkerPen());
   painter.drawLine(from, to);
   painter.setPen(pen);
 }

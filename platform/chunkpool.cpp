@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 namespace {
@@ -19,7 +20,25 @@ constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
 // (128 MiB, more than the largest real hall holds at once): the layout of
 // a large hall, made again after an edit, reuses them instead of taking
 // fresh pages from the system.
-constexpr std::size_t kResidentSpare = 8192;
+constexpr std::size_t kResidentSpare = CChunkPool::kMostSpareBlocks;
+// Past that, the pages of at least this many blocks (8 MiB) go back to the
+// system together, so that a plan letting go of much memory gives it back
+// in a few large calls, not one call a block: each call makes the system
+// flush the address caches of every processor the program runs on.
+constexpr std::size_t kReturnedTogether = 512;
+static_assert(kReturnedTogether < kResidentSpare);
+
+// Calls that gave memory back to the system, and the bytes they gave back.
+std::size_t s_returnCalls = 0;
+std::size_t s_returnedBytes = 0;
+
+// Gives the pages of [p, p + bytes) back to the system; the addresses stay
+// mapped and read as zeros when next touched.
+void ReturnToSystem(void* p, std::size_t bytes) noexcept {
+  madvise(p, bytes, MADV_DONTNEED);
+  ++s_returnCalls;
+  s_returnedBytes += bytes;
+}
 
 }  // namespace
 
@@ -27,16 +46,24 @@ constexpr std::size_t kResidentSpare = 8192;
 // blocks pools let go (kept with their pages, or with their pages given
 // back to the system).
 struct CChunkPool::Store {
+  // Blocks lying one after another in `resident` once it is sorted.
+  struct Run {
+    std::size_t first;
+    std::size_t count;
+  };
+
   char* next = nullptr;
   char* end = nullptr;
   std::vector<void*> resident;  // with their pages, used first
   std::vector<void*> released;  // their pages given back
+  std::vector<Run> runs;        // room to sort the resident blocks into runs
 
   bool Empty() const { return resident.empty() && released.empty(); }
   // Room to keep `blocks` blocks either way.
   void Reserve(std::size_t blocks) {
-    if (resident.capacity() < blocks) resident.reserve(std::max(blocks, 2 * resident.capacity()));
-    if (released.capacity() < blocks) released.reserve(std::max(blocks, 2 * released.capacity()));
+    for (std::vector<void*>* kept : {&resident, &released})
+      if (kept->capacity() < blocks) kept->reserve(std::max(blocks, 2 * kept->capacity()));
+    if (runs.capacity() < blocks) runs.reserve(std::max(blocks, 2 * runs.capacity()));
   }
 
   void* Take(std::size_t bytes) {
@@ -66,17 +93,50 @@ struct CChunkPool::Store {
     return block;
   }
 
-  // A block no pool needs, kept for any pool. Past kResidentSpare its pages
-  // go back to the system (the address stays for the next block asked for),
-  // so that a closed hall leaves no more than that behind. There is always
-  // room: the store keeps room for every block ever cut.
+  // A block no pool needs, kept for any pool with its pages. Past
+  // kResidentSpare such blocks, the pages of kReturnedTogether or more go
+  // back to the system (their addresses stay for the next blocks asked
+  // for), so that a closed hall leaves no more than kResidentSpare behind.
+  // There is always room: the store keeps room for every block ever cut.
   void Give(void* block, std::size_t bytes) noexcept {
-    if (resident.size() < kResidentSpare) {
-      resident.push_back(block);
-      return;
+    resident.push_back(block);
+    if (resident.size() > kResidentSpare) ReturnRuns(bytes);
+  }
+
+  // Gives back the pages of the longest runs of adjacent resident blocks,
+  // one call a run, until no more than kResidentSpare - kReturnedTogether
+  // keep their pages. Each run is a slab or part of one (slabs are mapped
+  // apart): a slab whose blocks are all free goes back in one call. The
+  // blocks kept are used highest address first.
+  void ReturnRuns(std::size_t bytes) noexcept {
+    std::sort(resident.begin(), resident.end(), std::less<void*>());
+    runs.clear();
+    for (std::size_t i = 0; i < resident.size();) {
+      std::size_t j = i + 1;
+      while (j < resident.size() &&
+             static_cast<char*>(resident[j]) == static_cast<char*>(resident[j - 1]) + bytes)
+        ++j;
+      runs.push_back({i, j - i});
+      i = j;
     }
-    madvise(block, bytes, MADV_DONTNEED);
-    released.push_back(block);
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+      return a.count != b.count ? a.count > b.count : a.first < b.first;
+    });
+    std::size_t excess = resident.size() - (kResidentSpare - kReturnedTogether);
+    for (const Run& run : runs) {
+      if (excess == 0) break;
+      // A run longer than needed gives back its upper end, a slab's worth
+      // at least.
+      const std::size_t count = std::min(run.count, std::max(excess, kSlabBytes / bytes));
+      const std::size_t first = run.first + run.count - count;
+      ReturnToSystem(resident[first], count * bytes);
+      for (std::size_t i = first; i < first + count; ++i) {
+        released.push_back(resident[i]);
+        resident[i] = nullptr;
+      }
+      excess -= std::min(excess, count);
+    }
+    resident.erase(std::remove(resident.begin(), resident.end(), nullptr), resident.end());
   }
 };
 
@@ -105,6 +165,12 @@ CChunkPool& CChunkPool::ForSize(std::size_t size, std::size_t align) {
 }
 
 std::size_t CChunkPool::s_blocks = 0;
+
+std::size_t CChunkPool::GetReturnCallCount() { return s_returnCalls; }
+
+std::size_t CChunkPool::GetReturnedBytes() { return s_returnedBytes; }
+
+std::size_t CChunkPool::GetSpareBlockCount() { return SharedStore().resident.size(); }
 
 CChunkPool::CChunkPool(std::size_t size) : m_size(size) {}
 

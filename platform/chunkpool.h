@@ -63,6 +63,14 @@ class CChunkPool {
   // Blocks taken from the system by all pools together, whether held by a
   // pool now or let go for any pool to take (for tests).
   static std::size_t GetSystemBlockCount() { return s_blocks; }
+  // Calls that gave memory back to the system since the program started, and the bytes they gave
+  // back (for tests and benchmarks).
+  static std::size_t GetReturnCallCount();
+  static std::size_t GetReturnedBytes();
+  // Blocks no pool holds that keep their pages for the next layout, and the
+  // most that keep them once a plan is closed (for tests).
+  static std::size_t GetSpareBlockCount();
+  static constexpr std::size_t kMostSpareBlocks = 8192;
 
  private:
   // Blocks are aligned to their size, so that the block of an object is

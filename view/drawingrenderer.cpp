@@ -66,6 +66,12 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   painter.setBrush(Qt::NoBrush);
 
   CPolyShape* edited = options.edit ? options.edit->EditedShape() : nullptr;
+  const int editMode = (mode == EditMode::kNewRoom || mode == EditMode::kNewColumn)
+                           ? CPolyShape::DrawingMode
+                           : CPolyShape::EditMode;
+  // Every pass below leaves the painter's pen and brush as they are now.
+  const bool editedBlended =
+      edited && (flags & kDrawShape) && CPolyShape::HasBlendedParts(dc, editMode, Qt::white);
   int number = 0;
   for (const auto& system : systems) {
     ++number;
@@ -73,7 +79,9 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     // A room outside the visible part has all its layers there too.
     const bool visible = ShapeVisible(room, dc, transfer) || room.IsEmpty();
     const CGridSettings& settings = system->GetSettings();
-    const double module = std::min(settings.GetModuleWidth(), settings.GetModuleLength());
+    // Read from the module's text: only for a room in view.
+    const double module =
+        visible ? std::min(settings.GetModuleWidth(), settings.GetModuleLength()) : 0.0;
     if (underTop && visible && (flags & kDrawShape) &&
         !(mode == EditMode::kNewRoom && edited == &room))
       room.Draw(dc, CPolyShape::NormalMode, transfer);
@@ -81,11 +89,16 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
       Draw(system->GetCells(), dc, &space->GetServices(), transfer, count > 1 ? number : 0, module);
     if (!top) continue;
     if (visible && (flags & kDrawShape)) system->GetColumns().Draw(dc, mode, transfer);
-    if (edited && (flags & kDrawShape)) {
-      const int editMode = (mode == EditMode::kNewRoom || mode == EditMode::kNewColumn)
-                               ? CPolyShape::DrawingMode
-                               : CPolyShape::EditMode;
-      edited->Draw(dc, editMode, transfer, Qt::white);
+    // The edited outline is drawn whole once, in the last room's pass: over
+    // every room's outline, cells and columns, and under the last room's
+    // grid and cell selection, where its last drawing lay when it was drawn
+    // whole in every pass. An opaque part drawn again leaves its pixels as
+    // they are; the parts a drawing again would change (handles thinner
+    // than a device pixel, drawn lighter and darker with every drawing) are
+    // still drawn in every pass, which gives the same pixels.
+    if (edited && (flags & kDrawShape) && (number == count || editedBlended)) {
+      edited->Draw(dc, editMode, transfer, Qt::white,
+                   number == count ? CPolyShape::AllParts : CPolyShape::BlendedParts);
     }
     if (visible) CGridDrawing::Draw(settings, dc, flags, transfer);
     if (visible && (flags & kDrawCells)) DrawSelection(system->GetCells(), dc, transfer, module);

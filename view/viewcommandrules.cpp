@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "ceiling/cellselection.h"
+#include "ceiling/element.h"
 #include "document/legend.h"
 #include "document/opendocuments.h"
 #include "document/quantoradoc.h"
@@ -28,11 +29,18 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
   }
   const CGridSystem* gridOwner = active ? active : systems.GetHead();
   c.activeOrFirstHasGrid = gridOwner && gridOwner->GetSettings().HasGrid();
-  for (const auto& system : systems) {
-    if (system->GetSettings().HasGrid()) ++c.systemsWithGrid;
-    if (system->IsAccessoryApplicable(2)) ++c.secondarySystems;
-    if (!system->GetCells().GetCells().IsEmpty()) ++c.systemsWithCells;
-  }
+  // Each walk stops at the first room that has what it looks for: the
+  // states are refreshed after every step, and a plan may hold thousands
+  // of rooms.
+  const auto any = [&systems](auto has) {
+    for (const auto& system : systems)
+      if (has(*system)) return true;
+    return false;
+  };
+  c.anyGrid = any([](const CGridSystem& s) { return s.GetSettings().HasGrid() != 0; });
+  c.anySecondary =
+      any([](const CGridSystem& s) { return s.IsAccessoryApplicable(CElement::KindChannel); });
+  c.anyCells = any([](const CGridSystem& s) { return !s.GetCells().GetCells().IsEmpty(); });
   c.dimLines = static_cast<int>(space->GetDimLines().GetCount());
   c.legendPlaced = !space->GetLegend().IsNotPlaced();
   c.legendSelected = c.legendPlaced && space->GetLegend().IsSelected();
@@ -85,7 +93,7 @@ State DrawSwitch(int id, const C& c, bool shown) {
   if (c.textMode || !shown) return On(false);
   return On(true, (c.drawFlags & CViewCommandRules::DrawFlagOf(id)) != 0);
 }
-bool AnyGrid(const C& c) { return c.systemsWithGrid > 0; }
+bool AnyGrid(const C& c) { return c.anyGrid; }
 // The name of the active system holds `part` (its kind of tees).
 bool ActiveNamed(const C& c, const char* part) {
   return c.activeSystem && c.activeSystemName.contains(QLatin1String(part));
@@ -179,9 +187,9 @@ const std::vector<CViewCommandRule> kRules = {
                                     !(c.activeSystem && c.activeSystemType == 5)); }, 0x08},
     {DrawDimensions, [](int id, const C& c) { return DrawSwitch(id, c, c.systems != 0); }, 0x10},
     {DrawHangers, [](int id, const C& c) { return DrawSwitch(id, c, AnyGrid(c)); }, 0x20},
-    {DrawCells, [](int id, const C& c) { return DrawSwitch(id, c, c.systemsWithCells > 0); }, 0x40},
+    {DrawCells, [](int id, const C& c) { return DrawSwitch(id, c, c.anyCells); }, 0x40},
     {DrawSecondaryGrid, [](int id, const C& c) {
-       return DrawSwitch(id, c, AnyGrid(c) && c.secondarySystems != 0); }, 0x80},
+       return DrawSwitch(id, c, AnyGrid(c) && c.anySecondary); }, 0x80},
     {ZoomCenter, Zoom},
     {ZoomBestFit, Zoom},
     {ZoomIn, Zoom},

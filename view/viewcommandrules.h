@@ -52,9 +52,10 @@ struct CViewCommandContext {
   int globalResults = 1;
   int resultsPage = 0;
   uint16_t drawFlags = 0xFF;
-  int systemsWithGrid = 0;
-  int secondarySystems = 0;
-  int systemsWithCells = 0;
+  // Some room has a grid, takes the channels of a secondary grid, has cells.
+  bool anyGrid = false;
+  bool anySecondary = false;
+  bool anyCells = false;
 
   // Reads the document and asks the controller's current state; the view
   // adds its own part (modeless dialogs, step grid, draw flags, annotations,

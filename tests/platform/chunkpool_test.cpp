@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/owninglist.h"
@@ -89,6 +91,55 @@ TEST(ChunkPoolTest, FreedBlocksServeEverySize) {
   for (int i = 0; i < 80000; ++i) objects.push_back(small.Allocate());
   EXPECT_EQ(CChunkPool::GetSystemBlockCount(), taken);
   for (void* p : objects) CChunkPool::Release(p);
+}
+
+// A plan larger than the pool keeps lets go of its memory: what is beyond
+// the pool's limit goes back to the system in runs of adjacent blocks, a
+// few large calls instead of one call a block; the next plan takes the same
+// blocks again instead of more from the system; and once everything is
+// freed, no more than the limit keeps its pages.
+TEST(ChunkPoolTest, MemoryBeyondTheLimitGoesBackInRunsAndIsReused) {
+  struct Large {
+    char bytes[480];
+  };
+  constexpr size_t kBlock = 16 * 1024;
+  CChunkPool& pool = CChunkPool::ForSize(sizeof(Large), 8);
+  const size_t beyond = 3000;
+  const size_t blocks = pool.GetBlockCount() + CChunkPool::kMostSpareBlocks + beyond;
+  std::vector<void*> slots;
+  std::set<uintptr_t> used;
+  auto make = [&] {
+    slots.clear();
+    used.clear();
+    while (pool.GetBlockCount() < blocks) {
+      slots.push_back(pool.Allocate());
+      used.insert(reinterpret_cast<uintptr_t>(slots.back()) & ~(kBlock - 1));
+    }
+  };
+  auto freeAll = [&] {
+    for (void* p : slots) CChunkPool::Release(p);
+  };
+  make();
+  const std::set<uintptr_t> first = used;
+  const size_t calls = CChunkPool::GetReturnCallCount();
+  const size_t bytes = CChunkPool::GetReturnedBytes();
+  freeAll();
+  const size_t returned = CChunkPool::GetReturnedBytes() - bytes;
+  const size_t returnCalls = CChunkPool::GetReturnCallCount() - calls;
+  // All but the block the pool goes on filling.
+  EXPECT_GE(returned, (beyond - 1) * kBlock);
+  EXPECT_GE(returnCalls, 1u);
+  // At most one call for each 2 MiB given back.
+  EXPECT_LE(returnCalls * (size_t{2} << 20), returned);
+  EXPECT_LE(CChunkPool::GetSpareBlockCount(), CChunkPool::kMostSpareBlocks);
+
+  const size_t taken = CChunkPool::GetSystemBlockCount();
+  make();
+  EXPECT_TRUE(std::includes(first.begin(), first.end(), used.begin(), used.end()));
+  EXPECT_EQ(CChunkPool::GetSystemBlockCount(), taken);
+  freeAll();
+  EXPECT_EQ(CChunkPool::GetSystemBlockCount(), taken);
+  EXPECT_LE(CChunkPool::GetSpareBlockCount(), CChunkPool::kMostSpareBlocks);
 }
 #endif
 

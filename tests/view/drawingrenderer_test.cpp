@@ -7,11 +7,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 
 #include "document/dimline.h"
 #include "document/quantoradoc.h"
 #include "geometry/drawcontext.h"
 #include "geometry/roofshape.h"
+#include "view/editcontext.h"
 #include "view/viewport.h"
 #include "viewscene.h"
 
@@ -38,7 +40,8 @@ class DrawingRendererTest : public testing::Test {
     doc.SetActiveGridSystem(nullptr);
   }
 
-  QImage Paint(bool printing, bool culling = true, uint16_t flags = 0xFF) {
+  QImage Paint(bool printing, bool culling = true, uint16_t flags = 0xFF,
+               const CEditContext* edit = nullptr) {
     QImage image(viewport.ClientSize(), QImage::Format_ARGB32);
     image.fill(kWhite);
     QPainter painter(&image);
@@ -50,6 +53,7 @@ class DrawingRendererTest : public testing::Test {
     options.drawFlags = flags;
     options.stepGrid = true;
     options.area = visible;
+    options.edit = edit;
     CDrawingRenderer::Render(dc, doc, options);
     return image;
   }
@@ -173,6 +177,122 @@ TEST_F(DrawingRendererTest, SkippingDimensionLinesOutsideChangesNoPixel) {
     }
   }
   EXPECT_GT(drawn, 100);  // the lines were in view at many steps
+}
+
+// A summary of every pixel of `image`.
+uint64_t PixelsHash(const QImage& image) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (qsizetype i = 0; i < qsizetype(image.width()) * 4; ++i)
+      h = (h ^ row[i]) * 0x100000001b3ULL;
+  }
+  return h;
+}
+
+// The outline of the selected room or of the room being drawn lies over
+// every room's outline and columns and under the grid of the last room, as
+// it did when it was drawn whole once for each room of the plan: the
+// pictures are those of that build, pixel for pixel (summed up, with no text
+// drawn so that fonts play no part). A third room lies between the others,
+// over the first one's wall and touching the second, and comes last: its
+// grid lies over the walls of either.
+// At half a pixel a logical unit the handles at the corners are thinner
+// than a pixel, drawn lighter than their colour and darker with every
+// drawing; at two pixels every part of the outline is opaque.
+TEST_F(DrawingRendererTest, ARoomSelectedIsPaintedAsBefore) {
+  CGridSystem* between = viewscene::AddRoom(doc, 1100, 0, 300, 800, true);
+  viewscene::AddColumn(*flagged, 300, 300, 500, 500);
+  viewscene::LayOut(doc, between);
+  viewscene::LayOut(doc, flagged);
+  doc.SetActiveGridSystem(nullptr);
+  const uint16_t flags = 0xFF & ~(CDrawingRenderer::kDrawCells | CDrawingRenderer::kDrawDimensions);
+  struct Case {
+    const char* what;
+    CGridSystem* room;
+    int mode;
+    double pixelsPerLogical;
+    QPoint scroll;
+    QSize window;
+    uint64_t pixels;
+  };
+  const QSize window(1000, 700);
+  const Case cases[] = {
+      {"the first room selected",
+       flagged,
+       EditMode::kRoomSelected,
+       0.5,
+       {0, 0},
+       window,
+       0x76483680de7a5230ULL},
+      {"the last room selected",
+       between,
+       EditMode::kRoomSelected,
+       0.5,
+       {0, 0},
+       window,
+       0xb1e145f5bf20e454ULL},
+      {"the middle room selected, scrolled",
+       plain,
+       EditMode::kRoomSelected,
+       0.5,
+       {900, -300},
+       window,
+       0xdde7580b1f918fc8ULL},
+      {"the first room being drawn",
+       flagged,
+       EditMode::kNewRoom,
+       0.5,
+       {0, 0},
+       window,
+       0xf32e1302fb342f4fULL},
+      {"the first room selected, the others out of view",
+       flagged,
+       EditMode::kRoomSelected,
+       0.5,
+       {0, 0},
+       QSize(300, 400),
+       0x1d19144ddaa0404cULL},
+      {"zoomed in, the first room selected",
+       flagged,
+       EditMode::kRoomSelected,
+       2.0,
+       {1100, -300},
+       window,
+       0x43748e2db7198115ULL},
+      {"zoomed in, the last room selected",
+       between,
+       EditMode::kRoomSelected,
+       2.0,
+       {1100, -300},
+       window,
+       0xbda47b38d07281beULL},
+      {"zoomed in, the first room being drawn",
+       flagged,
+       EditMode::kNewRoom,
+       2.0,
+       {0, -900},
+       window,
+       0x6ead482ca42cd455ULL},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    CRoofShape& outline = k.room->GetRoofShape();
+    outline.SelectWallAt(*outline.GetPointList().GetTail(), 1.0);
+    outline.SetCurrentPoint(outline.GetPointList().begin());
+    CEditContext edit;
+    edit.SetMode(k.mode);
+    edit.SetEditedShape(&outline);
+    viewport.SetPixelsPerLogical(k.pixelsPerLogical);
+    viewport.SetClientSize(k.window);
+    viewport.ScrollTo(k.scroll);
+    const QImage image = Paint(false, true, flags, &edit);
+    EXPECT_EQ(PixelsHash(image), k.pixels) << std::hex << PixelsHash(image);
+    EXPECT_NE(image, Paint(false, true, flags));  // the outline shows
+    // What lies outside the window makes no difference.
+    EXPECT_EQ(Paint(false, false, flags, &edit), image);
+    outline.SelectWallAt(CFPoint(-1e6, -1e6), 1.0);
+  }
 }
 
 TEST_F(DrawingRendererTest, AnEmptySpaceIsWhiteButForTheDots) {

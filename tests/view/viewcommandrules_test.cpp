@@ -51,7 +51,7 @@ TEST(ViewCommandRules, Table) {
     c.activeSystem = true;
     c.activeIsFirst = c.activeIsLast = true;
     c.activeHasGrid = c.activeOrFirstHasGrid = true;
-    c.systemsWithGrid = c.systemsWithCells = 1;
+    c.anyGrid = c.anyCells = true;
     return c;
   };
   const Case cases[] = {
@@ -108,13 +108,12 @@ TEST(ViewCommandRules, Table) {
       {"draw shape, no system", DrawShape, [](auto& c) { c.systems = 0; }, false, false},
       {"draw switches in text mode", DrawCells, [](auto& c) { c.textMode = true; }, false, false},
       {"secondary grid without one", DrawSecondaryGrid, [](auto&) {}, false, false},
-      {"secondary grid", DrawSecondaryGrid, [](auto& c) { c.secondarySystems = 1; }, true, true},
+      {"secondary grid", DrawSecondaryGrid, [](auto& c) { c.anySecondary = true; }, true, true},
       {"short tees of planks", DrawShortCrossTees, [](auto& c) { c.activeSystemType = 5; }, false,
        false},
       {"long tees of H4J4", DrawLongCrossTees, [](auto& c) { c.activeSystemName = "Recessa H4J4"; },
        false, false},
-      {"cells without traced cells", DrawCells, [](auto& c) { c.systemsWithCells = 0; }, false,
-       false},
+      {"cells without traced cells", DrawCells, [](auto& c) { c.anyCells = false; }, false, false},
       {"corner move", CornerMove,
        [](auto& c) {
          c.mode = In(EditMode::kRoomSelected);
@@ -216,10 +215,68 @@ TEST(ViewCommandRules, ContextFromADocument) {
   EXPECT_TRUE(c.activeIsLast);
   EXPECT_FALSE(c.activeIsFirst);
   EXPECT_TRUE(c.activeHasGrid);
-  EXPECT_EQ(c.systemsWithGrid, 2);
-  EXPECT_EQ(c.systemsWithCells, 2);
+  EXPECT_TRUE(c.anyGrid);
+  EXPECT_TRUE(c.anyCells);
+  EXPECT_FALSE(c.anySecondary);
   EXPECT_FALSE(c.mode.Has(CModeCommands::kStartTools));
   EXPECT_GT(c.dimLines, 0);
+}
+
+// The draw switches that ask whether some room of the plan has a grid,
+// cells or a secondary grid's channels, after each change of a small plan:
+// rooms gain and lose their grid and cells, and the room that has what a
+// switch asks for is not always the first.
+TEST(ViewCommandRules, DrawSwitchesFollowTheRoomsOfThePlan) {
+  CQuantoraDoc doc;
+  auto& systems = doc.GetActiveSpace()->GetGridSystems();
+  CGridSystem* a = nullptr;
+  CGridSystem* b = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    // Some room has a grid, has cells, takes a secondary grid's channels.
+    bool grid;
+    bool cells;
+    bool secondary;
+  };
+  const Step steps[] = {
+      {"no room", [] {}, false, false, false},
+      {"a room not laid out", [&] { a = viewscene::AddRoom(doc, 0, 0, 6000, 4000); }, false, false,
+       false},
+      {"the room laid out", [&] { viewscene::LayOut(doc, a); }, true, true, false},
+      {"a second room on channels, not laid out",
+       [&] {
+         b = viewscene::AddRoom(doc, 7000, 0, 4000, 3000);
+         b->GetSettings().SetLayout(4, "600 x 600", "QV2", 0, 1.0f, 1.0f, 300.0f, 300.0f, 0);
+         b->GetChannel().SetLength(4000.0);
+         b->GetSettings().SetChannelDistance(1200.0f);
+       },
+       true, true, true},
+      {"the first room loses its cells", [&] { a->GetCells().RemoveAll(); }, true, false, true},
+      {"the first room loses its grid", [&] { a->GetSettings().ClearGridLines(false); }, false,
+       false, true},
+      {"the second room laid out", [&] { viewscene::LayOut(doc, b); }, true, true, true},
+      {"the second room loses its cells", [&] { b->GetCells().RemoveAll(); }, true, false, true},
+      {"the first room laid out again", [&] { viewscene::LayOut(doc, a); }, true, true, true},
+      {"the second room removed",
+       [&] {
+         doc.SetActiveGridSystem(nullptr);
+         systems.RemoveTail();
+       },
+       true, true, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const CViewCommandContext c = CViewCommandContext::FromDocument(doc);
+    EXPECT_EQ(c.anyGrid, step.grid);
+    EXPECT_EQ(c.anyCells, step.cells);
+    EXPECT_EQ(c.anySecondary, step.secondary);
+    EXPECT_EQ(StateOf(DrawMainRunners, c).enabled, step.grid);
+    EXPECT_EQ(StateOf(DrawHangers, c).enabled, step.grid);
+    EXPECT_EQ(StateOf(DrawCells, c).enabled, step.cells);
+    EXPECT_EQ(StateOf(DrawSecondaryGrid, c).enabled, step.grid && step.secondary);
+  }
 }
 
 TEST(ViewCommandRules, TheToolsStatesReportWhatTheBuiltInOnesDo) {
