@@ -24,7 +24,7 @@ CProgressBar::~CProgressBar() {
   m_pane->GiveBack(m_control);
 }
 
-bool CProgressBar::Create(const QString& message, int widthPercent, int maximum, bool smooth) {
+bool CProgressBar::Create(const QString& message, int widthPercent, int maximum, bool /*smooth*/) {
   IMainFrame* frame = IMainFrame::Get();
   QStatusBar* bar = frame ? frame->StatusBar() : nullptr;
   if (!bar) return false;
@@ -36,7 +36,6 @@ bool CProgressBar::Create(const QString& message, int widthPercent, int maximum,
   control->setRange(0, maximum);
   control->setValue(0);
   control->SetPosition(0);
-  if (!smooth) control->setStyleSheet(QString());
   m_control = control;
   m_lastRect = control->geometry();
   m_step = 1;
@@ -176,12 +175,12 @@ void CProgressBar::SetBkColour(const QColor& colour) {
 void CStatusProgressUserInterface::BeginProgress(const QString& text, int maximum) {
   m_bar = std::make_unique<CProgressBar>(text, 30, maximum, true);
   BeginBusyCursor();
-  if (m_pace.Begin(maximum)) PaintWaitingWindows();
+  if (m_pace.Begin()) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::StepProgress(int steps) {
   if (m_bar) m_bar->OffsetPos(steps);
-  if (m_pace.Step(steps)) PaintWaitingWindows();
+  if (m_pace.Step()) PaintWaitingWindows();
 }
 
 void CStatusProgressUserInterface::EndProgress() {

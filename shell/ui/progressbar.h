@@ -19,7 +19,8 @@ class CProgressBar : public QObject {
   CProgressBar(const QString& message, int widthPercent, int maximum, bool smooth = true);
   ~CProgressBar() override;
 
-  // FALSE without a main window with a status bar.
+  // FALSE without a main window with a status bar. The control is always
+  // smooth, whatever `smooth` asks.
   bool Create(const QString& message, int widthPercent, int maximum, bool smooth = true);
   bool SetRange(int lower, int upper, int step);
   int SetStep(int step);
