@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/geomfunctions.h"
+#include "geometry/offcuts.h"
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
 #include "geometry/transfer.h"
