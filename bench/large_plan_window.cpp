@@ -48,80 +48,10 @@
 // roughly known, so the instructions with the status bar shown over those
 // with it hidden are no measure of its cost: processor time natively is.
 //
-// The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
-// at least 71 (products) and 50 (dxf) before the mends below.
-//
-// Figures of the build before the mends of the progress control, the
-// results of rooms without an item number, the trim offcuts, the replacing
-// of rooms and the dimension lines' repaint: one run of each step, on 8
-// cores shared with other builds at a load of 30 to 40 (processor times run
-// high there and a step timed twice came out up to 3 times apart).
-// Processor seconds, status bar shown / hidden (shown over hidden):
-//                      2,000 rooms             4,000 rooms          8,000
-//   products open      46.2 / 4.16  (11.1 x)   99.3 / 9.13 (10.9 x)   - / 21.0
-//            select    0.89 / 0.78  (1.14 x)   1.88 / 2.38 (0.79 x)   - / 4.12
-//            corner    18.4 / 2.29  (8.0 x)    28.0 / 11.7 (2.4 x)    - / 12.4
-//            add room  16.9 / 1.85  (9.1 x)    37.0 / 10.1 (3.7 x)    - / 9.61
-//            undo      76.5 / 3.28  (23.3 x)                          - / 15.4
-//            redo      80.0 / 4.90  (16.3 x)                          - / 11.4
-//            import    25.0 / 5.85  (4.3 x)                           - / 18.0
-//            replace   2.54 / 1.51  (1.7 x)                           - / 36.1
-//   dxf      open      6.93 / 1.38  (5.0 x)    23.3 / 5.25 (4.4 x)    - / 79.8
-//            select    0.35 / 0.34  (1.03 x)   1.16 / 1.12 (1.03 x)   - / 2.61
-//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)   - / 91.1
-//            add room  8.70 / 4.51  (1.9 x)    48.1 / 72.5
-//            undo      18.4 / 10.1  (1.8 x)    96.7 / -
-//            redo      16.7 / 12.5  (1.3 x)    122  / -
-//            import    15.9 / 10.5  (1.5 x)
-//            replace   2.10 / 1.31  (1.6 x)
-// Instructions, status bar hidden (with it shown the counting run of these
-// steps takes hours), millions, 2,000 / 4,000 rooms: dxf open 5,483 /
-// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x), dxf corner 6,799 /
-// 13,825 (2.03 x); at 2,000 rooms products open 24,225, products select
-// 3,830, dxf add room 8,189, dxf undo 5,207. The rest of the counting run
-// did not finish in the time.
-//
-// After the mends (the progress control paints on the windows' pace from a
-// pane of its own and is kept from bar to bar, a step only notes its
-// position, result rows are found through an index, the trim offcut through
-// a tree of maxima, the rooms are replaced in one step and dimension lines
-// outside the view are not drawn). Instructions with the status bar shown,
-// millions, 2,000 -> 4,000 -> 8,000 rooms, one counting run per kind and
-// size:
-//   products open 21,964 -> 43,915 -> 88,088 (2.00, 2.01), select 2,743 ->
-//   4,990 -> 9,361 (1.82, 1.88), corner 7,054 -> 12,694 -> 23,623 (1.80,
-//   1.86), add room 6,032 -> 11,448 -> 21,607 (1.90, 1.89), undo 4,053 ->
-//   7,218 -> 13,297 (1.78, 1.84), redo 4,055 -> 7,213 -> 13,319 (1.78,
-//   1.85), import 35,195 -> 67,186 -> 130,015 (1.91, 1.94), replace 2,199
-//   -> 2,880 -> 4,240 (1.31, 1.47);
-//   dxf open 5,179 -> 10,146 -> 20,122 (1.96, 1.98), select 796 -> 1,362 ->
-//   2,357 (1.71, 1.73), corner 4,181 -> 7,671 -> 14,349 (1.83, 1.87), add
-//   room 6,138 -> 11,590 -> 21,971 (1.89, 1.90), undo 3,225 -> 5,924 ->
-//   11,092 (1.84, 1.87), redo 3,223 -> 5,911 -> 11,065 (1.83, 1.87), import
-//   9,378 -> 19,198 -> 29,770 (2.05, 1.55), replace 1,658 -> 1,809 -> 2,111
-//   (1.09, 1.17).
-// The import and replace steps are counted with the whole plan in the view
-// before each run. Without it they started from whatever view the steps
-// before left: after the corner's undo and redo, zoomed in on a few rooms,
-// and after opening, the whole plan. The paints within the import then drew
-// a few rooms at one size and the whole plan at another: the products
-// plan's import counted 24,071 -> 45,257 -> 130,656 M (1.88, 2.89), the
-// 8,000-room count alone run straight after opening; at 4,000 rooms its one
-// results update took 4,135 M of which 2,665 M a paint of the zoomed-in
-// view, at 8,000 rooms 50,831 M of which 47,902 M a paint of the whole plan.
-// Processor seconds, status bar shown over hidden, on a quiet machine: one
-// native run of all steps, four runs each, 43 of 48 at most 1.1, off either
-// way (0.52 to 1.38); the noisy steps again (corner, add room, undo, redo,
-// dxf replace at 8,000 rooms), eight runs each, 24 of 25 (0.76 to 1.18, the
-// one over the products plan's corner at 8,000 rooms). That step counted
-// 23,639 M instructions shown and 23,468 M hidden (1.007), and run in a
-// process of its own for each state, eight runs, 2.163 s and 2.149 s
-// (1.006), at 2,000 rooms 7,067 M and 6,972 M (1.014): the status bar's own
-// work is a hundredth of that step, and what moves the interleaved runs by
-// up to a quarter either way is where the plan's memory lies after the
-// status bar was shown and hidden between them (at 4,000 rooms single runs
-// of that step took 1.2 to 3.0 s in either state, with the same events).
-// Peak memory of the 8,000-room plans: 74 KiB a room (products), 66 (dxf).
+// The import and replace steps start from the whole plan in the view (View
+// > Zoom > Best Fit before each run, unmeasured): what the steps before left
+// in the view would otherwise decide how much of the plan the import's
+// paints draw.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <valgrind/callgrind.h>
