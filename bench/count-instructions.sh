@@ -155,7 +155,7 @@ local = ("select_room", "corner_apply_cancel_norepaint", "corner_apply_cancel")
 def ms(name):
     return "%10.1f" % (seconds[name] * 1e3) if name in seconds else "%10s" % "-"
 
-print("\n%-9s %-14s %6s %15s %6s %15s %6s %10s %6s %10s %7s" % ("plan", "step", "rooms",
+print("\n%-9s %-29s %6s %15s %6s %15s %6s %10s %6s %10s %7s" % ("plan", "step", "rooms",
       "instr. shown", "x", "instr. hidden", "x", "shown ms", "x", "hidden ms", "shown/h"))
 goals = []
 for kind in ("products", "dxf"):
@@ -189,7 +189,7 @@ for kind in ("products", "dxf"):
             bar = "%7s" % "-"
             if stem + "_shown" in seconds and seconds.get(stem + "_hidden"):
                 bar = "%7.2f" % (seconds[stem + "_shown"] / seconds[stem + "_hidden"])
-            print("%-9s %-14s %6d %s %s %s %s %s" % (kind, step, rooms, " ".join(columns),
+            print("%-9s %-29s %6d %s %s %s %s %s" % (kind, step, rooms, " ".join(columns),
                   ms(stem + "_shown"), grown, ms(stem + "_hidden"), bar))
 print()
 for goal, value, limit in goals:
