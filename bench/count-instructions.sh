@@ -5,6 +5,8 @@
 # prints a table of every step by plan size with both, the ratio for each
 # doubling of the plan and the goals:
 #   GOAL <step>: instructions, 4,000 over 2,000 rooms   ... (at most 2.200)
+# (at most 1.300 for the local steps, zoomed in: select_room and the Apply +
+# Cancel of a corner, with the repaint and without it, "_norepaint")
 # followed by the native run's own GOAL lines (status bar shown over hidden,
 # peak memory per room).
 #
@@ -13,9 +15,11 @@
 #   --out DIR        where the outputs and callgrind's dumps go
 #                    (default: build/bench-window)
 #   --kinds LIST     products,dxf (default both)
-#   --rooms LIST     2000,4000,8000 (default all three)
-#   --steps LIST     open,select_room,move_corner,add_room,undo_redo,
-#                    import_layer,replace_rooms (default all)
+#   --rooms LIST     2000,4000,8000,16000 (default the first three; at
+#                    16,000 rooms only the local steps are run)
+#   --steps LIST     open,select_room,move_corner,add_room,
+#                    corner_apply_cancel,undo_redo,import_layer,
+#                    replace_rooms (default all)
 #   --runs N         runs of every step natively (default: the program's)
 #   --bars LIST      the status bar under callgrind: shown, hidden or
 #                    shown,hidden (default shown, the goal's)
@@ -33,7 +37,7 @@ build=build
 out=
 kinds=products,dxf
 rooms=2000,4000,8000
-steps=open,select_room,move_corner,add_room,undo_redo,import_layer,replace_rooms
+steps=open,select_room,move_corner,add_room,corner_apply_cancel,undo_redo,import_layer,replace_rooms
 runs=
 bars=shown
 native=1
@@ -100,6 +104,14 @@ for path in glob.glob(os.path.join(out, "callgrind.out.*")):
                 total = int(line.split()[1])
     if name and total is not None:
         instructions[name] = total
+# An Apply + Cancel of a corner is dumped in two parts, before the repaint
+# (..._corner_apply_cancel_norepaint_<bar>) and the rest (under the step's
+# own name): the step with its repaint is their sum.
+for name in list(instructions):
+    if "_corner_apply_cancel_norepaint_" in name:
+        whole = name.replace("_norepaint", "")
+        if whole in instructions:
+            instructions[whole] += instructions[name]
 seconds = {}
 native_goals = []
 timings = []
@@ -136,13 +148,14 @@ for name in list(instructions) + list(seconds):
     m = key.match(name)
     if m:
         cases.setdefault((m.group(1), m.group(3)), set()).add(int(m.group(2)))
-order = ["open", "select_room", "move_corner", "add_room", "undo", "redo", "import_layer",
-         "replace_rooms"]
+order = ["open", "select_room", "move_corner", "add_room", "corner_apply_cancel_norepaint",
+         "corner_apply_cancel", "undo", "redo", "import_layer", "replace_rooms"]
+local = ("select_room", "corner_apply_cancel_norepaint", "corner_apply_cancel")
 
 def ms(name):
     return "%10.1f" % (seconds[name] * 1e3) if name in seconds else "%10s" % "-"
 
-print("\n%-9s %-14s %6s %15s %6s %15s %6s %10s %6s %10s %7s" % ("plan", "step", "rooms",
+print("\n%-9s %-29s %6s %15s %6s %15s %6s %10s %6s %10s %7s" % ("plan", "step", "rooms",
       "instr. shown", "x", "instr. hidden", "x", "shown ms", "x", "hidden ms", "shown/h"))
 goals = []
 for kind in ("products", "dxf"):
@@ -162,7 +175,8 @@ for kind in ("products", "dxf"):
                     if rooms == 2 * last[0]:
                         goals.append(("%s, %s: instructions, %d over %d rooms%s" %
                                       (step, kind, rooms, last[0],
-                                       "" if bar == "shown" else " (bar hidden)"), r))
+                                       "" if bar == "shown" else " (bar hidden)"), r,
+                                      1.3 if step in local else 2.2))
                 columns.append("%15s %s" % ("{:,}".format(ir) if ir is not None else "-", ratio))
                 if ir is not None:
                     before[bar] = (rooms, ir)
@@ -175,12 +189,12 @@ for kind in ("products", "dxf"):
             bar = "%7s" % "-"
             if stem + "_shown" in seconds and seconds.get(stem + "_hidden"):
                 bar = "%7.2f" % (seconds[stem + "_shown"] / seconds[stem + "_hidden"])
-            print("%-9s %-14s %6d %s %s %s %s %s" % (kind, step, rooms, " ".join(columns),
+            print("%-9s %-29s %6d %s %s %s %s %s" % (kind, step, rooms, " ".join(columns),
                   ms(stem + "_shown"), grown, ms(stem + "_hidden"), bar))
 print()
-for goal, value in goals:
+for goal, value, limit in goals:
     print("GOAL %-58s %10.3f %-3s (at most %.3f): %s" %
-          (goal, value, "x", 2.2, "met" if value <= 2.2 else "MISSED"))
+          (goal, value, "x", limit, "met" if value <= limit else "MISSED"))
 for line in native_goals:
     print(line)
 for line in timings:

@@ -3,7 +3,7 @@
 // shown, driven through the commands its menus and keys run (the command
 // registry's actions), file choices and questions answered from a queue, and
 // progress shown by the program's own progress control in the status bar.
-// Plans of 2,000, 4,000 and 8,000 rooms of two kinds: rooms on four ceiling
+// Plans of 2,000, 4,000, 8,000 and 16,000 rooms of two kinds: rooms on four ceiling
 // systems whose items have item numbers ("products"), and rooms imported
 // from DXF layers of 500 rooms, with no product ("dxf"). Each plan is made
 // and saved beforehand (not measured); then, in the window:
@@ -15,6 +15,10 @@
 //                  Corner > Move, the displacement typed, OK
 //   add_room       Tools > Shape > New > Polygonal, its corners typed into
 //                  the dialog, Finish (the room is deleted again, unmeasured)
+//   corner_apply_cancel
+//                  the same corner's dialog, the displacement typed, Apply,
+//                  Cancel, zoomed in; counted also up to the repaint the
+//                  dialog leaves (corner_apply_cancel_norepaint)
 //   undo, redo     Edit > Undo and Edit > Redo of a corner's move
 //   import_layer   Tools > DXF Import of a 500-room layer, answered "add",
 //                  from the whole plan in the view (View > Zoom > Best Fit
@@ -23,12 +27,26 @@
 //                  deleted first (undone again, unmeasured)
 // each with the repaint and the results that follow it, with the status bar
 // shown and with it hidden (View > Status Bar), in turn: each run of a step
-// runs it once with each, the one that goes first changing from run to run.
+// runs it once with each, the one that goes first changing from run to run
+// (window/kind/rooms/step, up to 8,000 rooms; the local steps, select_room
+// and corner_apply_cancel, at 16,000 too). And natively, with the status bar
+// shown, the whole-plan steps again (elapsed/kind/rooms/step: open, undo,
+// redo, import_layer, replace_rooms, at every size): their elapsed time, the
+// kernel's share of their processor time (getrusage, system over user plus
+// system) and the memory pool's calls giving memory back to the system with
+// the bytes they gave back. Instructions cannot see time spent in the
+// kernel, which grows with the plan where memory goes back to the system in
+// many small calls.
 //
 // Goals, for each step and both kinds of plan:
 // - its instructions (callgrind, bench/count-instructions.sh) grow by at most
 //   2.2 times for each doubling of the plan, 2,000 -> 4,000 and 4,000 ->
-//   8,000 rooms: no step grows faster than the plan;
+//   8,000 rooms: no step grows faster than the plan; the local steps, zoomed
+//   in, at most 1.3 times, up to 16,000 rooms: they do not walk the plan;
+// - the whole-plan steps' elapsed time grows by at most 2.2 times for each
+//   doubling of the plan, up to 16,000 rooms, and they make at most one
+//   call giving memory back for each 2 MiB they give back (a part of 2 MiB
+//   counting as a whole);
 // - with the status bar shown it costs at most 1.1 times its processor time
 //   with the status bar hidden: showing progress costs a small part of the
 //   work it shows;
@@ -36,7 +54,8 @@
 //   to the peak of its steps, is at most 128 KiB a room.
 //
 // Run natively, every step is run a few times (--runs=N for all) and its
-// fastest run's processor time printed for each state of the status bar;
+// fastest run's processor time printed for each state of the status bar,
+// and the elapsed steps once each (the one of least elapsed time kept);
 // under valgrind's callgrind tool (started with --instr-atstart=no) every
 // step runs once with the bars asked for (--bars=shown, hidden or
 // shown,hidden), counted alone between the client requests, and each count
@@ -48,98 +67,35 @@
 // roughly known, so the instructions with the status bar shown over those
 // with it hidden are no measure of its cost: processor time natively is.
 //
-// The peak memory allows 128 KiB a room: the plans of 8,000 rooms came to
-// at least 71 (products) and 50 (dxf) before the mends below.
-//
-// Figures of the build before the mends of the progress control, the
-// results of rooms without an item number, the trim offcuts, the replacing
-// of rooms and the dimension lines' repaint: one run of each step, on 8
-// cores shared with other builds at a load of 30 to 40 (processor times run
-// high there and a step timed twice came out up to 3 times apart).
-// Processor seconds, status bar shown / hidden (shown over hidden):
-//                      2,000 rooms             4,000 rooms          8,000
-//   products open      46.2 / 4.16  (11.1 x)   99.3 / 9.13 (10.9 x)   - / 21.0
-//            select    0.89 / 0.78  (1.14 x)   1.88 / 2.38 (0.79 x)   - / 4.12
-//            corner    18.4 / 2.29  (8.0 x)    28.0 / 11.7 (2.4 x)    - / 12.4
-//            add room  16.9 / 1.85  (9.1 x)    37.0 / 10.1 (3.7 x)    - / 9.61
-//            undo      76.5 / 3.28  (23.3 x)                          - / 15.4
-//            redo      80.0 / 4.90  (16.3 x)                          - / 11.4
-//            import    25.0 / 5.85  (4.3 x)                           - / 18.0
-//            replace   2.54 / 1.51  (1.7 x)                           - / 36.1
-//   dxf      open      6.93 / 1.38  (5.0 x)    23.3 / 5.25 (4.4 x)    - / 79.8
-//            select    0.35 / 0.34  (1.03 x)   1.16 / 1.12 (1.03 x)   - / 2.61
-//            corner    6.06 / 5.82  (1.04 x)   23.0 / 25.0 (0.92 x)   - / 91.1
-//            add room  8.70 / 4.51  (1.9 x)    48.1 / 72.5
-//            undo      18.4 / 10.1  (1.8 x)    96.7 / -
-//            redo      16.7 / 12.5  (1.3 x)    122  / -
-//            import    15.9 / 10.5  (1.5 x)
-//            replace   2.10 / 1.31  (1.6 x)
-// Instructions, status bar hidden (with it shown the counting run of these
-// steps takes hours), millions, 2,000 / 4,000 rooms: dxf open 5,483 /
-// 11,184 (2.04 x), dxf select 1,905 / 3,775 (1.98 x), dxf corner 6,799 /
-// 13,825 (2.03 x); at 2,000 rooms products open 24,225, products select
-// 3,830, dxf add room 8,189, dxf undo 5,207. The rest of the counting run
-// did not finish in the time.
-//
-// After the mends (the progress control paints on the windows' pace from a
-// pane of its own and is kept from bar to bar, a step only notes its
-// position, result rows are found through an index, the trim offcut through
-// a tree of maxima, the rooms are replaced in one step and dimension lines
-// outside the view are not drawn). Instructions with the status bar shown,
-// millions, 2,000 -> 4,000 -> 8,000 rooms, one counting run per kind and
-// size:
-//   products open 21,964 -> 43,915 -> 88,088 (2.00, 2.01), select 2,743 ->
-//   4,990 -> 9,361 (1.82, 1.88), corner 7,054 -> 12,694 -> 23,623 (1.80,
-//   1.86), add room 6,032 -> 11,448 -> 21,607 (1.90, 1.89), undo 4,053 ->
-//   7,218 -> 13,297 (1.78, 1.84), redo 4,055 -> 7,213 -> 13,319 (1.78,
-//   1.85), import 35,195 -> 67,186 -> 130,015 (1.91, 1.94), replace 2,199
-//   -> 2,880 -> 4,240 (1.31, 1.47);
-//   dxf open 5,179 -> 10,146 -> 20,122 (1.96, 1.98), select 796 -> 1,362 ->
-//   2,357 (1.71, 1.73), corner 4,181 -> 7,671 -> 14,349 (1.83, 1.87), add
-//   room 6,138 -> 11,590 -> 21,971 (1.89, 1.90), undo 3,225 -> 5,924 ->
-//   11,092 (1.84, 1.87), redo 3,223 -> 5,911 -> 11,065 (1.83, 1.87), import
-//   9,378 -> 19,198 -> 29,770 (2.05, 1.55), replace 1,658 -> 1,809 -> 2,111
-//   (1.09, 1.17).
-// The import and replace steps are counted with the whole plan in the view
-// before each run. Without it they started from whatever view the steps
-// before left: after the corner's undo and redo, zoomed in on a few rooms,
-// and after opening, the whole plan. The paints within the import then drew
-// a few rooms at one size and the whole plan at another: the products
-// plan's import counted 24,071 -> 45,257 -> 130,656 M (1.88, 2.89), the
-// 8,000-room count alone run straight after opening; at 4,000 rooms its one
-// results update took 4,135 M of which 2,665 M a paint of the zoomed-in
-// view, at 8,000 rooms 50,831 M of which 47,902 M a paint of the whole plan.
-// Processor seconds, status bar shown over hidden, on a quiet machine: one
-// native run of all steps, four runs each, 43 of 48 at most 1.1, off either
-// way (0.52 to 1.38); the noisy steps again (corner, add room, undo, redo,
-// dxf replace at 8,000 rooms), eight runs each, 24 of 25 (0.76 to 1.18, the
-// one over the products plan's corner at 8,000 rooms). That step counted
-// 23,639 M instructions shown and 23,468 M hidden (1.007), and run in a
-// process of its own for each state, eight runs, 2.163 s and 2.149 s
-// (1.006), at 2,000 rooms 7,067 M and 6,972 M (1.014): the status bar's own
-// work is a hundredth of that step, and what moves the interleaved runs by
-// up to a quarter either way is where the plan's memory lies after the
-// status bar was shown and hidden between them (at 4,000 rooms single runs
-// of that step took 1.2 to 3.0 s in either state, with the same events).
-// Peak memory of the 8,000-room plans: 74 KiB a room (products), 66 (dxf).
+// The import and replace steps start from the whole plan in the view (View
+// > Zoom > Best Fit before each run, unmeasured): what the steps before left
+// in the view would otherwise decide how much of the plan the import's
+// paints draw.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +105,7 @@
 #include "core/quantoraapp.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/ui/dxfimportdlg.h"
+#include "platform/chunkpool.h"
 #include "platform/commandids.h"
 #include "platform/commandregistry.h"
 #include "platform/uiseam.h"
@@ -171,6 +128,11 @@ using namespace largeplan;
 
 // The limit of the peak memory of the 8,000-room plan, KiB a room.
 constexpr double kPeakKibPerRoom = 128.0;
+// The limit of a whole-plan step's elapsed time for twice the rooms.
+constexpr double kElapsedPerDoubling = 2.2;
+// The memory a call giving memory back to the system should give back at
+// least, where a step gives back that much.
+constexpr double kGiveBackBytesPerCall = 2.0 * 1024 * 1024;
 constexpr int kLayerRooms = 500;
 const std::string kAddedLayer = "ADDED";
 
@@ -489,6 +451,26 @@ struct Program {
     cornerMoved = !cornerMoved;
     return true;
   }
+  // Edit > Edit Room Corner > Move, 300 mm typed across, Apply, Cancel: the
+  // corner moves and goes back. `applied` runs when the dialog has closed,
+  // before the windows take the events (the repaint) it left.
+  template <typename Applied>
+  bool ApplyCancelCorner(Applied applied) {
+    if (!Run(CommandId::CornerMove)) return false;
+    CDlgEditCeilings* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<CDlgEditCeilings*>(w); d && d->isVisible()) dialog = d;
+    auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+    if (!buttons || !buttons->button(QDialogButtonBox::Apply)) return false;
+    const int unit = dialog->Form().Unit();
+    dialog->XEdit()->setText(LengthText(cornerMoved ? -300.0 : 300.0, unit));
+    dialog->YEdit()->setText(LengthText(0.0, unit));
+    buttons->button(QDialogButtonBox::Apply)->click();
+    buttons->button(QDialogButtonBox::Cancel)->click();
+    applied();
+    Settle();
+    return true;
+  }
   // Tools > Shape > New > Polygonal (answered "add"), the corners of a room
   // typed into its dialog at the free place after the plan's last room,
   // Finish.
@@ -545,8 +527,39 @@ std::unique_ptr<Program>& TheProgramPtr() {
 }
 Program& TheProgram() { return *TheProgramPtr(); }
 
-// A measured step: its processor time natively (the fastest run), its
-// instructions under callgrind (each run dumped under `name`).
+// What the process has used so far: the wall clock, its processor time in
+// user and kernel mode, and the memory pool's calls giving memory back to
+// the system with the bytes they gave back.
+struct Usage {
+  double wall = 0;
+  double user = 0;
+  double system = 0;
+  double returnCalls = 0;
+  double returnedBytes = 0;
+
+  static Usage Now() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const auto seconds = [](const timeval& t) {
+      return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    };
+    return {
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+        seconds(r.ru_utime), seconds(r.ru_stime), double(CChunkPool::GetReturnCallCount()),
+        double(CChunkPool::GetReturnedBytes())};
+  }
+  Usage operator-(const Usage& o) const {
+    return {wall - o.wall, user - o.user, system - o.system, returnCalls - o.returnCalls,
+            returnedBytes - o.returnedBytes};
+  }
+  // The kernel's share of the processor time.
+  double KernelShare() const { return user + system > 0 ? system / (user + system) : 0.0; }
+};
+
+// A measured step: its processor time natively (the fastest run) and the
+// usage of its run of the shortest elapsed time, its instructions under
+// callgrind (each run dumped under `name`; a step may dump a first part
+// under a name of its own, and the rest goes under `name`).
 class Measure {
  public:
   explicit Measure(std::string name) : m_name(std::move(name)) {}
@@ -555,10 +568,18 @@ class Measure {
       CALLGRIND_START_INSTRUMENTATION;
       CALLGRIND_ZERO_STATS;
     }
+    m_start = Usage::Now();
     m_fastest.Start();
+  }
+  const std::string& Name() const { return m_name; }
+  void DumpPart(const std::string& name) {
+    if (Counting()) CALLGRIND_DUMP_STATS_AT(name.c_str());
   }
   void Stop() {
     m_fastest.Stop();
+    const Usage used = Usage::Now() - m_start;
+    if (!m_measured || used.wall < m_shortest.wall) m_shortest = used;
+    m_measured = true;
     if (Counting()) {
       CALLGRIND_DUMP_STATS_AT(m_name.c_str());
       CALLGRIND_STOP_INSTRUMENTATION;
@@ -568,20 +589,52 @@ class Measure {
     state.counters[counter] = m_fastest.Seconds() * 1e3;
     benchsupport::Record(m_name, m_fastest.Seconds());
   }
+  // The elapsed time of the shortest run, with the kernel's share and the
+  // memory given back in it, under "elapsed_<name>_...".
+  void RecordElapsed(benchmark::State& state, const std::string& prefix) const {
+    const std::string stem = "elapsed_" + m_name;
+    state.counters[prefix + "ms"] = m_shortest.wall * 1e3;
+    state.counters[prefix + "kernel_pct"] = m_shortest.KernelShare() * 100;
+    state.counters[prefix + "giveback_calls"] = m_shortest.returnCalls;
+    state.counters[prefix + "giveback_mib"] = m_shortest.returnedBytes / 1048576.0;
+    benchsupport::Record(stem + "_ms", m_shortest.wall * 1e3);
+    benchsupport::Record(stem + "_kernel_pct", m_shortest.KernelShare() * 100);
+    benchsupport::Record(stem + "_giveback_calls", m_shortest.returnCalls);
+    benchsupport::Record(stem + "_giveback_bytes", m_shortest.returnedBytes);
+  }
 
  private:
   std::string m_name;
   benchsupport::Fastest m_fastest;
+  Usage m_start;
+  Usage m_shortest;
+  bool m_measured = false;
 };
+
+// The name of the part of an Apply + Cancel before the repaint:
+// kind_rooms_corner_apply_cancel_norepaint_bar.
+std::string NoRepaintName(const std::string& name) {
+  const size_t bar = name.rfind('_');
+  return name.substr(0, bar) + "_norepaint" + name.substr(bar);
+}
 
 // The steps, in the order they run on each plan.
 struct StepDef {
   const char* name;
   int runs;  // natively
 };
-const StepDef kSteps[] = {{"open", 2},         {"select_room", 5}, {"move_corner", 4},
-                          {"add_room", 4},     {"undo_redo", 2},   {"import_layer", 2},
-                          {"replace_rooms", 2}};
+const StepDef kSteps[] = {{"open", 2},         {"select_room", 5},         {"move_corner", 4},
+                          {"add_room", 4},     {"corner_apply_cancel", 4}, {"undo_redo", 2},
+                          {"import_layer", 2}, {"replace_rooms", 2}};
+// The local steps, zoomed in, which should cost about the same at any size
+// of the plan.
+bool IsLocal(const std::string& step) {
+  return step == "select_room" || step == "corner_apply_cancel";
+}
+// The whole-plan steps timed natively at every size.
+const StepDef kElapsedSteps[] = {
+    {"open", 1}, {"undo_redo", 1}, {"import_layer", 1}, {"replace_rooms", 1}};
+const int kSizes[] = {2000, 4000, 8000, 16000};
 
 struct Case {
   Kind kind;
@@ -589,9 +642,12 @@ struct Case {
   std::string step;
   // The status bar in each run of the step: shown, hidden or both.
   std::vector<bool> bars;
+  // Timed for the elapsed time (shown status bar only), else for the
+  // processor time and instructions.
+  bool elapsed = false;
   std::string Name(const std::string& step, bool statusBar) const {
-    return std::string(KindName(kind)) + "_" + std::to_string(rooms) + "_" + step + "_" +
-           (statusBar ? "shown" : "hidden");
+    const std::string stem = std::string(KindName(kind)) + "_" + std::to_string(rooms) + "_" + step;
+    return elapsed ? stem : stem + "_" + (statusBar ? "shown" : "hidden");
   }
 };
 
@@ -635,6 +691,11 @@ bool RunOnce(Program& p, const std::string& step, Measure& measure, Measure& red
     done = p.Run(CommandId::ShapeDelete) && done;
     Program::Settle();
     done = done && p.Doc().GetGridSystemCount() == p.plan->rooms;
+  } else if (step == "corner_apply_cancel") {
+    done = p.SelectCorner();
+    measure.Start();
+    done = p.ApplyCancelCorner([&] { measure.DumpPart(NoRepaintName(measure.Name())); }) && done;
+    measure.Stop();
   } else if (step == "undo_redo") {
     measure.Start();
     done = p.Undo();
@@ -705,6 +766,11 @@ void RunCase(benchmark::State& state, const Case& c) {
   }
   p.ui.messages.clear();
   for (size_t b = 0; b < c.bars.size(); ++b) {
+    if (c.elapsed) {
+      measures[b].RecordElapsed(state, "");
+      if (c.step == "undo_redo") redos[b].RecordElapsed(state, "redo_");
+      continue;
+    }
     const std::string bar = c.bars[b] ? "shown" : "hidden";
     measures[b].Record(state, (bar + "_ms").c_str());
     if (c.step == "undo_redo") redos[b].Record(state, ("redo_" + bar + "_ms").c_str());
@@ -714,18 +780,28 @@ void RunCase(benchmark::State& state, const Case& c) {
 
 int RunsOf(const StepDef& step, int runs) { return Counting() ? 1 : runs > 0 ? runs : step.runs; }
 
+// window/kind/rooms/step: processor time natively, instructions under
+// callgrind, every step up to 8,000 rooms and the local steps at 16,000;
+// elapsed/kind/rooms/step: the whole-plan steps' elapsed time natively,
+// with the status bar shown. The plan of each kind and size serves both
+// before the next is made.
 void Register(int runs, const std::vector<bool>& bars) {
+  const auto add = [](const std::string& family, const Case& c, int iterations) {
+    const std::string name =
+        family + "/" + KindName(c.kind) + "/" + std::to_string(c.rooms) + "/" + c.step;
+    benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& state) { RunCase(state, c); })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+  };
   for (Kind kind : {Kind::Products, Kind::Dxf})
-    for (int rooms : {2000, 4000, 8000})
-      for (const StepDef& step : kSteps) {
-        Case c{kind, rooms, step.name, bars};
-        const std::string name =
-            std::string("window/") + KindName(kind) + "/" + std::to_string(rooms) + "/" + step.name;
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [c](benchmark::State& state) { RunCase(state, c); })
-            ->Iterations(RunsOf(step, runs))
-            ->Unit(benchmark::kMillisecond);
-      }
+    for (int rooms : kSizes) {
+      for (const StepDef& step : kSteps)
+        if (rooms <= 8000 || IsLocal(step.name))
+          add("window", Case{kind, rooms, step.name, bars}, RunsOf(step, runs));
+      if (Counting()) continue;
+      for (const StepDef& step : kElapsedSteps)
+        add("elapsed", Case{kind, rooms, step.name, {true}, true}, runs > 0 ? runs : step.runs);
+    }
 }
 
 // Takes --runs=N (every step's runs natively) and --bars=shown,hidden (the
@@ -764,6 +840,29 @@ void CheckGoals() {
   for (const char* kind : {"products", "dxf"})
     benchsupport::CheckValue(std::string("peak memory per room, 8,000-room plan, ") + kind,
                              std::string("peak_kib_per_room_") + kind, kPeakKibPerRoom, "KiB");
+  // The whole-plan steps' elapsed time, for each doubling of the plan, and
+  // the calls giving memory back: at most one for each 2 MiB given back (a
+  // part of 2 MiB counting as a whole).
+  for (const char* kind : {"products", "dxf"})
+    for (const char* step : {"open", "undo", "redo", "import_layer", "replace_rooms"}) {
+      const auto stem = [&](int rooms) {
+        return std::string("elapsed_") + kind + "_" + std::to_string(rooms) + "_" + step;
+      };
+      for (size_t i = 1; i < std::size(kSizes); ++i)
+        benchsupport::CheckRatio(
+            std::string(step) + ", " + kind + ": elapsed, " + std::to_string(kSizes[i]) + " over " +
+                std::to_string(kSizes[i - 1]) + " rooms",
+            stem(kSizes[i]) + "_ms", stem(kSizes[i - 1]) + "_ms", kElapsedPerDoubling);
+      for (int rooms : kSizes) {
+        if (!Has(stem(rooms) + "_giveback_calls")) continue;
+        const double calls = Figures()[stem(rooms) + "_giveback_calls"];
+        const double bytes = Figures()[stem(rooms) + "_giveback_bytes"];
+        const double allowed = std::max(1.0, std::ceil(bytes / kGiveBackBytesPerCall));
+        benchsupport::Check(std::string(step) + ", " + kind + ", " + std::to_string(rooms) +
+                                " rooms: give-back calls per 2 MiB",
+                            calls / allowed, 1.0, "");
+      }
+    }
   // Every figure, for the script that puts them beside the instructions.
   for (const auto& [name, value] : Figures()) std::printf("FIGURE %s %.6f\n", name.c_str(), value);
 }

@@ -50,7 +50,3 @@ bool CLengthOffcuts::TakeLength(double length) {
   if (rest > 0.0) AddHead(rest);
   return true;
 }
-
-bool TakeLengthFromOffcuts(CLengthOffcuts& offcuts, double length) {
-  return offcuts.TakeLength(length);
-}

@@ -21,7 +21,10 @@ class CLengthOffcuts {
   bool IsEmpty() const { return m_count == 0; }
   void RemoveAll();
 
-  // See TakeLengthFromOffcuts.
+  // Cuts `length` from the first offcut (from the head) that is at least
+  // that long; a positive rest goes back at the head of the list. FALSE,
+  // list unchanged, when no offcut is long enough or `length` is not
+  // positive.
   bool TakeLength(double length);
 
  private:
@@ -31,8 +34,3 @@ class CLengthOffcuts {
   CSlotMaxima<double, 1> m_maxima;
   int m_count = 0;
 };
-
-// Cuts `length` from the first offcut (from the head) that is at least that
-// long; a positive rest goes back at the head of the list. FALSE, list
-// unchanged, when no offcut is long enough or `length` is not positive.
-bool TakeLengthFromOffcuts(CLengthOffcuts& offcuts, double length);

@@ -1,6 +1,8 @@
 #pragma once
-// Bookkeeping of offcuts of stock lengths (perimeter trim, grid components):
-// a list of the lengths left over in millimetres, owned by the caller.
+// Bookkeeping of offcuts of the grid components' stock lengths: a list of
+// the lengths left over in millimetres, owned by the caller. The perimeter
+// trim keeps its offcuts in CLengthOffcuts (geometry/lengthoffcuts.h) and
+// counts its whole stock lengths with WholeStockLengths below.
 
 #include <cstdint>
 #include <limits>

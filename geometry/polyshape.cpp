@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/geomfunctions.h"
+#include "geometry/offcuts.h"
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
 #include "geometry/transfer.h"
@@ -557,7 +558,7 @@ int64_t CPolyShape::CountPerimeterPieces(double* offcutTotal, double stockLength
       // offcut is not cut from it.
       double length = 0.0;
       pieces += WholeStockLengths(Distance(*start, *b), stockLength, &length);
-      if (length > 0.0 && !TakeLengthFromOffcuts(offcuts, length)) {
+      if (length > 0.0 && !offcuts.TakeLength(length)) {
         ++pieces;
         offcuts.AddHead(stockLength - length);
       }

@@ -14,7 +14,6 @@
 
 #include "geometry/dpoint.h"
 #include "geometry/lengthoffcuts.h"
-#include "geometry/offcuts.h"
 #include "platform/owninglist.h"
 
 class CUserMessages;

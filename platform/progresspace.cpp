@@ -9,16 +9,9 @@ CProgressPace::CProgressPace(Clock clock) : m_clock(std::move(clock)) {
   }
 }
 
-bool CProgressPace::Begin(int maximum) {
-  m_maximum = maximum;
-  m_position = 0;
-  return PaintDue();
-}
+bool CProgressPace::Begin() { return PaintDue(); }
 
-bool CProgressPace::Step(int steps) {
-  m_position += steps;
-  return PaintDue();
-}
+bool CProgressPace::Step() { return PaintDue(); }
 
 bool CProgressPace::PaintDue() {
   const qint64 now = m_clock();

@@ -1,8 +1,7 @@
 #pragma once
-// The progress of long work as the windows show it: the position follows
-// every step the work reports, and the windows are given the chance to
-// paint at most once in each interval of the clock, however many steps come
-// in between. The clock is the monotonic one unless a caller gives its own.
+// The pace of long work's progress: the windows are given the chance to
+// paint at most once in each interval of the clock, however many steps the
+// work reports in between. The clock is the monotonic one unless a caller gives its own.
 
 #include <QElapsedTimer>
 #include <QtGlobal>
@@ -20,14 +19,10 @@ class CProgressPace {
   CProgressPace(const CProgressPace&) = delete;
   CProgressPace& operator=(const CProgressPace&) = delete;
 
-  // Work of `maximum` steps begins at position 0. TRUE when the windows
-  // should paint now.
-  bool Begin(int maximum);
-  // The position moves on by `steps`. TRUE when the windows should paint now.
-  bool Step(int steps);
-
-  int Position() const { return m_position; }
-  int Maximum() const { return m_maximum; }
+  // Work begins. TRUE when the windows should paint now.
+  bool Begin();
+  // The work moves on. TRUE when the windows should paint now.
+  bool Step();
 
  private:
   // TRUE the first time, then once an interval has passed since the last
@@ -37,6 +32,4 @@ class CProgressPace {
   QElapsedTimer m_timer;
   Clock m_clock;
   std::optional<qint64> m_lastPaint;
-  int m_maximum = 0;
-  int m_position = 0;
 };

@@ -120,14 +120,14 @@ IUserInterface::Answer CWidgetUserInterface::Ask(const QString& text, Buttons bu
   return choices.front().answer;
 }
 
-void CWidgetUserInterface::BeginProgress(const QString& text, int maximum) {
+void CWidgetUserInterface::BeginProgress(const QString& text, int /*maximum*/) {
   if (m_statusBar) m_statusBar->showMessage(text);
   BeginBusyCursor();
-  if (m_pace.Begin(maximum)) PaintWaitingWindows();
+  if (m_pace.Begin()) PaintWaitingWindows();
 }
 
-void CWidgetUserInterface::StepProgress(int steps) {
-  if (m_pace.Step(steps)) PaintWaitingWindows();
+void CWidgetUserInterface::StepProgress(int /*steps*/) {
+  if (m_pace.Step()) PaintWaitingWindows();
 }
 
 void CWidgetUserInterface::EndProgress() {

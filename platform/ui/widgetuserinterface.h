@@ -62,7 +62,7 @@ class CWidgetUserInterface : public IUserInterface {
   void BeginBusyCursor();
   void EndBusyCursor();
 
-  // The position of the work in progress and when to paint.
+  // When to paint during long work.
   CProgressPace m_pace;
 
  private:

@@ -8,31 +8,9 @@
 #include <QRect>
 
 #include "platform/ui/widgetuserinterface.h"
+#include "shell/ui/statusprogresspane.h"
 
 class QStatusBar;
-
-// The status bar's progress control. A step of long work only notes the
-// position, which the control shows when it is next painted, and asks for
-// one paint however many steps come before it: QProgressBar's own value
-// checks its style, formats its text and marks the control for painting at
-// every change, which cost a long layout more than its own steps. Its text
-// is never shown, and is not made.
-class CStatusProgressControl : public QProgressBar {
-  Q_OBJECT
- public:
-  using QProgressBar::QProgressBar;
-
-  void SetPosition(int position);
-  int Position() const { return m_position; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void initStyleOption(QStyleOptionProgressBar* option) const override;
-
- private:
-  int m_position = 0;
-  bool m_paintAsked = false;
-};
 
 class CProgressBar : public QObject {
   Q_OBJECT
@@ -41,7 +19,8 @@ class CProgressBar : public QObject {
   CProgressBar(const QString& message, int widthPercent, int maximum, bool smooth = true);
   ~CProgressBar() override;
 
-  // FALSE without a main window with a status bar.
+  // FALSE without a main window with a status bar. The control is always
+  // smooth, whatever `smooth` asks.
   bool Create(const QString& message, int widthPercent, int maximum, bool smooth = true);
   bool SetRange(int lower, int upper, int step);
   int SetStep(int step);
@@ -76,6 +55,8 @@ class CProgressBar : public QObject {
   QRect m_lastRect;
   int m_step = 1;
   QPointer<QStatusBar> m_statusBar;
+  // The status bar's pane and the control this bar took from it.
+  QPointer<CStatusProgressPane> m_pane;
   QPointer<CStatusProgressControl> m_control;
 };
 

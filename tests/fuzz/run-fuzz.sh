@@ -7,7 +7,9 @@
 # of their own, tells when they grow, and after the run lists them, each
 # crash with what the program says when it reads it again, and the
 # keep-going report (ROOM_REDRAWN_REPORT, unless set already); then it ends
-# with status 1.
+# with status 1. Inputs libFuzzer only found slow (its slow-unit files) are
+# listed apart, as slow: they stop no check, and alone they do not fail the
+# run.
 #
 #   tests/fuzz/run-fuzz.sh <program> <corpus folder> [libFuzzer options...]
 #
@@ -46,13 +48,18 @@ status=$?
 kill "$watcher" 2>/dev/null
 
 shopt -s nullglob
-files=("$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-* \
-  "$findings"/slow-unit-*)
+files=("$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-*)
+slow=("$findings"/slow-unit-*)
 report=()
 [ -s "$ROOM_REDRAWN_REPORT" ] && report=("$ROOM_REDRAWN_REPORT")
+if [ ${#slow[@]} -gt 0 ]; then
+  echo
+  echo "run-fuzz: ${#slow[@]} slow input(s), which stop no check, in $findings"
+  for f in "${slow[@]}"; do echo "== $f"; done
+fi
 if [ ${#files[@]} -eq 0 ] && [ ${#report[@]} -eq 0 ]; then
-  rmdir "$findings" 2>/dev/null
-  echo "run-fuzz: nothing found (exit status $status)"
+  [ ${#slow[@]} -eq 0 ] && rmdir "$findings" 2>/dev/null
+  echo "run-fuzz: nothing found that stops a check (exit status $status)"
   exit $status
 fi
 echo

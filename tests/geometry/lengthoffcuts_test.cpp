@@ -20,14 +20,14 @@ CLengthOffcuts Made(const std::vector<double>& values) {
 
 TEST(LengthOffcuts, TakesFromTheFirstLongEnoughOffcutAndPutsTheRestFirst) {
   CLengthOffcuts offcuts = Made({800, 1500, 2000});
-  EXPECT_TRUE(TakeLengthFromOffcuts(offcuts, 1000));
+  EXPECT_TRUE(offcuts.TakeLength(1000));
   EXPECT_EQ(offcuts.Values(), (std::vector<double>{500, 800, 2000}));
 
-  EXPECT_FALSE(TakeLengthFromOffcuts(offcuts, 2500));
+  EXPECT_FALSE(offcuts.TakeLength(2500));
   EXPECT_EQ(offcuts.Values(), (std::vector<double>{500, 800, 2000}));
 
   // An exact fit leaves no rest behind.
-  EXPECT_TRUE(TakeLengthFromOffcuts(offcuts, 800));
+  EXPECT_TRUE(offcuts.TakeLength(800));
   EXPECT_EQ(offcuts.Values(), (std::vector<double>{500, 2000}));
   EXPECT_EQ(offcuts.GetCount(), 2);
   EXPECT_EQ(offcuts.Sum(), 2500.0);
@@ -36,7 +36,7 @@ TEST(LengthOffcuts, TakesFromTheFirstLongEnoughOffcutAndPutsTheRestFirst) {
 TEST(LengthOffcuts, ALengthThatIsNotPositiveTakesNothing) {
   CLengthOffcuts offcuts = Made({800, 1500});
   for (double length : {0.0, -5.0, std::nan("")})
-    EXPECT_FALSE(TakeLengthFromOffcuts(offcuts, length)) << length;
+    EXPECT_FALSE(offcuts.TakeLength(length)) << length;
   EXPECT_EQ(offcuts.Values(), (std::vector<double>{800, 1500}));
 }
 
@@ -88,7 +88,7 @@ TEST(LengthOffcuts, CutWhatAWalkFromTheHeadCuts) {
         plain.push_front(v);
       } else {
         const double length = step % 13 == 0 && !plain.empty() ? plain.back() : piece(random);
-        ASSERT_EQ(TakeLengthFromOffcuts(offcuts, length), PlainTake(plain, length))
+        ASSERT_EQ(offcuts.TakeLength(length), PlainTake(plain, length))
             << "step " << step << " length " << length;
       }
       ASSERT_EQ(offcuts.GetCount(), static_cast<int>(plain.size())) << "step " << step;
@@ -99,7 +99,7 @@ TEST(LengthOffcuts, CutWhatAWalkFromTheHeadCuts) {
     EXPECT_TRUE(Same(offcuts.Values(), plain));
     offcuts.RemoveAll();
     EXPECT_TRUE(offcuts.IsEmpty());
-    EXPECT_FALSE(TakeLengthFromOffcuts(offcuts, 1.0));
+    EXPECT_FALSE(offcuts.TakeLength(1.0));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "appscopes.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/offcuts.h"
 #include "geometry/roofshape.h"
 #include "platform/uiseam.h"
 #include "platform/usermessages.h"

@@ -1,9 +1,11 @@
 // Applying the "Grid & Panels" choice to the active ceiling system, against
 // the sample databases.
 #include <QRegularExpression>
+#include <functional>
 
 #include "ceiling/accessories.h"
 #include "platform/profile.h"
+#include "systemdialogs/dlggrideditmodel.h"
 #include "systemdialogs/dlggridmodel.h"
 #include "systemdialogstest.h"
 #include "testsupport.h"
@@ -118,28 +120,64 @@ TEST_F(DlgGridApplyTest, HangerDistancesOutsideTheirRangeAreRefused) {
   }
 }
 
-// In inches and feet the refusal ends with the unit label's own full stop,
-// in every language pack: "... and 2,580.12 in.", never "in..".
+// In inches and feet a refused hanger distance's message ends with the unit
+// label's own full stop, in every language pack and in both dialogs that
+// take the distances: "... and 2,580.12 in.", never "in..".
 TEST_F(DlgGridApplyTest, ARefusedHangerDistanceInInchesOrFeetEndsWithOneFullStop) {
+  using Field = CDlgGridEditModel::Field;
+  const struct {
+    const char* dialog;
+    // Readies the room the dialog works on.
+    std::function<void()> prepare;
+    // The distance (or the distance to the wall) set to `value` and applied
+    // (Grid & Panels) or the field left (the grid edit dialog): FALSE when
+    // refused.
+    std::function<bool(bool wall, float value)> set;
+    // The whole message in the "usa" pack, in inches, for the wall.
+    const char* usaInchesWall;
+  } dialogs[] = {
+      {"grid & panels", [] {},
+       [this](bool wall, float value) {
+         auto m = Open();
+         (wall ? m->m_fMaxToWall : m->m_fHangerDistance) = value;
+         return m->ApplyToGridSystem();
+       },
+       "The hanger distance to the wall must lie between 0.00 and 2,580.12 in."},
+      // The room with a laid-out 600 x 600 Flatpan grid.
+      {"grid edit",
+       [this] {
+         ASSERT_TRUE(Open()->ApplyToGridSystem());
+         ASSERT_TRUE(m_system->GetSettings().HasGrid());
+       },
+       [this](bool wall, float value) {
+         CDlgGridEditModel m(&m_doc);
+         m.SetValue(wall ? Field::kMaxToWall : Field::kHangerDistance, value);
+         return m.OnHangerChanged();
+       },
+       "The hanger distance to the wall must lie between 0.000 and 2,580.118 in."},
+  };
   const testsupport::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-  for (const char* pack : {"usa", "spa", "ger", "frn", "rus", "pol", "hol", "chi", "ita", "svk"}) {
-    const testsupport::PackScope scope(pack);
-    ASSERT_TRUE(scope.Loaded()) << pack;
-    for (const int units : {2, 3}) {
-      for (const bool wall : {false, true}) {
-        SCOPED_TRACE(testing::Message() << pack << " " << units << (wall ? " wall" : ""));
-        App().SetUnits(units);
-        auto m = Open();
-        (wall ? m->m_fMaxToWall : m->m_fHangerDistance) = 1e6f;
-        m_ui.messages.clear();
-        EXPECT_FALSE(m->ApplyToGridSystem());
-        ASSERT_FALSE(m_ui.messages.empty());
-        const QString text = m_ui.messages.back().text;
-        EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
-        EXPECT_TRUE(text.contains(App().GetUnitsLabel())) << text.toStdString();
-        if (QByteArray(pack) == "usa" && units == 2 && wall) {
-          EXPECT_EQ(text.toStdString(),
-                    "The hanger distance to the wall must lie between 0.00 and 2,580.12 in.");
+  for (const auto& dialog : dialogs) {
+    App().SetUnits(0);
+    dialog.prepare();
+    for (const char* pack :
+         {"usa", "spa", "ger", "frn", "rus", "pol", "hol", "chi", "ita", "svk"}) {
+      const testsupport::PackScope scope(pack);
+      ASSERT_TRUE(scope.Loaded()) << pack;
+      for (const int units : {2, 3}) {
+        for (const bool wall : {false, true}) {
+          SCOPED_TRACE(testing::Message()
+                       << dialog.dialog << " " << pack << " " << units << (wall ? " wall" : ""));
+          App().SetUnits(units);
+          m_ui.messages.clear();
+          EXPECT_FALSE(dialog.set(wall, 1e6f));
+          ASSERT_EQ(m_ui.messages.size(), 1u);
+          const QString text = m_ui.messages.back().text;
+          EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
+          EXPECT_TRUE(text.contains(App().GetUnitsLabel())) << text.toStdString();
+          if (QByteArray(pack) == "usa" && units == 2 && wall) {
+            EXPECT_EQ(text.toStdString(), dialog.usaInchesWall);
+          }
         }
       }
     }

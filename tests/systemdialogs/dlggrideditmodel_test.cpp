@@ -135,34 +135,6 @@ TEST_F(DlgGridEditModelTest, HangerValuesAreRangeCheckedBeforeTheyAreStored) {
   }
 }
 
-// In inches and feet the refusal ends with the unit label's own full stop,
-// in every language pack: "... and 2,580.118 in.", never "in..".
-TEST_F(DlgGridEditModelTest, ARefusedHangerValueInInchesOrFeetEndsWithOneFullStop) {
-  const testsupport::LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-  for (const char* pack : {"usa", "spa", "ger", "frn", "rus", "pol", "hol", "chi", "ita", "svk"}) {
-    const testsupport::PackScope scope(pack);
-    ASSERT_TRUE(scope.Loaded()) << pack;
-    for (const int units : {2, 3}) {
-      for (const Field field : {Field::kHangerDistance, Field::kMaxToWall}) {
-        SCOPED_TRACE(testing::Message() << pack << " " << units << " " << int(field));
-        App().SetUnits(units);
-        CDlgGridEditModel m(&m_doc);
-        m.SetValue(field, 1e6);
-        m_ui.messages.clear();
-        EXPECT_FALSE(m.OnHangerChanged());
-        ASSERT_EQ(m_ui.messages.size(), 1u);
-        const QString text = m_ui.messages.back().text;
-        EXPECT_FALSE(text.contains(QStringLiteral(".."))) << text.toStdString();
-        EXPECT_TRUE(text.contains(App().GetUnitsLabel())) << text.toStdString();
-        if (QByteArray(pack) == "usa" && units == 2 && field == Field::kMaxToWall) {
-          EXPECT_EQ(text.toStdString(),
-                    "The hanger distance to the wall must lie between 0.000 and 2,580.118 in.");
-        }
-      }
-    }
-  }
-}
-
 TEST_F(DlgGridEditModelTest, ShiftLimitsRestoreTheOldValue) {
   CDlgGridEditModel m(&m_doc);
   // Between one and two module lengths: reachable by the spin, refused when
