@@ -106,18 +106,18 @@ TEST(ChunkPoolTest, MemoryBeyondTheLimitGoesBackInRunsAndIsReused) {
   CChunkPool& pool = CChunkPool::ForSize(sizeof(Large), 8);
   const size_t beyond = 3000;
   const size_t blocks = pool.GetBlockCount() + CChunkPool::kMostSpareBlocks + beyond;
-  std::vector<void*> slots;
+  std::vector<void*> objects;
   std::set<uintptr_t> used;
   auto make = [&] {
-    slots.clear();
+    objects.clear();
     used.clear();
     while (pool.GetBlockCount() < blocks) {
-      slots.push_back(pool.Allocate());
-      used.insert(reinterpret_cast<uintptr_t>(slots.back()) & ~(kBlock - 1));
+      objects.push_back(pool.Allocate());
+      used.insert(reinterpret_cast<uintptr_t>(objects.back()) & ~(kBlock - 1));
     }
   };
   auto freeAll = [&] {
-    for (void* p : slots) CChunkPool::Release(p);
+    for (void* p : objects) CChunkPool::Release(p);
   };
   make();
   const std::set<uintptr_t> first = used;
