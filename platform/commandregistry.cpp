@@ -366,17 +366,35 @@ void CCommandRegistry::Apply(QAction* action, const CCommandState& state) {
   action->setVisible(state.visible);
 }
 
-void CCommandRegistry::UpdateActions(const QList<QAction*>& actions) {
-  const std::vector<CCommandTarget*> route = CurrentRoute();
-  for (QAction* action : actions) {
-    const int id = CommandId(action);
-    if (id != 0) Apply(action, StateAlong(id, route));
+template <typename Update>
+void CCommandRegistry::Refresh(Update update) {
+  // A refresh started from within another (a rule that updates a menu) is
+  // one of its own; the outer one's number comes back after it.
+  const unsigned outer = m_refreshPass;
+  if (++m_refreshCount == 0) ++m_refreshCount;
+  m_refreshPass = m_refreshCount;
+  try {
+    update(CurrentRoute());
+  } catch (...) {
+    m_refreshPass = outer;
+    throw;
   }
+  m_refreshPass = outer;
+}
+
+void CCommandRegistry::UpdateActions(const QList<QAction*>& actions) {
+  Refresh([&](const std::vector<CCommandTarget*>& route) {
+    for (QAction* action : actions) {
+      const int id = CommandId(action);
+      if (id != 0) Apply(action, StateAlong(id, route));
+    }
+  });
 }
 
 void CCommandRegistry::UpdateAllActions() {
-  const std::vector<CCommandTarget*> route = CurrentRoute();
-  for (const auto& [id, action] : m_actions) Apply(action, StateAlong(id, route));
+  Refresh([&](const std::vector<CCommandTarget*>& route) {
+    for (const auto& [id, action] : m_actions) Apply(action, StateAlong(id, route));
+  });
 }
 
 int CCommandRegistry::CommandId(const QAction* action) {

@@ -237,6 +237,11 @@ class CCommandRegistry {
   void UpdateActions(const QList<QAction*>& actions);
   // Every action made so far.
   void UpdateAllActions();
+  // Nonzero while UpdateActions or UpdateAllActions runs the update rules,
+  // a number of its own for each such refresh: nothing the rules look at
+  // changes within one, so a rule that reads much of a document may read it
+  // once per refresh and keep what it read for the others.
+  unsigned RefreshPass() const { return m_refreshPass; }
 
   // The command id of an action made here, 0 for any other action.
   static int CommandId(const QAction* action);
@@ -250,12 +255,17 @@ class CCommandRegistry {
   static CCommandState StateAlong(int id, const std::vector<CCommandTarget*>& route);
   void Apply(QAction* action, const CCommandState& state);
   void ApplyTexts(QAction* action, const CCommandDefinition& definition);
+  // Runs `update` as one refresh (see RefreshPass).
+  template <typename Update>
+  void Refresh(Update update);
 
   std::map<int, CCommandDefinition> m_definitions;
   std::map<QString, CMenuDefinition> m_menus;
   std::map<int, QAction*> m_actions;
   QPointer<QObject> m_owner;  // parent of the actions, a child of the application
   Route m_route;
+  unsigned m_refreshPass = 0;
+  unsigned m_refreshCount = 0;
 };
 
 // The commands one kind of controller runs, one row per command: its

@@ -99,7 +99,7 @@ void AddViewCommand(int id, void (*run)(CQuantoraView& view)) {
   CQuantoraView::AddInstaller([id, run](CQuantoraView& view) {
     view.On(
         id, [&view, run] { run(view); },
-        [&view, id](CCommandState& s) { CViewCommandRules::Update(id, view.CommandContext(), s); });
+        [&view, id](CCommandState& s) { CViewCommandRules::Update(id, view.RuleContext(), s); });
   });
 }
 

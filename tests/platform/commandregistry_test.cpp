@@ -248,6 +248,38 @@ TEST_F(CommandRegistryTest, RangeHandlersGetTheIdAndRulesMaySetTextAndVisibility
   EXPECT_FALSE(registry.Action(91005)->isVisible());
 }
 
+// Rules may keep what they read for the rest of one refresh of the states:
+// each refresh has a number of its own, a refresh within a rule too, and
+// there is none outside a refresh.
+TEST_F(CommandRegistryTest, EachRefreshOfTheStatesHasANumberOfItsOwn) {
+  CCommandTarget target;
+  std::vector<unsigned> seen;
+  target.OnUpdate(91004, [&](CCommandState&) { seen.push_back(registry.RefreshPass()); });
+  target.OnUpdate(91005, [&](CCommandState&) {
+    seen.push_back(registry.RefreshPass());
+    registry.UpdateActions({registry.Action(91004)});
+    seen.push_back(registry.RefreshPass());
+  });
+  route = {&target};
+  QAction* first = registry.Action(91004);
+  QAction* second = registry.Action(91005);
+  EXPECT_EQ(registry.RefreshPass(), 0u);
+  registry.UpdateActions({first, first});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0], 0u);
+  EXPECT_EQ(seen[1], seen[0]);
+  seen.clear();
+  registry.UpdateActions({second});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NE(seen[0], 0u);
+  EXPECT_NE(seen[1], seen[0]);
+  EXPECT_NE(seen[1], 0u);
+  EXPECT_EQ(seen[2], seen[0]);
+  EXPECT_EQ(registry.RefreshPass(), 0u);
+  (void)registry.QueryState(91004);
+  EXPECT_EQ(seen.back(), 0u);
+}
+
 TEST_F(CommandRegistryTest, AThrowingHandlerIsReportedAndTheProgramGoesOn) {
   CScopedRecordingUserInterface ui;
   CScopedUserMessageRecorder reports;

@@ -165,6 +165,15 @@ CViewCommandContext CQuantoraView::CommandContext() const {
   return c;
 }
 
+const CViewCommandContext& CQuantoraView::RuleContext() const {
+  const unsigned pass = CCommandRegistry::Instance().RefreshPass();
+  if (pass == 0 || pass != m_ruleContextPass) {
+    m_ruleContext = CommandContext();
+    m_ruleContextPass = pass;
+  }
+  return m_ruleContext;
+}
+
 // ---- document updates --------------------------------------------------------------------
 
 void CQuantoraView::OnUpdate(CDocumentView* sender, long hint) {

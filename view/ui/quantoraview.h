@@ -70,6 +70,10 @@ class CQuantoraView : public QAbstractScrollArea,
   bool IsStepGridOn() const { return m_stepGrid; }
   // The state the enabling rules look at.
   CViewCommandContext CommandContext() const;
+  // The same, read once for every refresh of the commands' states (the
+  // rules run for each of the view's commands in one refresh, and the
+  // context walks the rooms of the plan); read anew outside a refresh.
+  const CViewCommandContext& RuleContext() const;
 
   // ---- CDocumentView --------------------------------------------------------
   void OnUpdate(CDocumentView* sender, long hint) override;
@@ -209,6 +213,9 @@ class CQuantoraView : public QAbstractScrollArea,
   CViewFrame m_frame;
   uint16_t m_drawFlags = 0xFF;
   bool m_stepGrid = true;
+  // The context of the refresh RuleContext last read it for.
+  mutable CViewCommandContext m_ruleContext;
+  mutable unsigned m_ruleContextPass = 0;
   bool m_initialised = false;
   // Just shown and untouched: each new size of the window (a window
   // manager maximising it after the first paint) fits the drawing again,

@@ -222,7 +222,7 @@ void CQuantoraView::InstallCommands() {
 }
 
 void CQuantoraView::CommandRule(int id, CCommandState& state) {
-  CViewCommandRules::Update(id, CommandContext(), state);
+  CViewCommandRules::Update(id, RuleContext(), state);
 }
 
 // The zoom boxes: the drawing's in graphics mode, the text sizes always.

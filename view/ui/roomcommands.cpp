@@ -257,7 +257,7 @@ CRoomCommands::~CRoomCommands() = default;
 CQuantoraDoc& CRoomCommands::Document() const { return m_view.GetDocument(); }
 
 void CRoomCommands::Rule(int id, CCommandState& state) {
-  CViewCommandContext context = m_view.CommandContext();
+  CViewCommandContext context = m_view.RuleContext();
   context.columnInBuffer = CColumnClipboard::Instance().HasColumn();
   CViewCommandRules::Update(id, context, state);
 }

@@ -130,6 +130,30 @@ TEST_F(QuantoraViewJourney, ZoomScrollSelectAndPrint) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The view reads the plan once for a refresh of the commands' states: the
+// next refresh, and a state asked outside one, see what changed since.
+TEST_F(QuantoraViewJourney, CommandStatesFollowThePlanFromOneRefreshToTheNext) {
+  CCommandRegistry& registry = CCommandRegistry::Instance();
+  QAction* cells = registry.Action(CommandId::DrawCells);
+  QAction* runners = registry.Action(CommandId::DrawMainRunners);
+  ASSERT_NE(cells, nullptr);
+  ASSERT_NE(runners, nullptr);
+  registry.UpdateAllActions();
+  ASSERT_TRUE(cells->isEnabled());
+  ASSERT_TRUE(runners->isEnabled());
+
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) system->GetCells().RemoveAll();
+  EXPECT_FALSE(registry.QueryState(CommandId::DrawCells).enabled);
+  registry.UpdateActions({runners, cells});
+  EXPECT_FALSE(cells->isEnabled());
+  EXPECT_TRUE(runners->isEnabled());
+
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems())
+    system->GetSettings().ClearGridLines(false);
+  registry.UpdateAllActions();
+  EXPECT_FALSE(runners->isEnabled());
+}
+
 TEST_F(QuantoraViewJourney, CustomZoomDragsARectangle) {
   CCommandRegistry& registry = CCommandRegistry::Instance();
   ASSERT_TRUE(registry.Execute(CommandId::Zoom1To50));
