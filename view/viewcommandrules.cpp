@@ -38,8 +38,19 @@ CViewCommandContext CViewCommandContext::FromDocument(CQuantoraDoc& doc) {
     return false;
   };
   c.anyGrid = any([](const CGridSystem& s) { return s.GetSettings().HasGrid() != 0; });
-  c.anySecondary =
-      any([](const CGridSystem& s) { return s.IsAccessoryApplicable(CElement::KindChannel); });
+  // Whether a room takes channels depends on its system's text alone, and
+  // the rooms of a plan share a few systems: a text that takes none is not
+  // searched again for the next room.
+  QString takesNoChannels;
+  bool refused = false;
+  c.anySecondary = any([&](const CGridSystem& s) {
+    const QString text = s.GetSettings().GetSystemText();
+    if (refused && text == takesNoChannels) return false;
+    if (s.IsAccessoryApplicable(CElement::KindChannel)) return true;
+    takesNoChannels = text;
+    refused = true;
+    return false;
+  });
   c.anyCells = any([](const CGridSystem& s) { return !s.GetCells().GetCells().IsEmpty(); });
   c.dimLines = static_cast<int>(space->GetDimLines().GetCount());
   c.legendPlaced = !space->GetLegend().IsNotPlaced();

@@ -119,7 +119,7 @@ void CViewAnnotations::Copy() { m_picker.Copy(); }
 void CViewAnnotations::Paste() { m_picker.Paste(); }
 
 void CViewAnnotations::ViewRule(int id, CCommandState& state) {
-  CViewCommandRules::Update(id, m_view.CommandContext(), state);
+  CViewCommandRules::Update(id, m_view.RuleContext(), state);
 }
 
 CPaintManager* CViewAnnotations::Manager() {

@@ -123,7 +123,7 @@ CQuantoraGridCtrl::CQuantoraGridCtrl(QWidget* parent) : QTableView(parent), m_mo
   // An edited text may need another height now and another width at the
   // next layout.
   connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] {
-    verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    FitRowsToContents();
     m_contentWidths.clear();
   });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -142,10 +142,51 @@ void CQuantoraGridCtrl::Reload() {
 }
 
 void CQuantoraGridCtrl::FitToContents() {
-  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  FitRowsToContents();
   resizeColumnsToContents();
   m_contentWidths.clear();
   for (int c = 0; c < m_model.columnCount(); ++c) m_contentWidths.push_back(columnWidth(c));
+}
+
+void CQuantoraGridCtrl::FitRowsToContents() {
+  const QString fonts =
+      font().key() + u'|' + (m_grid.HasFont() ? m_grid.GetFont().key() : QString());
+  if (fonts != m_measuredFonts) {
+    m_rowHeights.clear();
+    m_measuredFonts = fonts;
+  }
+  // Only the rows shown now are kept for the next fit.
+  QHash<QString, int> measured;
+  m_fitting = &measured;
+  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  m_fitting = nullptr;
+  m_rowHeights.swap(measured);
+}
+
+QString CQuantoraGridCtrl::RowKey(int row) const {
+  const int gridRow = m_model.GridRow(row);
+  QString key;
+  for (int c = 0; c < m_grid.GetColumnCount(); ++c) {
+    // The cell's font: its own (bold or not) or the grid's.
+    if (!m_grid.HasItemFont(gridRow, c))
+      key += u'-';
+    else
+      key += m_grid.GetItemFont(gridRow, c).bold() ? u'b' : u'n';
+    key += m_grid.GetItemText(gridRow, c);
+    key += QChar(0x1F);
+  }
+  return key;
+}
+
+int CQuantoraGridCtrl::sizeHintForRow(int row) const {
+  if (!m_fitting || !m_grid.IsValid(m_model.GridRow(row), 0))
+    return QTableView::sizeHintForRow(row);
+  const QString key = RowKey(row);
+  if (const auto it = m_fitting->constFind(key); it != m_fitting->cend()) return *it;
+  const auto known = m_rowHeights.constFind(key);
+  const int height = known != m_rowHeights.cend() ? *known : QTableView::sizeHintForRow(row);
+  m_fitting->insert(key, height);
+  return height;
 }
 
 void CQuantoraGridCtrl::UpdateFont(bool force) {
@@ -247,6 +288,8 @@ void CQuantoraGridCtrl::resizeEvent(QResizeEvent* event) {
 void CQuantoraGridCtrl::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    // A new style may give the same texts other heights.
+    if (event->type() == QEvent::StyleChange) m_rowHeights.clear();
     FitToContents();
     ExpandColumnsToFit();
   }

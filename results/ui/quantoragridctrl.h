@@ -6,6 +6,8 @@
 // cell as it was.
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
 #include <QTableView>
 #include <vector>
 
@@ -75,6 +77,9 @@ class CQuantoraGridCtrl : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  // While the rows are fitted, a row whose texts and fonts were measured at
+  // the last fit keeps that height (see FitRowsToContents).
+  int sizeHintForRow(int row) const override;
 
  private:
   // `focus` (the widget that has the focus now) lies outside the grid and
@@ -83,10 +88,22 @@ class CQuantoraGridCtrl : public QTableView {
   // Every row as high as its cells' text, every column as wide; measured
   // when the texts or the fonts change, not at every layout of the pane.
   void FitToContents();
+  // Every row as high as its cells' text. Measuring a row's text is what
+  // costs, and after a change of the plan most rows show what they showed
+  // before: a row with the same texts and fonts as one measured at the last
+  // fit takes its height, as long as the fonts stay the same.
+  void FitRowsToContents();
+  // What a row's height depends on: its cells' texts and fonts.
+  QString RowKey(int row) const;
 
   CResultsGrid m_grid;
   CResultsGridModel m_model;
   // The columns' widths that fit their text, before the spare width is
   // shared out; empty until measured.
   std::vector<int> m_contentWidths;
+  // The row heights of the last fit by RowKey, the fonts they were measured
+  // with, and the heights of the fit under way (null outside one).
+  QHash<QString, int> m_rowHeights;
+  QString m_measuredFonts;
+  QHash<QString, int>* m_fitting = nullptr;
 };

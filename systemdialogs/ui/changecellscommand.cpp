@@ -82,7 +82,7 @@ void CChangeCellsCommand::ChangeCells() {
 }
 
 void CChangeCellsCommand::Rule(int id, CCommandState& state) {
-  CViewCommandRules::Update(id, m_view.CommandContext(), state);
+  CViewCommandRules::Update(id, m_view.RuleContext(), state);
 }
 
 void InstallChangeCellsCommand() {

@@ -56,7 +56,7 @@ void Install(QWidget* parent) {
     host.mode = [&view] { return view.Controller().Mode(); };
     host.repaint = [&view] { view.Repaint(); };
     host.rule = [&view](int id, CCommandState& s) {
-      CViewCommandRules::Update(id, view.CommandContext(), s);
+      CViewCommandRules::Update(id, view.RuleContext(), s);
     };
     (new CGridCommandSet(std::move(host), &view))->Bind(view);
   });

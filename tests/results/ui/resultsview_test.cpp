@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -405,6 +406,7 @@ TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
   fitted.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   fitted.horizontalHeader()->setFont(grid.horizontalHeader()->font());
   auto expectSame = [&grid, &fitted](const char* when) {
+    fitted.verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
     fitted.resizeColumnsToContents();
     for (int r = 0; r < grid.Model().rowCount(); ++r)
       EXPECT_EQ(grid.rowHeight(r), fitted.verticalHeader()->sectionSize(r)) << when << " row " << r;
@@ -428,6 +430,25 @@ TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
   grid.resize(820, 250);
   QApplication::processEvents();
   expectSame("edited");
+
+  // The grid filled again: a row whose text now takes two lines, one that
+  // takes one, and a cell turned bold are measured anew; the rows as they
+  // were keep their heights.
+  cells.SetItemText(3, 2, "0.00");
+  cells.SetItemText(1, 0, "1\n2");
+  cells.SetItemFont(2, 1, QFont(grid.font().family(), 9, QFont::Bold));
+  grid.Reload();
+  QApplication::processEvents();
+  expectSame("filled again");
+  EXPECT_GT(grid.rowHeight(0), grid.rowHeight(2)) << "the row of two lines is now the first";
+
+  // A larger font: every row is measured again.
+  QFont larger = grid.font();
+  larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+  grid.setFont(larger);
+  fitted.setFont(larger);
+  QApplication::processEvents();
+  expectSame("larger font");
 }
 
 // A project of two rooms of the sample products, the second beyond the
