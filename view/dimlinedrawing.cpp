@@ -137,8 +137,8 @@ class CDimLineCulling {
     m_textHeight = metrics.height();
     // A character past the font's own (one from a fallback font) is taken
     // as twice the height wide.
-    m_widestText = static_cast<qint64>(CDimLine::kMaxValueLength) *
-                   std::max(metrics.maxWidth(), 2 * m_textHeight);
+    m_widestChar = std::max(metrics.maxWidth(), 2 * m_textHeight);
+    m_widestText = static_cast<qint64>(CDimLine::kMaxValueLength) * m_widestChar;
     const QTransform inverse = dc.Painter().worldTransform().inverted();
     const double perPixel = std::max(std::hypot(inverse.m11(), inverse.m12()),
                                      std::hypot(inverse.m21(), inverse.m22()));
@@ -161,7 +161,11 @@ class CDimLineCulling {
           if (near) return;
           Box one;
           one.Take({from, to, a, b}, m_transfer);
-          near = Meets(one, Reach(TextExtent(m_font, ValueText(a, b)).width()));
+          const QString text = ValueText(a, b);
+          // The text is no wider than its characters at the widest each:
+          // most lines far enough away are left without measuring it.
+          if (!Meets(one, Reach(text.size() * m_widestChar))) return;
+          near = Meets(one, Reach(TextExtent(m_font, text).width()));
         });
     return near;
   }
@@ -208,6 +212,7 @@ class CDimLineCulling {
   const CTransfer& m_transfer;
   QFont m_font;
   int m_textHeight = 0;
+  qint64 m_widestChar = 0;
   qint64 m_widestText = 0;
   qint64 m_pen = 0;
 };
