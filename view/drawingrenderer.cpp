@@ -35,6 +35,28 @@ bool ShapeVisible(const CPolyShape& shape, const CDrawContext& dc, const CTransf
   return b.x >= minX && a.x <= maxX && b.y >= minY && a.y <= maxY;
 }
 
+// Drawings of the same parts, one after the other with nothing between,
+// that can still change a pixel of an image of 8 bits a channel. Each such
+// drawing blends every channel of a pixel towards the pen's by the same
+// rule, which never turns back; once a drawing changes nothing, the next
+// ones change nothing either, and a channel cannot move more than 255
+// times. Four times that leaves room for the engine's rounding.
+constexpr int kRepeatsThatCanChangeAPixel = 4 * 255;
+
+// Whether drawing the same thing again and again on `painter` ends in a
+// picture that further drawings leave as it is (see above): an image of
+// the raster engine in a format whose channels blend apart. Printers,
+// PDF files and recordings keep every drawing.
+bool RepeatsSettle(QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  const QPaintDevice* device = painter.device();
+  if (!engine || engine->type() != QPaintEngine::Raster || !device ||
+      device->devType() != QInternal::Image)
+    return false;
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
 }  // namespace
 
 void CDrawingRenderer::SetAnnotationPainter(AnnotationPainter painter) {
@@ -72,6 +94,11 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   // Every pass below leaves the painter's pen and brush as they are now.
   const bool editedBlended =
       edited && (flags & kDrawShape) && CPolyShape::HasBlendedParts(dc, editMode, Qt::white);
+  // The blended parts drawn in passes in a row where nothing else is drawn
+  // (rooms out of view), and whether more than the first few of those
+  // could change the picture.
+  const bool repeatsSettle = editedBlended && RepeatsSettle(painter);
+  int blendedInARow = 0;
   int number = 0;
   for (const auto& system : systems) {
     ++number;
@@ -96,10 +123,15 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
     // they are; the parts a drawing again would change (handles thinner
     // than a device pixel, drawn lighter and darker with every drawing) are
     // still drawn in every pass, which gives the same pixels.
+    if (visible) blendedInARow = 0;
     if (edited && (flags & kDrawShape) && (number == count || editedBlended)) {
-      edited->Draw(dc, editMode, transfer, Qt::white,
-                   number == count ? CPolyShape::AllParts : CPolyShape::BlendedParts);
+      if (number == count || !repeatsSettle || blendedInARow < kRepeatsThatCanChangeAPixel)
+        edited->Draw(dc, editMode, transfer, Qt::white,
+                     number == count ? CPolyShape::AllParts : CPolyShape::BlendedParts);
+      ++blendedInARow;
     }
+    // A room in view draws more after the outline.
+    if (visible) blendedInARow = 0;
     if (visible) CGridDrawing::Draw(settings, dc, flags, transfer);
     if (visible && (flags & kDrawCells)) DrawSelection(system->GetCells(), dc, transfer, module);
   }

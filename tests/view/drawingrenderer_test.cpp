@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <cstdint>
 
 #include "document/dimline.h"
@@ -293,6 +294,60 @@ TEST_F(DrawingRendererTest, ARoomSelectedIsPaintedAsBefore) {
     EXPECT_EQ(Paint(false, false, flags, &edit), image);
     outline.SelectWallAt(CFPoint(-1e6, -1e6), 1.0);
   }
+}
+
+// The handles thinner than a pixel are drawn once for each room; over a
+// long run of rooms out of view, a window's picture stops changing long
+// before the run ends. The picture equals the one drawn with every drawing
+// kept (recorded, then played onto the same kind of image).
+TEST_F(DrawingRendererTest, ASelectedRoomAmongThousandsOutOfViewIsPaintedAsWithEveryDrawing) {
+  for (int i = 0; i < 1500; ++i)
+    viewscene::AddRoom(doc, 100000 + 1000 * (i % 50), 1000 * (i / 50), 800, 800);
+  doc.SetActiveGridSystem(nullptr);
+  CRoofShape& outline = flagged->GetRoofShape();
+  outline.SelectWallAt(*outline.GetPointList().GetTail(), 1.0);
+  outline.SetCurrentPoint(outline.GetPointList().begin());
+  CEditContext edit;
+  edit.SetMode(EditMode::kRoomSelected);
+  edit.SetEditedShape(&outline);
+  const uint16_t flags = 0xFF & ~(CDrawingRenderer::kDrawCells | CDrawingRenderer::kDrawDimensions);
+  const auto paint = [&](QPainter& painter) {
+    painter.setTransform(viewport.LogicalToDeviceTransform());
+    CDrawContext dc(painter, false);
+    const QRect visible = viewport.ClientLogicalRect().Normalized();
+    dc.SetVisibleRect(visible);
+    CDrawingRenderer::Options options;
+    options.drawFlags = flags;
+    options.area = visible;
+    options.edit = &edit;
+    CDrawingRenderer::Render(dc, doc, options);
+  };
+  QImage direct(viewport.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+  direct.fill(kWhite);
+  {
+    QPainter painter(&direct);
+    paint(painter);
+  }
+  QPicture recording;
+  {
+    QPainter painter(&recording);
+    paint(painter);
+  }
+  QImage played(viewport.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+  played.fill(kWhite);
+  {
+    QPainter painter(&played);
+    painter.drawPicture(0, 0, recording);
+  }
+  EXPECT_EQ(direct, played);
+  QImage unselected(viewport.ClientSize(), QImage::Format_ARGB32_Premultiplied);
+  unselected.fill(kWhite);
+  {
+    edit.SetEditedShape(nullptr);
+    QPainter painter(&unselected);
+    paint(painter);
+  }
+  EXPECT_NE(direct, unselected);
 }
 
 TEST_F(DrawingRendererTest, AnEmptySpaceIsWhiteButForTheDots) {
