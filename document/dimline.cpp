@@ -203,6 +203,20 @@ void CDimLine::SetOffsetFromPoint(const CDPoint& pt) {
 
 bool CDimLine::DistanceTo(const CDPoint& pt, double tolerance) const {
   if (m_points.IsEmpty()) return false;
+  // Every drawn segment lies within the offset of the measured points: a
+  // point farther from their box than that and the tolerance is far from
+  // each of them (a plan holds many lines, and a click asks every one).
+  double left = m_points.GetHead()->x, right = left;
+  double bottom = m_points.GetHead()->y, top = bottom;
+  for (const auto& point : m_points) {
+    left = std::min<double>(left, point->x);
+    right = std::max<double>(right, point->x);
+    bottom = std::min<double>(bottom, point->y);
+    top = std::max<double>(top, point->y);
+  }
+  const double reach = tolerance + std::fabs(static_cast<double>(m_offset)) + 1.0;
+  if (pt.x < left - reach || pt.x > right + reach || pt.y < bottom - reach || pt.y > top + reach)
+    return false;
   for (auto it = m_points.begin(), next = std::next(it); next != m_points.end(); it = next++) {
     CFPoint s1, s2;
     GetLinePoints(**it, **next, s1, s2);

@@ -147,6 +147,7 @@ class CDimLineCulling {
 
   bool MayShow(const CDimLine& line) const {
     if (m_visible.isNull()) return true;
+    if (FarAway(line)) return false;
     Box all;
     ForEachDimension(
         line, [&](const CFPoint& from, const CFPoint& to, const CFPoint& a, const CFPoint& b) {
@@ -197,6 +198,29 @@ class CDimLineCulling {
       line.GetLinePoints(**it, **next, a, b);
       f(**it, **next, a, b);
     }
+  }
+
+  // Every point the line draws lies within its offset of the measured
+  // points: a line whose box of those points, grown by the offset, lies
+  // beyond the reach of the longest text is not drawn, and is left without
+  // working out its dimensions (a plan holds many lines, most far away).
+  bool FarAway(const CDimLine& line) const {
+    const CDimLine::PointList& points = line.GetPointList();
+    if (points.IsEmpty() || !(m_transfer.GetZoom() > 0)) return false;
+    double left = points.GetHead()->x, right = left;
+    double bottom = points.GetHead()->y, top = bottom;
+    for (const auto& point : points) {
+      left = std::min<double>(left, point->x);
+      right = std::max<double>(right, point->x);
+      bottom = std::min<double>(bottom, point->y);
+      top = std::max<double>(top, point->y);
+    }
+    const double grow = std::fabs(static_cast<double>(line.GetOffset())) + 1.0;
+    Box box;
+    box.Take({CFPoint(static_cast<float>(left - grow), static_cast<float>(bottom - grow)),
+              CFPoint(static_cast<float>(right + grow), static_cast<float>(top + grow))},
+             m_transfer);
+    return !Meets(box, Reach(m_widestText));
   }
 
   qint64 Reach(qint64 textWidth) const {

@@ -43,11 +43,14 @@ bool ShapeVisible(const CPolyShape& shape, const CDrawContext& dc, const CTransf
 // times. Four times that leaves room for the engine's rounding.
 constexpr int kRepeatsThatCanChangeAPixel = 4 * 255;
 
-// Whether drawing the same thing again and again on `painter` ends in a
+// Whether drawing the same thing again and again on `dc` ends in a
 // picture that further drawings leave as it is (see above): an image of
-// the raster engine in a format whose channels blend apart. Printers,
-// PDF files and recordings keep every drawing.
-bool RepeatsSettle(QPainter& painter) {
+// the raster engine in a format whose channels blend apart, or the
+// signature of a window's frame, which is such an image. Printers, PDF
+// files and recordings keep every drawing.
+bool RepeatsSettle(const CDrawContext& dc) {
+  if (dc.Signature()) return true;
+  QPainter& painter = dc.Painter();
   const QPaintEngine* engine = painter.paintEngine();
   const QPaintDevice* device = painter.device();
   if (!engine || engine->type() != QPaintEngine::Raster || !device ||
@@ -97,7 +100,7 @@ void CDrawingRenderer::Render(CDrawContext& dc, CQuantoraDoc& document, const Op
   // The blended parts drawn in passes in a row where nothing else is drawn
   // (rooms out of view), and whether more than the first few of those
   // could change the picture.
-  const bool repeatsSettle = editedBlended && RepeatsSettle(painter);
+  const bool repeatsSettle = editedBlended && RepeatsSettle(dc);
   int blendedInARow = 0;
   int number = 0;
   for (const auto& system : systems) {

@@ -287,6 +287,13 @@ TEST(DimLine, HitTestUsesTheDrawnSegments) {
 
   EXPECT_FALSE(CDimLine().DistanceTo(CDPoint(0, 0), 1e9));
 
+  // However far the drawn line stands from the measured points.
+  const CDimLine far = Line({0, 0}, {1000, 0}, -50000);
+  EXPECT_TRUE(far.DistanceTo(CDPoint(500, 5004), 5.0));
+  EXPECT_TRUE(far.DistanceTo(CDPoint(1003, 5004), 5.0));
+  EXPECT_FALSE(far.DistanceTo(CDPoint(500, 5006), 5.0));
+  EXPECT_FALSE(far.DistanceTo(CDPoint(500, 0), 5.0));
+
   // Every pair of neighbouring points is a dimension of its own.
   CDimLine chain = Line({0, 0}, {1000, 0}, 0);
   SetPoints(chain, {{0, 0}, {1000, 0}, {1000, 1000}});

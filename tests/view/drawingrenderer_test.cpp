@@ -149,6 +149,10 @@ TEST_F(DrawingRendererTest, SkippingDimensionLinesOutsideChangesNoPixel) {
   for (const auto& [a, b] : shortLines)
     doc.GetActiveSpace()->GetDimLines().AddTail(
         std::make_unique<CDimLine>(a, b, a, b, 0, CDimLine::Aligned));
+  // And a line drawn across the first room, far from its measured points.
+  const CDPoint farA(300, 30000), farB(900, 30000);
+  doc.GetActiveSpace()->GetDimLines().AddTail(
+      std::make_unique<CDimLine>(farA, farB, farA, farB, 295000, CDimLine::Aligned));
   ASSERT_GE(doc.GetActiveSpace()->GetDimLines().GetCount(), 15u);
   viewport.SetClientSize(QSize(300, 200));
   const uint16_t flags = CDrawingRenderer::kDrawDimensions;
