@@ -21,7 +21,8 @@ void CDetailedPage::FillDetailedPage(CResultsGrid& grid, const CResultsPageConte
 
   int row = 1;
   for (const CResultsPage::Section& s : CResultsPage::Sections()) {
-    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, false, false, 0);
+    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, false, false, 0,
+                                 context.rows);
   }
 
   int last = row - 1;

@@ -1,7 +1,9 @@
 #include "results/resultsgrid.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/usermessages.h"
@@ -40,7 +42,8 @@ bool Save(const QString& path, const QByteArray& bytes, CUserMessages& messages)
 bool CResultsGrid::SetRowCount(int rows) {
   if (rows < 0 || rows > kMaxRows) return false;
   if (static_cast<long long>(rows) * m_columns > kMaxCells) return false;
-  m_rows.resize(static_cast<size_t>(rows), std::vector<Cell>(static_cast<size_t>(m_columns)));
+  // The new rows share one set of empty cells until each is written.
+  m_rows.resize(static_cast<size_t>(rows), QList<Cell>(m_columns));
   if (m_fixedRows > rows) m_fixedRows = rows;
   return true;
 }
@@ -48,7 +51,7 @@ bool CResultsGrid::SetRowCount(int rows) {
 bool CResultsGrid::SetColumnCount(int columns) {
   if (columns < 0 || columns > kMaxColumns) return false;
   if (static_cast<long long>(columns) * GetRowCount() > kMaxCells) return false;
-  for (std::vector<Cell>& row : m_rows) row.resize(static_cast<size_t>(columns));
+  for (QList<Cell>& row : m_rows) row.resize(columns);
   m_columns = columns;
   if (m_fixedColumns > columns) m_fixedColumns = columns;
   return true;
@@ -75,10 +78,6 @@ void CResultsGrid::DeleteAllItems() {
   m_fixedColumns = 0;
 }
 
-bool CResultsGrid::IsValid(int row, int column) const {
-  return row >= 0 && row < GetRowCount() && column >= 0 && column < m_columns;
-}
-
 bool CResultsGrid::IsCellEditable(int row, int column) const {
   const Cell* cell = At(row, column);
   return cell && !IsCellFixed(row, column) && (cell->state & StateReadOnly) == 0;
@@ -86,12 +85,7 @@ bool CResultsGrid::IsCellEditable(int row, int column) const {
 
 CResultsGrid::Cell* CResultsGrid::At(int row, int column) {
   if (!IsValid(row, column)) return nullptr;
-  return &m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
-}
-
-const CResultsGrid::Cell* CResultsGrid::At(int row, int column) const {
-  if (!IsValid(row, column)) return nullptr;
-  return &m_rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+  return &m_rows[static_cast<size_t>(row)][column];
 }
 
 template <typename T>
@@ -139,6 +133,12 @@ bool CResultsGrid::SetItemData(int row, int column, int64_t data) {
 int64_t CResultsGrid::GetItemData(int row, int column) const {
   return Get(row, column, &Cell::data);
 }
+int CResultsGrid::FindItemData(int column, int64_t data, int row) const {
+  if (column < 0 || column >= m_columns) return -1;
+  for (int r = std::max(row, 0); r < GetRowCount(); ++r)
+    if (std::as_const(m_rows[static_cast<size_t>(r)])[column].data == data) return r;
+  return -1;
+}
 bool CResultsGrid::SetItemChoices(int row, int column, const QStringList& choices) {
   return Set(row, column, &Cell::choices, choices);
 }
@@ -171,8 +171,41 @@ QFont CResultsGrid::GetItemFont(int row, int column) const {
 }
 
 void CResultsGrid::SetCellMargins(int margin) {
-  for (std::vector<Cell>& row : m_rows)
+  for (QList<Cell>& row : m_rows) {
+    // A row that has the margins already keeps the cells it shares.
+    const QList<Cell>& cells = row;
+    if (std::all_of(cells.cbegin(), cells.cend(),
+                    [margin](const Cell& cell) { return cell.margin == margin; }))
+      continue;
     for (Cell& cell : row) cell.margin = margin;
+  }
+}
+
+void CResultsGrid::AddItemState(int row, uint32_t state) {
+  for (size_t r = static_cast<size_t>(std::max(row, 0)); r < m_rows.size(); ++r) {
+    // A row that has the state already keeps the cells it shares.
+    const QList<Cell>& cells = m_rows[r];
+    if (std::all_of(cells.cbegin(), cells.cend(),
+                    [state](const Cell& cell) { return (cell.state & state) == state; }))
+      continue;
+    for (Cell& cell : m_rows[r]) cell.state |= state;
+  }
+}
+
+CResultsGrid::Row CResultsGrid::GetRow(int row) const {
+  if (row < 0 || row >= GetRowCount()) return Row();
+  return Row(m_rows[static_cast<size_t>(row)]);
+}
+
+bool CResultsGrid::SetRow(int row, const Row& cells) {
+  if (row < 0 || row >= GetRowCount() || cells.GetColumnCount() != m_columns) return false;
+  m_rows[static_cast<size_t>(row)] = cells.m_cells;
+  return true;
+}
+
+const void* CResultsGrid::RowId(int row) const {
+  if (row < 0 || row >= GetRowCount() || m_columns == 0) return nullptr;
+  return m_rows[static_cast<size_t>(row)].constData();
 }
 
 bool CResultsGrid::SetItemEditRole(int row, int column, EditRole role) {
@@ -211,8 +244,8 @@ bool CResultsGrid::ApplyEdit(int row, int column, const QString& text) {
 
 QByteArray CResultsGrid::ToText() const {
   QByteArray out;
-  for (const std::vector<Cell>& row : m_rows) {
-    for (size_t c = 0; c < row.size(); ++c) {
+  for (const QList<Cell>& row : m_rows) {
+    for (qsizetype c = 0; c < row.size(); ++c) {
       // The pane right-aligns its numbers, or marks them where it does not;
       // they go out as a spreadsheet of the user's locale reads numbers.
       // Other texts (item numbers too) go out as they are, but for the tabs
@@ -239,7 +272,7 @@ QByteArray CResultsGrid::ToHtml() const {
   out += "<TABLE width=\"100%\" BgCOLOR=Black cellspacing=1 cellpadding=1 border=0>";
   out += kLineEnd;
   for (size_t r = 0; r < m_rows.size(); ++r) {
-    const std::vector<Cell>& row = m_rows[r];
+    const QList<Cell>& row = m_rows[r];
     const bool silver = r == 0 || (!row.empty() && row[0].background.isValid() &&
                                    row[0].background.red() == kSectionRed);
     out += silver ? "<TR BgCOLOR=Silver >" : "<TR BgCOLOR=White >";

@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/costranges.h"
@@ -72,7 +74,9 @@ class CResultsGrid {
   // No cells, no rows, no columns, nothing fixed.
   void DeleteAllItems();
 
-  bool IsValid(int row, int column) const;
+  bool IsValid(int row, int column) const {
+    return row >= 0 && row < GetRowCount() && column >= 0 && column < m_columns;
+  }
   bool IsCellFixed(int row, int column) const {
     return row < m_fixedRows || column < m_fixedColumns;
   }
@@ -93,6 +97,9 @@ class CResultsGrid {
   QColor GetItemFgColour(int row, int column) const;
   bool SetItemData(int row, int column, int64_t data);
   int64_t GetItemData(int row, int column) const;
+  // The first row from `row` on whose cell in `column` has the item data
+  // `data`; -1 when there is none.
+  int FindItemData(int column, int64_t data, int row = 0) const;
   // Values offered for the cell (payment and transport methods); the cell
   // is still edited as plain text.
   bool SetItemChoices(int row, int column, const QStringList& choices);
@@ -116,6 +123,9 @@ class CResultsGrid {
   int GetItemMargin(int row, int column) const;
   // Every existing cell gets `margin`.
   void SetCellMargins(int margin = kPageMargin);
+  // Every cell of the rows from `row` on gets the state bits `state` as
+  // well as its own.
+  void AddItemState(int row, uint32_t state);
 
   // The grid's font; a grid starts without one.
   void SetFont(const QFont& font) { m_font = font; }
@@ -130,6 +140,19 @@ class CResultsGrid {
   // TRUE when `text` is one finite number, in the pane's regional format or
   // the C locale's, blanks around it and between digit groups allowed.
   static bool IsNumberText(const QString& text);
+
+  // ---- whole rows -----------------------------------------------------
+  // The cells of one row. A copy shares them with the grid until either
+  // changes one, so a row kept aside and put back costs nearly nothing.
+  class Row;
+  // The cells of `row`; no cells for a row outside the grid.
+  Row GetRow(int row) const;
+  // `row` takes the cells of `cells`. FALSE (nothing changes) for a row
+  // outside the grid or cells of another column count.
+  bool SetRow(int row, const Row& cells);
+  // Rows that share their cells have the same id, and two rows that do
+  // not never have, while both exist. Null outside the grid.
+  const void* RowId(int row) const;
 
   // ---- exports --------------------------------------------------------
   // Tab-separated text, one line (ended by CR LF) per row from row 0, UTF-8.
@@ -162,16 +185,35 @@ class CResultsGrid {
   };
 
   Cell* At(int row, int column);
-  const Cell* At(int row, int column) const;
+  const Cell* At(int row, int column) const {
+    // Reading a cell must not copy the cells its row shares.
+    return IsValid(row, column) ? &std::as_const(m_rows[static_cast<size_t>(row)])[column]
+                                : nullptr;
+  }
   // One field of a cell; a missing cell is left alone or reads as a new one.
   template <typename T>
   bool Set(int row, int column, T Cell::*field, const T& value);
   template <typename T>
   T Get(int row, int column, T Cell::*field) const;
 
-  std::vector<std::vector<Cell>> m_rows;
+  // Each row's cells are shared by its copies and copied before one of
+  // them changes (see Row).
+  std::vector<QList<Cell>> m_rows;
   int m_columns = 0;
   int m_fixedRows = 0;
   int m_fixedColumns = 0;
   std::optional<QFont> m_font;
+};
+
+class CResultsGrid::Row {
+ public:
+  Row() = default;
+  int GetColumnCount() const { return static_cast<int>(m_cells.size()); }
+  // The id of these cells, as CResultsGrid::RowId.
+  const void* Id() const { return m_cells.isEmpty() ? nullptr : m_cells.constData(); }
+
+ private:
+  friend class CResultsGrid;
+  explicit Row(const QList<Cell>& cells) : m_cells(cells) {}
+  QList<Cell> m_cells;
 };

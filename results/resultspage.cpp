@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "core/quantoraapp.h"
 #include "platform/numbers.h"
@@ -12,6 +13,7 @@
 #include "results/panenumbers.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
+#include "results/sectionrowmemo.h"
 
 const QColor CResultsPage::kGreyBand(230, 230, 230);
 const QColor CResultsPage::kLightGrey(242, 242, 242);
@@ -47,11 +49,7 @@ void CResultsPage::SetRightAligned(CResultsGrid& grid, int row, int column) {
 }
 
 void CResultsPage::SetAllCellsReadOnly(CResultsGrid& grid) {
-  for (int r = grid.GetFixedRowCount(); r < grid.GetRowCount(); ++r) {
-    for (int c = 0; c < grid.GetColumnCount(); ++c) {
-      grid.SetItemState(r, c, grid.GetItemState(r, c) | CResultsGrid::StateReadOnly);
-    }
-  }
+  grid.AddItemState(grid.GetFixedRowCount(), CResultsGrid::StateReadOnly);
 }
 
 void CResultsPage::ReleaseCell(CResultsGrid& grid, int row, int column,
@@ -87,8 +85,9 @@ void CResultsPage::SetLabel(CResultsGrid& grid, int row, int column, int stringI
 
 int CResultsPage::FindLabel(const CResultsGrid& grid, int column, int stringId, int from) {
   const QString label = CStringTable::Load(stringId);
-  for (int r = std::max(from, 0); r < grid.GetRowCount(); ++r) {
-    if (grid.GetItemData(r, column) == stringId && grid.GetItemText(r, column) == label) return r;
+  for (int r = grid.FindItemData(column, stringId, from); r >= 0;
+       r = grid.FindItemData(column, stringId, r + 1)) {
+    if (grid.GetItemText(r, column) == label) return r;
   }
   return -1;
 }
@@ -111,7 +110,8 @@ std::span<const CResultsPage::Section> CResultsPage::Sections() {
 }
 
 bool CResultsPage::AddSectionRows(CResultsGrid& grid, CResults::RowList& list, int titleId,
-                                  int& row, bool waste, bool area, int wasteColumns) {
+                                  int& row, bool waste, bool area, int wasteColumns,
+                                  CSectionRowMemo* memo) {
   if (list.IsEmpty()) return false;
   EnsureRow(grid, row);
   SetGreyBand(grid, row);
@@ -122,8 +122,21 @@ bool CResultsPage::AddSectionRows(CResultsGrid& grid, CResults::RowList& list, i
 
   const int columns = grid.GetColumnCount();
   int number = 1;
+  // The kind of page: what each column of a row shows.
+  const int mode = waste ? 1 | (area ? 2 : 0) | (wasteColumns << 2) : 0;
   for (const auto& item : list) {
     EnsureRow(grid, row);
+    std::optional<CSectionRowMemo::Values> values;
+    if (memo) {
+      values.emplace(*item, number, mode, columns);
+      const CResultsGrid::Row* kept = memo->Find(*values);
+      if (kept && grid.SetRow(row, *kept)) {
+        ++number;
+        ++row;
+        continue;
+      }
+      memo->Built(*values, row);
+    }
     for (int c = 0; c < columns; ++c) grid.SetItemBkColour(row, c, kWhite);
     grid.SetItemText(row, 0, panenumbers::FormatWhole(number++));
     grid.SetItemText(row, 1, item->name);

@@ -12,6 +12,8 @@
 #include "results/results.h"
 #include "results/resultsgrid.h"
 
+class CSectionRowMemo;
+
 // What a page is filled from. The display unit is the application's.
 struct CResultsPageContext {
   CResults* results = nullptr;
@@ -22,6 +24,9 @@ struct CResultsPageContext {
   QString currency;
   // Bit 0: the Waste page shows waste amounts; bit 1: waste costs.
   int wasteColumns = 7;
+  // The rows of the material lists from the last fill of the same grid,
+  // taken again where their values are the same; null: every row is built.
+  CSectionRowMemo* rows = nullptr;
 };
 
 class CResultsPage {
@@ -77,9 +82,11 @@ class CResultsPage {
   // otherwise a grey title row at `row` and one white row per result row.
   // `row` is then the next free row. `waste` selects the Waste page's
   // columns, `area` marks a list of areas (panels) there, and
-  // `wasteColumns` are the Waste page's column bits.
+  // `wasteColumns` are the Waste page's column bits. With `memo`, a row
+  // built at the last fill from the same values is taken as it was.
   static bool AddSectionRows(CResultsGrid& grid, CResults::RowList& list, int titleId, int& row,
-                             bool waste, bool area, int wasteColumns);
+                             bool waste, bool area, int wasteColumns,
+                             CSectionRowMemo* memo = nullptr);
   // "Total Surface :(m2)" at `column` of the row after `row`, and the total
   // area in the next column. Returns the row written.
   static int AddTotalSurfaceRow(CResultsGrid& grid, const CResults& results, int row, int column);

@@ -9,6 +9,7 @@
 #include "results/overheadpage.h"
 #include "results/resultsgrid.h"
 #include "results/resultsstrings.h"
+#include "results/sectionrowmemo.h"
 #include "results/wastepage.h"
 
 QUANTORA_STRINGS(resultspane, {{18521, "Detailed results"},
@@ -62,6 +63,12 @@ int CResultsPane::PageNameId(int page) {
 }
 
 bool CResultsPane::FillPage(CResultsGrid& grid, int page, const CResultsPageContext& context) {
+  const bool filled = FillPageOnly(grid, page, context);
+  if (filled && context.rows) context.rows->Keep(grid);
+  return filled;
+}
+
+bool CResultsPane::FillPageOnly(CResultsGrid& grid, int page, const CResultsPageContext& context) {
   switch (page) {
     case CResults::kPageDetailed:
       CDetailedPage::FillDetailedPage(grid, context);

@@ -47,4 +47,7 @@ class CResultsPane {
   // perimeter trims, 8 the other accessories; kNoElement for a heading, a
   // section title, a total, an empty row or a row under no known section.
   static int FindRowElement(const CResultsGrid& grid, int row, const CGridSystem& system);
+
+ private:
+  static bool FillPageOnly(CResultsGrid& grid, int page, const CResultsPageContext& context);
 };

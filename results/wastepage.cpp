@@ -29,12 +29,13 @@ void CWastePage::FillWastePage(CResultsGrid& grid, const CResultsPageContext& co
   const std::span<const CResultsPage::Section> sections = CResultsPage::Sections();
   const CResultsPage::Section& panels = sections.front();
   CResultsPage::AddSectionRows(grid, (results.*panels.list)(), panels.title, row, true, true,
-                               columns);
+                               columns, context.rows);
   // The cut pieces repeat the panels by size; they carry no waste of their own.
   CResultsPage::AddSectionRows(grid, results.GetCutPieceList(), panels.title, row, true, true,
-                               columns & ~7);
+                               columns & ~7, context.rows);
   for (const CResultsPage::Section& s : sections.subspan(1)) {
-    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, true, false, columns);
+    CResultsPage::AddSectionRows(grid, (results.*s.list)(), s.title, row, true, false, columns,
+                                 context.rows);
   }
 
   CResultsPage::EnsureRow(grid, row);

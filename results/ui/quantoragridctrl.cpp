@@ -9,10 +9,16 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <tuple>
 
 #include "core/quantoraapp.h"
 
 namespace {
+
+// Rows of a fit that are not where they were at the last fit, looked up by
+// their texts before the last fit's rows are indexed by their cells.
+constexpr int kFewMovedRows = 64;
 
 Qt::Alignment AlignmentOf(uint32_t format) {
   const Qt::Alignment v = Qt::AlignVCenter;
@@ -152,16 +158,79 @@ void CQuantoraGridCtrl::FitRowsToContents() {
   const QString fonts =
       font().key() + u'|' + (m_grid.HasFont() ? m_grid.GetFont().key() : QString());
   if (fonts != m_measuredFonts) {
-    m_rowHeights.clear();
+    ForgetRowHeights();
     m_measuredFonts = fonts;
   }
+  QHeaderView* header = verticalHeader();
+  const int rows = m_model.rowCount();
+  // A section of the header is as high as its row asks, at least as high
+  // as the header's own contents ask, and within the header's bounds. The
+  // model gives the rows no header texts, so every section asks the same.
+  const int least = rows > 0 ? header->sectionSizeHint(0) : 0;
+  const int lowest = header->minimumSectionSize();
+  const int highest = header->maximumSectionSize();
   // Only the rows shown now are kept for the next fit.
-  QHash<QString, int> measured;
-  m_fitting = &measured;
-  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
-  m_fitting = nullptr;
-  m_rowHeights.swap(measured);
+  Heights fit;
+  fit.rows.reserve(static_cast<size_t>(rows));
+  fit.heights.reserve(static_cast<size_t>(rows));
+  QHash<const void*, int> byCells;
+  std::vector<int> heights;
+  heights.reserve(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    fit.heights.push_back(RowHeight(r, fit, byCells));
+    heights.push_back(std::clamp(std::max(fit.heights.back(), least), lowest, highest));
+  }
+  m_rowHeights = std::move(fit);
+
+  // New rows come at the default height: the height most rows have becomes
+  // it, and only the other rows are resized. The header leaves the view's
+  // repaint to the end while its updates are off.
+  int usual = header->defaultSectionSize();
+  std::map<int, int> others;
+  for (const int height : heights)
+    if (height != usual) ++others[height];
+  int most = rows - std::accumulate(others.cbegin(), others.cend(), 0,
+                                    [](int sum, const auto& other) { return sum + other.second; });
+  for (const auto& [height, count] : others)
+    if (count > most) std::tie(usual, most) = std::pair(height, count);
+  const bool updates = header->updatesEnabled();
+  header->setUpdatesEnabled(false);
+  if (usual != header->defaultSectionSize()) header->setDefaultSectionSize(usual);
+  for (int r = 0; r < rows; ++r) {
+    const int height = heights[static_cast<size_t>(r)];
+    if (header->sectionSize(r) != height) header->resizeSection(r, height);
+  }
+  header->setUpdatesEnabled(updates);
 }
+
+int CQuantoraGridCtrl::RowHeight(int row, Heights& fit, QHash<const void*, int>& byCells) const {
+  const int gridRow = m_model.GridRow(row);
+  fit.rows.push_back(m_grid.GetRow(gridRow));
+  const void* cells = fit.rows.back().Id();
+  const size_t at = static_cast<size_t>(row);
+  const Heights& last = m_rowHeights;
+  if (at < last.rows.size() && last.rows[at].Id() == cells) return last.heights[at];
+  // A few rows not where they were are looked up by their texts; once
+  // more are, the last fit's rows are indexed by their cells.
+  if (byCells.isEmpty() && ++fit.moved > kFewMovedRows) {
+    for (size_t r = 0; r < last.rows.size(); ++r)
+      byCells.insert(last.rows[r].Id(), last.heights[r]);
+    byCells.insert(nullptr, -1);
+  }
+  if (const auto it = byCells.constFind(cells); cells && it != byCells.cend()) return *it;
+  const QString key = RowKey(row);
+  int height = -1;
+  if (const auto found = fit.byKey.constFind(key); found != fit.byKey.cend())
+    height = *found;
+  else if (const auto known = last.byKey.constFind(key); known != last.byKey.cend())
+    height = *known;
+  else
+    height = sizeHintForRow(row);
+  fit.byKey.insert(key, height);
+  return height;
+}
+
+void CQuantoraGridCtrl::ForgetRowHeights() { m_rowHeights = Heights(); }
 
 QString CQuantoraGridCtrl::RowKey(int row) const {
   const int gridRow = m_model.GridRow(row);
@@ -176,17 +245,6 @@ QString CQuantoraGridCtrl::RowKey(int row) const {
     key += QChar(0x1F);
   }
   return key;
-}
-
-int CQuantoraGridCtrl::sizeHintForRow(int row) const {
-  if (!m_fitting || !m_grid.IsValid(m_model.GridRow(row), 0))
-    return QTableView::sizeHintForRow(row);
-  const QString key = RowKey(row);
-  if (const auto it = m_fitting->constFind(key); it != m_fitting->cend()) return *it;
-  const auto known = m_rowHeights.constFind(key);
-  const int height = known != m_rowHeights.cend() ? *known : QTableView::sizeHintForRow(row);
-  m_fitting->insert(key, height);
-  return height;
 }
 
 void CQuantoraGridCtrl::UpdateFont(bool force) {
@@ -289,7 +347,7 @@ void CQuantoraGridCtrl::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
     // A new style may give the same texts other heights.
-    if (event->type() == QEvent::StyleChange) m_rowHeights.clear();
+    if (event->type() == QEvent::StyleChange) ForgetRowHeights();
     FitToContents();
     ExpandColumnsToFit();
   }

@@ -77,9 +77,6 @@ class CQuantoraGridCtrl : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-  // While the rows are fitted, a row whose texts and fonts were measured at
-  // the last fit keeps that height (see FitRowsToContents).
-  int sizeHintForRow(int row) const override;
 
  private:
   // `focus` (the widget that has the focus now) lies outside the grid and
@@ -88,22 +85,39 @@ class CQuantoraGridCtrl : public QTableView {
   // Every row as high as its cells' text, every column as wide; measured
   // when the texts or the fonts change, not at every layout of the pane.
   void FitToContents();
-  // Every row as high as its cells' text. Measuring a row's text is what
-  // costs, and after a change of the plan most rows show what they showed
-  // before: a row with the same texts and fonts as one measured at the last
-  // fit takes its height, as long as the fonts stay the same.
+  // Every row as high as its cells' text, as the header's own fit to
+  // contents makes it. Measuring a row's text is what costs, and after a
+  // change of the plan most rows show what they showed before: a row that
+  // shares its cells with a row of the last fit, or has the same texts and
+  // fonts as one measured then, takes its height, as long as the fonts and
+  // the style stay the same.
   void FitRowsToContents();
+  // The heights found in one fit, kept for the next.
+  struct Heights {
+    // Each row's cells and height, by model row. The cells are kept so
+    // that no other row can take their id (CResultsGrid::RowId).
+    std::vector<CResultsGrid::Row> rows;
+    std::vector<int> heights;
+    // By RowKey, for the rows measured or taken by their texts.
+    QHash<QString, int> byKey;
+    // Rows not found where they were at the last fit.
+    int moved = 0;
+  };
+  // The height of `row` (a model row) as its cells ask: that of the same
+  // cells at the last fit, or of the same texts and fonts, or measured.
+  // `byCells` are the last fit's heights by the rows' ids, indexed at the
+  // first row that is not where it was. The row is noted in `fit`.
+  int RowHeight(int row, Heights& fit, QHash<const void*, int>& byCells) const;
   // What a row's height depends on: its cells' texts and fonts.
   QString RowKey(int row) const;
+  void ForgetRowHeights();
 
   CResultsGrid m_grid;
   CResultsGridModel m_model;
   // The columns' widths that fit their text, before the spare width is
   // shared out; empty until measured.
   std::vector<int> m_contentWidths;
-  // The row heights of the last fit by RowKey, the fonts they were measured
-  // with, and the heights of the fit under way (null outside one).
-  QHash<QString, int> m_rowHeights;
+  // The row heights of the last fit and the fonts they were measured with.
+  Heights m_rowHeights;
   QString m_measuredFonts;
-  QHash<QString, int>* m_fitting = nullptr;
 };

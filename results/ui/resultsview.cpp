@@ -277,7 +277,9 @@ void CResultsView::OnUpdate(CDocumentView* sender, long hint) {
 void CResultsView::Rebuild() {
   const int page = m_doc.GetResults().GetResultsPage();
   m_rebuilding = true;
-  if (CResultsPane::FillPage(m_grid->Grid(), page, PageContext())) {
+  CResultsPageContext context = PageContext();
+  context.rows = &m_sectionRows;
+  if (CResultsPane::FillPage(m_grid->Grid(), page, context)) {
     m_page = page;
     m_gridFromProject = true;
     m_grid->Reload();

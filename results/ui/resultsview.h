@@ -15,6 +15,7 @@
 #include "platform/commandregistry.h"
 #include "results/resultspage.h"
 #include "results/resultsprinter.h"
+#include "results/sectionrowmemo.h"
 
 class CGridSystem;
 class CQuantoraDoc;
@@ -124,4 +125,6 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   // go back into it.
   bool m_gridFromProject = false;
   int m_wasteColumns = 7;
+  // The material rows of the last fill, taken again by the next one.
+  CSectionRowMemo m_sectionRows;
 };

@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 
+#include "../gridcells.h"
 #include "../guidespecsample.h"
 #include "../sampleresults.h"
 #include "ceiling/gridsystem.h"
@@ -156,6 +157,55 @@ TEST_F(ResultsViewJourney, TabsSwitchPagesAndEditsReachTheProject) {
   EXPECT_TRUE(m_doc.IsModified());
   m_view->OnBeforeSave();
   EXPECT_EQ(m_doc.GetResults().GetOrderFormText(CResults::kOrderNumber), "Z-99");
+}
+
+// The pane fills its page again after every change, taking the rows of its
+// last fill where their values are the same: after an edit typed into the
+// grid, a change of the plan, the tabs clicked and the user's numbers
+// changed, the page shown is the page a fill from nothing makes.
+TEST_F(ResultsViewJourney, ThePageShownIsThePageFilledFromNothing) {
+  const auto expectFromNothing = [this](const char* when) {
+    SCOPED_TRACE(when);
+    CResultsPageContext context;
+    context.results = &m_doc.GetResults();
+    context.costs = CDocumentResults(m_doc).GetProjectCosts();
+    context.globalResults = m_doc.GetGlobalResults() == 2;
+    context.currency = m_doc.GetSettings().GetCurrency();
+    CResultsGrid fresh;
+    // The grid shown has the screen font of the grid control.
+    fresh.SetFont(Grid().Grid().GetFont());
+    ASSERT_TRUE(CResultsPane::FillPage(fresh, m_view->GetPage(), context));
+    ExpectSameCells(Grid().Grid(), fresh);
+  };
+  testsupport::LocaleScope british(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  m_doc.UpdateAllViews(nullptr);
+  expectFromNothing("shown");
+
+  Type(IndexOf(1, kStrWastePercent, 2), "9",
+       [this] { return m_doc.GetSettings().GetCosts().waste == 9; });
+  expectFromNothing("waste typed");
+
+  LoadSample();
+  m_doc.GetResults().GetMainRunnerList().GetAt(0)->labourCost += 10.0;
+  m_doc.GetResults().GetHangerList().GetAt(1)->quantity = 24;
+  m_doc.UpdateAllViews(nullptr);
+  expectFromNothing("the plan changed");
+
+  for (const int tab : {2, 0}) {
+    QTest::mouseClick(m_view->Tabs(), Qt::LeftButton, {}, m_view->Tabs()->tabRect(tab).center());
+    expectFromNothing(tab == 2 ? "Waste tab" : "Detailed tab");
+  }
+  {
+    testsupport::LocaleScope german{QLocale(QLocale::German)};
+    m_doc.UpdateAllViews(nullptr);
+    expectFromNothing("German numbers");
+    const CResultsGrid& shown = Grid().Grid();
+    int runners = shown.GetFixedRowCount();
+    while (runners < shown.GetRowCount() && shown.GetItemText(runners, 2) != "MR3600-01") ++runners;
+    EXPECT_EQ(shown.GetItemText(runners, 6), "75,60");
+  }
+  m_doc.UpdateAllViews(nullptr);
+  expectFromNothing("British numbers again");
 }
 
 // One click on a cell, then the number typed key by key at a person's pace
@@ -441,6 +491,23 @@ TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
   QApplication::processEvents();
   expectSame("filled again");
   EXPECT_GT(grid.rowHeight(0), grid.rowHeight(2)) << "the row of two lines is now the first";
+
+  // The pane puts rows back whole from the cells it kept, shared: a row
+  // changed in place, one put back as it was two fills ago, and two rows
+  // that changed places.
+  const CResultsGrid::Row twoLines = cells.GetRow(1);
+  cells.SetItemText(1, 0, "1");
+  grid.Reload();
+  expectSame("changed in place");
+  ASSERT_TRUE(cells.SetRow(1, twoLines));
+  grid.Reload();
+  expectSame("put back");
+  const CResultsGrid::Row first = cells.GetRow(1);
+  ASSERT_TRUE(cells.SetRow(1, cells.GetRow(3)));
+  ASSERT_TRUE(cells.SetRow(3, first));
+  grid.Reload();
+  expectSame("moved");
+  EXPECT_GT(grid.rowHeight(2), grid.rowHeight(0)) << "the row of two lines is now the last";
 
   // A larger font: every row is measured again.
   QFont larger = grid.font();
