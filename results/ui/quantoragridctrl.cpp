@@ -193,14 +193,15 @@ void CQuantoraGridCtrl::FitRowsToContents() {
                                     [](int sum, const auto& other) { return sum + other.second; });
   for (const auto& [height, count] : others)
     if (count > most) std::tie(usual, most) = std::pair(height, count);
+  // (Updates turned off from outside stay off.)
   const bool updates = header->updatesEnabled();
-  header->setUpdatesEnabled(false);
+  if (updates) header->setUpdatesEnabled(false);
   if (usual != header->defaultSectionSize()) header->setDefaultSectionSize(usual);
   for (int r = 0; r < rows; ++r) {
     const int height = heights[static_cast<size_t>(r)];
     if (header->sectionSize(r) != height) header->resizeSection(r, height);
   }
-  header->setUpdatesEnabled(updates);
+  if (updates) header->setUpdatesEnabled(true);
 }
 
 int CQuantoraGridCtrl::RowHeight(int row, Heights& fit, QHash<const void*, int>& byCells) const {
