@@ -206,6 +206,50 @@ TEST(ResultsGrid, CellMarginsReachEveryExistingCell) {
   EXPECT_EQ(grid.GetItemMargin(2, 0), CResultsGrid::kDefaultMargin);
 }
 
+// A row taken out of the grid and put back shares its cells until one side
+// changes one: then each keeps what it had. Rows of another width, or
+// places outside the grid, are refused.
+TEST(ResultsGrid, RowsTakenAndPutBackChangeApart) {
+  CResultsGrid grid;
+  grid.SetColumnCount(2);
+  grid.SetRowCount(3);
+  grid.SetFixedRowCount(1);
+  grid.SetItemText(1, 0, "Panels");
+  grid.SetItemText(1, 1, "57");
+  const CResultsGrid::Row kept = grid.GetRow(1);
+  EXPECT_EQ(kept.Id(), grid.RowId(1));
+
+  grid.SetItemText(1, 1, "60");
+  EXPECT_NE(kept.Id(), grid.RowId(1));
+  ASSERT_TRUE(grid.SetRow(2, kept));
+  EXPECT_EQ(grid.GetItemText(2, 1), "57") << "the kept row still has its own text";
+  EXPECT_EQ(grid.GetItemText(1, 1), "60");
+  grid.SetItemText(2, 0, "Tiles");
+  EXPECT_EQ(grid.GetItemText(2, 0), "Tiles");
+  ASSERT_TRUE(grid.SetRow(1, kept));
+  EXPECT_EQ(grid.GetItemText(1, 0), "Panels") << "a change of row 2 reached the kept row";
+
+  // Read-only from row 1 on: row 0 stays editable where it was, and a row
+  // that is read-only already keeps the cells it shares.
+  grid.AddItemState(1, CResultsGrid::StateReadOnly);
+  EXPECT_EQ(grid.GetItemState(0, 0) & CResultsGrid::StateReadOnly, 0u);
+  EXPECT_NE(grid.GetItemState(2, 1) & CResultsGrid::StateReadOnly, 0u);
+  const CResultsGrid::Row finished = grid.GetRow(2);
+  grid.AddItemState(1, CResultsGrid::StateReadOnly);
+  grid.SetCellMargins(grid.GetItemMargin(2, 0));
+  EXPECT_EQ(finished.Id(), grid.RowId(2));
+
+  CResultsGrid narrow;
+  narrow.SetColumnCount(1);
+  narrow.SetRowCount(1);
+  for (const auto& [row, cells] :
+       {std::pair(-1, kept), std::pair(3, kept), std::pair(1, narrow.GetRow(0))}) {
+    EXPECT_FALSE(grid.SetRow(row, cells)) << row;
+  }
+  EXPECT_EQ(grid.GetItemText(1, 0), "Panels");
+  EXPECT_EQ(grid.RowId(3), nullptr);
+}
+
 TEST(ResultsGridExport, SampleDetailedPageMatchesTheGoldenFiles) {
   const CResultsGrid grid = SampleDetailedPage();
   ExpectMatchesGolden(grid.ToText(), QStringLiteral("detailed_page.txt"));
