@@ -201,21 +201,34 @@ void CDimLine::SetOffsetFromPoint(const CDPoint& pt) {
   }
 }
 
-bool CDimLine::DistanceTo(const CDPoint& pt, double tolerance) const {
-  if (m_points.IsEmpty()) return false;
-  // Every drawn segment lies within the offset of the measured points: a
-  // point farther from their box than that and the tolerance is far from
-  // each of them (a plan holds many lines, and a click asks every one).
-  double left = m_points.GetHead()->x, right = left;
-  double bottom = m_points.GetHead()->y, top = bottom;
+std::optional<CDimLine::Bounds> CDimLine::DrawnBounds() const {
+  if (m_points.IsEmpty()) return std::nullopt;
+  // Every drawn segment lies within the offset of the measured points.
+  Bounds box;
+  box.left = box.right = m_points.GetHead()->x;
+  box.bottom = box.top = m_points.GetHead()->y;
   for (const auto& point : m_points) {
-    left = std::min<double>(left, point->x);
-    right = std::max<double>(right, point->x);
-    bottom = std::min<double>(bottom, point->y);
-    top = std::max<double>(top, point->y);
+    box.left = std::min<double>(box.left, point->x);
+    box.right = std::max<double>(box.right, point->x);
+    box.bottom = std::min<double>(box.bottom, point->y);
+    box.top = std::max<double>(box.top, point->y);
   }
-  const double reach = tolerance + std::fabs(static_cast<double>(m_offset)) + 1.0;
-  if (pt.x < left - reach || pt.x > right + reach || pt.y < bottom - reach || pt.y > top + reach)
+  const double grow = std::fabs(static_cast<double>(m_offset)) + 1.0;
+  box.left -= grow;
+  box.bottom -= grow;
+  box.right += grow;
+  box.top += grow;
+  return box;
+}
+
+bool CDimLine::DistanceTo(const CDPoint& pt, double tolerance) const {
+  // A point farther than the tolerance from the box of all the drawn
+  // segments is far from each of them (a plan holds many lines, and a
+  // click asks every one).
+  const std::optional<Bounds> box = DrawnBounds();
+  if (!box) return false;
+  if (pt.x < box->left - tolerance || pt.x > box->right + tolerance ||
+      pt.y < box->bottom - tolerance || pt.y > box->top + tolerance)
     return false;
   for (auto it = m_points.begin(), next = std::next(it); next != m_points.end(); it = next++) {
     CFPoint s1, s2;

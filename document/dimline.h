@@ -13,6 +13,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "geometry/dpoint.h"
 #include "geometry/fpoint.h"
@@ -79,6 +80,13 @@ class CDimLine : public CObject {
   void SetOffsetFromPoint(const CDPoint& pt);
   // TRUE when `pt` lies within `tolerance` millimetres of a drawn line.
   bool DistanceTo(const CDPoint& pt, double tolerance) const;
+  // A box that holds every point the line draws: the box of its measured
+  // points grown by its offset and one unit. Empty for a line without
+  // points.
+  struct Bounds {
+    double left = 0.0, bottom = 0.0, right = 0.0, top = 0.0;
+  };
+  std::optional<Bounds> DrawnBounds() const;
   // The first measured point less than 1 mm from `pt` in both x and y.
   CDPoint* FindPoint(const CFPoint& pt);
   // A measured point moved with its corner: the end points follow the list

@@ -205,20 +205,11 @@ class CDimLineCulling {
   // beyond the reach of the longest text is not drawn, and is left without
   // working out its dimensions (a plan holds many lines, most far away).
   bool FarAway(const CDimLine& line) const {
-    const CDimLine::PointList& points = line.GetPointList();
-    if (points.IsEmpty() || !(m_transfer.GetZoom() > 0)) return false;
-    double left = points.GetHead()->x, right = left;
-    double bottom = points.GetHead()->y, top = bottom;
-    for (const auto& point : points) {
-      left = std::min<double>(left, point->x);
-      right = std::max<double>(right, point->x);
-      bottom = std::min<double>(bottom, point->y);
-      top = std::max<double>(top, point->y);
-    }
-    const double grow = std::fabs(static_cast<double>(line.GetOffset())) + 1.0;
+    const std::optional<CDimLine::Bounds> drawn = line.DrawnBounds();
+    if (!drawn || !(m_transfer.GetZoom() > 0)) return false;
     Box box;
-    box.Take({CFPoint(static_cast<float>(left - grow), static_cast<float>(bottom - grow)),
-              CFPoint(static_cast<float>(right + grow), static_cast<float>(top + grow))},
+    box.Take({CFPoint(static_cast<float>(drawn->left), static_cast<float>(drawn->bottom)),
+              CFPoint(static_cast<float>(drawn->right), static_cast<float>(drawn->top))},
              m_transfer);
     return !Meets(box, Reach(m_widestText));
   }
