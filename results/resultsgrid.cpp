@@ -170,26 +170,26 @@ QFont CResultsGrid::GetItemFont(int row, int column) const {
   return GetFont();
 }
 
-void CResultsGrid::SetCellMargins(int margin) {
-  for (QList<Cell>& row : m_rows) {
-    // A row that has the margins already keeps the cells it shares.
-    const QList<Cell>& cells = row;
-    if (std::all_of(cells.cbegin(), cells.cend(),
-                    [margin](const Cell& cell) { return cell.margin == margin; }))
-      continue;
-    for (Cell& cell : row) cell.margin = margin;
+template <typename Has, typename Give>
+void CResultsGrid::ForEachCellFrom(int row, Has has, Give give) {
+  for (size_t r = static_cast<size_t>(std::max(row, 0)); r < m_rows.size(); ++r) {
+    // A row whose cells have it already keeps the cells it shares.
+    const QList<Cell>& cells = m_rows[r];
+    if (std::all_of(cells.cbegin(), cells.cend(), has)) continue;
+    for (Cell& cell : m_rows[r]) give(cell);
   }
 }
 
+void CResultsGrid::SetCellMargins(int margin) {
+  ForEachCellFrom(
+      0, [margin](const Cell& cell) { return cell.margin == margin; },
+      [margin](Cell& cell) { cell.margin = margin; });
+}
+
 void CResultsGrid::AddItemState(int row, uint32_t state) {
-  for (size_t r = static_cast<size_t>(std::max(row, 0)); r < m_rows.size(); ++r) {
-    // A row that has the state already keeps the cells it shares.
-    const QList<Cell>& cells = m_rows[r];
-    if (std::all_of(cells.cbegin(), cells.cend(),
-                    [state](const Cell& cell) { return (cell.state & state) == state; }))
-      continue;
-    for (Cell& cell : m_rows[r]) cell.state |= state;
-  }
+  ForEachCellFrom(
+      row, [state](const Cell& cell) { return (cell.state & state) == state; },
+      [state](Cell& cell) { cell.state |= state; });
 }
 
 CResultsGrid::Row CResultsGrid::GetRow(int row) const {

@@ -195,6 +195,10 @@ class CResultsGrid {
   bool Set(int row, int column, T Cell::*field, const T& value);
   template <typename T>
   T Get(int row, int column, T Cell::*field) const;
+  // `give` to every cell of the rows from `row` on, but for rows whose
+  // cells all `has` already.
+  template <typename Has, typename Give>
+  void ForEachCellFrom(int row, Has has, Give give);
 
   // Each row's cells are shared by its copies and copied before one of
   // them changes (see Row).
