@@ -183,42 +183,142 @@ bool CColumns::LiesWithin(const CPolyShape& column, const CPolyShape& room) {
   return true;
 }
 
+namespace {
+
+std::vector<const CColumn*> ListOf(const CColumns::ColumnList& list) {
+  std::vector<const CColumn*> columns;
+  columns.reserve(list.GetCount());
+  for (const auto& column : list) columns.push_back(column.get());
+  return columns;
+}
+
+// The box of a column's corners, mm.
+struct Box {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// Calls `visit(i, j)`, i < j, for every two of `columns` (numbered in their
+// order) whose boxes come near enough for one to touch the other
+// (HasCornerInsideOrOn); `visit` returns false to stop. The boxes are sorted
+// along the longer side of the space they fill and swept along it. Columns
+// without corners touch nothing; where a corner is not a finite number,
+// every two are visited.
+template <class Visit>
+void ForEachNearPair(const std::vector<const CColumn*>& columns, Visit visit) {
+  const std::size_t n = columns.size();
+  std::vector<Box> boxes(n);
+  std::vector<std::size_t> order;
+  order.reserve(n);
+  double reach = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const CPolyShape::PointList& corners = columns[i]->GetPointList();
+    if (corners.IsEmpty()) continue;
+    Box& box = boxes[i];
+    box.minX = box.maxX = corners.GetHead()->x;
+    box.minY = box.maxY = corners.GetHead()->y;
+    for (const auto& c : corners) {
+      if (!std::isfinite(c->x) || !std::isfinite(c->y)) {
+        for (std::size_t a = 0; a < n; ++a)
+          for (std::size_t b = a + 1; b < n; ++b)
+            if (!visit(a, b)) return;
+        return;
+      }
+      box.minX = std::min(box.minX, static_cast<double>(c->x));
+      box.maxX = std::max(box.maxX, static_cast<double>(c->x));
+      box.minY = std::min(box.minY, static_cast<double>(c->y));
+      box.maxY = std::max(box.maxY, static_cast<double>(c->y));
+    }
+    reach = ReachOf(corners, reach);
+    order.push_back(i);
+  }
+  if (order.size() < 2) return;
+  // A corner touches a column when it lies inside or on it, or within the
+  // tolerance of the two (never above that of the farthest corner of all)
+  // of a wall, as DistanceToSegment() measures it: along a perpendicular
+  // stepped in whole millimetres, its ends stored as floats, which may find
+  // a corner up to √2 tolerances and a few float steps off the wall's line
+  // beyond its end. Two columns that touch thus have boxes that close; the
+  // boxes are grown well beyond that, and the full test decides for every
+  // two they keep.
+  const double grown = 4.0 * (CornerToleranceAt(reach) + 4.0 * FloatStepAt(reach));
+  double lowX = boxes[order[0]].minX, highX = boxes[order[0]].maxX;
+  double lowY = boxes[order[0]].minY, highY = boxes[order[0]].maxY;
+  for (std::size_t i : order) {
+    lowX = std::min(lowX, boxes[i].minX);
+    highX = std::max(highX, boxes[i].maxX);
+    lowY = std::min(lowY, boxes[i].minY);
+    highY = std::max(highY, boxes[i].maxY);
+  }
+  const bool alongX = highX - lowX >= highY - lowY;
+  const auto low = [&](std::size_t i) { return alongX ? boxes[i].minX : boxes[i].minY; };
+  const auto high = [&](std::size_t i) { return alongX ? boxes[i].maxX : boxes[i].maxY; };
+  const auto lowAcross = [&](std::size_t i) { return alongX ? boxes[i].minY : boxes[i].minX; };
+  const auto highAcross = [&](std::size_t i) { return alongX ? boxes[i].maxY : boxes[i].maxX; };
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const std::size_t a = order[k];
+    const double end = high(a) + grown;
+    for (std::size_t m = k + 1; m < order.size() && low(order[m]) <= end; ++m) {
+      const std::size_t b = order[m];
+      if (lowAcross(b) > highAcross(a) + grown || lowAcross(a) > highAcross(b) + grown) continue;
+      if (!visit(std::min(a, b), std::max(a, b))) return;
+    }
+  }
+}
+
+}  // namespace
+
 bool CColumns::AreValid(const CPolyShape& room) const {
-  for (const auto& column : m_columns) {
+  const std::vector<const CColumn*> columns = ListOf(m_columns);
+  for (const CColumn* column : columns) {
     // A column whose walls cross each other has no inside to keep the grid
     // out of, as a room whose walls cross has none to lay it in.
     if (!column->NoEdgeCrossings()) return false;
     if (!LiesWithin(*column, room)) return false;
-    if (OverlapsOther(column.get())) return false;
   }
-  return true;
+  bool apart = true;
+  ForEachNearPair(columns, [&](std::size_t i, std::size_t j) {
+    apart = !HasCornerInsideOrOn(*columns[j], *columns[i]) &&
+            !HasCornerInsideOrOn(*columns[i], *columns[j]);
+    return apart;
+  });
+  return apart;
 }
 
 QString CColumns::DescribeFault(const CPolyShape& room) const {
-  const int count = static_cast<int>(m_columns.GetCount());
-  int number = 0;
-  for (const auto& column : m_columns) {
-    ++number;
-    if (!column->NoEdgeCrossings()) {
+  const std::vector<const CColumn*> columns = ListOf(m_columns);
+  const int count = static_cast<int>(columns.size());
+  // The columns near each one, in list order: the first of them to overlap
+  // it is the one named, as a walk of the whole list would find it.
+  std::vector<std::vector<std::size_t>> near(columns.size());
+  ForEachNearPair(columns, [&](std::size_t i, std::size_t j) {
+    near[i].push_back(j);
+    near[j].push_back(i);
+    return true;
+  });
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const CColumn& column = *columns[i];
+    const int number = static_cast<int>(i) + 1;
+    if (!column.NoEdgeCrossings()) {
       return QCoreApplication::translate("CColumns",
                                          "The walls of column %1 of %2 cross each other.")
           .arg(number)
           .arg(count);
     }
-    if (!LiesWithin(*column, room)) {
+    if (!LiesWithin(column, room)) {
       return QCoreApplication::translate(
                  "CColumns", "Column %1 of %2 stands outside the room or crosses its walls.")
           .arg(number)
           .arg(count);
     }
-    int other = 0;
-    for (const auto& candidate : m_columns) {
-      ++other;
-      if (candidate.get() != column.get() && HasCornerInsideOrOn(*candidate, *column)) {
+    std::sort(near[i].begin(), near[i].end());
+    for (std::size_t j : near[i]) {
+      if (HasCornerInsideOrOn(*columns[j], column)) {
         return QCoreApplication::translate("CColumns", "Column %1 of %2 overlaps column %3.")
             .arg(number)
             .arg(count)
-            .arg(other);
+            .arg(static_cast<int>(j) + 1);
       }
     }
   }

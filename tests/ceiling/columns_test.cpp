@@ -4,11 +4,18 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "ceilingtestsupport.h"
 #include "geometry/drawcontext.h"
+#include "geometry/tolerance.h"
 #include "geometry/transfer.h"
 
 namespace {
@@ -165,6 +172,174 @@ TEST(Columns, Validity) {
   }
   CColumns columns;
   EXPECT_FALSE(columns.OverlapsOther(nullptr));
+}
+
+// ---- each column against every other --------------------------------------
+
+// What AreValid() and DescribeFault() must say of `columns` in `room`: every
+// column checked in list order against each other one, the others in list
+// order, through the check of one column against a list holding one other.
+struct Verdict {
+  bool valid = true;
+  QString fault;
+};
+
+Verdict AgainstEveryOther(const CColumns& columns, const CPolyShape& room) {
+  const auto& list = columns.GetList();
+  const int count = static_cast<int>(list.GetCount());
+  std::vector<std::unique_ptr<CColumns>> alone;
+  for (const auto& column : list) {
+    alone.push_back(std::make_unique<CColumns>());
+    CColumn* copy = alone.back()->AddColumn(column->GetKind());
+    for (const auto& corner : column->GetPointList())
+      copy->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+  }
+  int number = 0;
+  for (const auto& column : list) {
+    ++number;
+    if (!column->NoEdgeCrossings())
+      return {false,
+              QString("The walls of column %1 of %2 cross each other.").arg(number).arg(count)};
+    if (!CColumns::LiesWithin(*column, room))
+      return {false, QString("Column %1 of %2 stands outside the room or crosses its walls.")
+                         .arg(number)
+                         .arg(count)};
+    for (int other = 1; other <= count; ++other) {
+      if (other != number && alone[other - 1]->OverlapsOther(column.get()))
+        return {false,
+                QString("Column %1 of %2 overlaps column %3.").arg(number).arg(count).arg(other)};
+    }
+  }
+  return {};
+}
+
+using Outline = std::vector<std::pair<double, double>>;
+
+// How the columns of a random set stand: in the cells of a grid 1 m apart,
+// each its own square; `changed` of them (a share) moved up to the next
+// one (or past it, or a gap of `gaps` short of it), made a diamond whose
+// corner reaches the next one, or given a small column inside; the set
+// turned by `degrees` about the origin and moved by `offset` mm.
+struct ColumnSet {
+  const char* what;
+  double changed;
+  std::vector<double> gaps;  // in tolerances where the set lies
+  double degrees;
+  double offset;
+};
+
+// A random set as `kind` says, in a random order, with a room holding it.
+void MakeSet(const ColumnSet& kind, std::mt19937& random, CColumns& columns, CPolyShape& room) {
+  constexpr int kSide = 6;  // cells across and up
+  constexpr double kCell = 1000.0;
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  struct Rect {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Rect> rects;
+  for (int i = 0; i < kSide; ++i)
+    for (int j = 0; j < kSide; ++j) {
+      const double x0 = i * kCell + 100 + 200 * unit(random);
+      const double y0 = j * kCell + 100 + 200 * unit(random);
+      rects.push_back({x0, y0, x0 + 200 + 400 * unit(random), y0 + 200 + 400 * unit(random)});
+    }
+  const double reach = std::fabs(kind.offset) + kSide * kCell * 1.5;
+  const double tolerance = CornerToleranceAt(reach);
+  std::vector<Outline> outlines;
+  for (int k = 0; k < static_cast<int>(rects.size()); ++k) {
+    Rect r = rects[k];
+    const bool last = k + kSide >= static_cast<int>(rects.size());  // none to the right
+    const Rect& next = rects[last ? k : k + kSide];
+    const double gap = kind.gaps.empty() ? 0.0 : kind.gaps[random() % kind.gaps.size()] * tolerance;
+    const int change = unit(random) < kind.changed && !last ? static_cast<int>(random() % 4) : -1;
+    if (change == 0) {  // up to the next one (or into it)
+      r.x1 = next.x0 - gap;
+      r.y1 = std::max(r.y1, next.y0 + 50 * unit(random));
+    } else if (change == 1) {  // its corner on the next one's corner
+      r.x1 = next.x0 - gap;
+      r.y1 = next.y0 - gap;
+    }
+    if (change == 2) {  // a diamond with its right corner at the next one's wall
+      const double cy = std::clamp((r.y0 + r.y1) / 2, next.y0 + 1, next.y1 - 1);
+      const double half = (r.x1 - r.x0) / 2;
+      const double cx = next.x0 - gap - half;
+      outlines.push_back({{cx - half, cy}, {cx, cy - half}, {cx + half, cy}, {cx, cy + half}});
+    } else {
+      outlines.push_back({{r.x0, r.y0}, {r.x1, r.y0}, {r.x1, r.y1}, {r.x0, r.y1}});
+    }
+    if (change == 3) {  // a column inside, a hair off its walls or on them
+      const double in = gap + 50 * unit(random);
+      outlines.push_back(
+          {{r.x0 + in, r.y0 + gap}, {r.x1 - in, r.y0 + gap}, {r.x1 - in, r.y1 - in}});
+    }
+  }
+  std::shuffle(outlines.begin(), outlines.end(), random);
+  const double a = kind.degrees * std::numbers::pi / 180;
+  double low = std::numeric_limits<double>::infinity(), high = -low;
+  for (const Outline& outline : outlines) {
+    CColumn* column = columns.AddColumn(0);
+    for (const auto& [x, y] : outline) {
+      const CFPoint p(kind.offset + x * std::cos(a) - y * std::sin(a),
+                      kind.offset + x * std::sin(a) + y * std::cos(a));
+      column->GetPointList().AddTail(std::make_unique<CDPoint>(p));
+      low = std::min({low, static_cast<double>(p.x), static_cast<double>(p.y)});
+      high = std::max({high, static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+  }
+  columns.SetSelected(nullptr);
+  low -= 1000;
+  high += 1000;
+  AddCorners(room,
+             {CFPoint(low, low), CFPoint(low, high), CFPoint(high, high), CFPoint(high, low)});
+}
+
+TEST(Columns, NearColumnsGiveTheVerdictsOfEveryPair) {
+  const std::vector<double> near = {0, 0.3, 0.6, 3, 100, -20};
+  const ColumnSet kinds[] = {
+      {"apart", 0.0, {}, 0, 0},
+      {"touching at walls and corners", 0.04, {0}, 0, 0},
+      {"a hair apart, within the tolerance and beyond it", 0.04, {0.3, 0.6, 1.5, 3}, 0, 0},
+      {"overlapping", 0.04, {-20, -0.3}, 0, 0},
+      {"mixed", 0.04, near, 0, 0},
+      {"mixed, turned by 17 degrees", 0.04, near, 17, 0},
+      {"mixed, turned by 30 degrees, 50 m out", 0.04, near, 30, 50000},
+      {"mixed, 1 km out", 0.04, near, 0, 1e6},
+      {"mixed, turned by 45 degrees, 10 km out", 0.04, near, 45, -1e7},
+  };
+  std::mt19937 random(108);
+  for (const ColumnSet& kind : kinds) {
+    int valid = 0, faults = 0;
+    for (int set = 0; set < 150; ++set) {
+      CColumns columns;
+      CPolyShape room;
+      MakeSet(kind, random, columns, room);
+      const Verdict expected = AgainstEveryOther(columns, room);
+      ASSERT_EQ(columns.AreValid(room), expected.valid) << kind.what << ", set " << set;
+      ASSERT_EQ(columns.DescribeFault(room), expected.fault) << kind.what << ", set " << set;
+      (expected.valid ? valid : faults)++;
+    }
+    // Every kind but the first holds both.
+    EXPECT_GT(valid, 0) << kind.what;
+    if (kind.changed > 0) {
+      EXPECT_GT(faults, 0) << kind.what;
+    }
+  }
+}
+
+TEST(Columns, ACornerNotANumberIsCheckedAgainstEveryColumn) {
+  CPolyShape room;
+  AddCorners(room, {CFPoint(0, 0), CFPoint(0, 10000), CFPoint(10000, 10000), CFPoint(10000, 0)});
+  for (float odd :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    CColumns columns;
+    AddRect(columns, 1000, 1000, 2000, 2000);
+    CColumn* column = AddRect(columns, 2000, 1200, 3000, 1800);
+    AddRect(columns, 5000, 5000, 6000, 6000);
+    column->GetPointList().GetHead()->x = odd;
+    const Verdict expected = AgainstEveryOther(columns, room);
+    EXPECT_EQ(columns.AreValid(room), expected.valid) << odd;
+    EXPECT_EQ(columns.DescribeFault(room), expected.fault) << odd;
+  }
 }
 
 TEST(Columns, ValidityAtTheInnerCornerOfAnLShapedRoom) {
