@@ -29,8 +29,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/benchsupport.h"

@@ -51,7 +51,7 @@ alternatives() { echo "(${1//,/|})"; }
 
 if [[ $native == 1 ]]; then
   start=$(date +%s)
-  "$bin" "--benchmark_filter=^hall/$(alternatives "$columns")/$(alternatives "$steps")\$" |
+  "$bin" "--benchmark_filter=^hall/$(alternatives "$columns")/$(alternatives "$steps")/" |
     tee "$out/native.txt"
   echo "native run: $(($(date +%s) - start)) s wall" | tee -a "$out/native.txt"
 fi
@@ -61,7 +61,7 @@ if [[ $counted == 1 ]]; then
   pids=()
   for n in ${columns//,/ }; do
     valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.out.$n.%p" \
-      "$bin" "--benchmark_filter=^hall/$n/$(alternatives "$steps")\$" >"$out/callgrind-$n.txt" 2>&1 &
+      "$bin" "--benchmark_filter=^hall/$n/$(alternatives "$steps")/" >"$out/callgrind-$n.txt" 2>&1 &
     pids+=($!)
   done
   for pid in "${pids[@]}"; do wait "$pid"; done
