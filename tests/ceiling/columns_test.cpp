@@ -318,7 +318,8 @@ TEST(Columns, NearColumnsGiveTheVerdictsOfEveryPair) {
       ASSERT_EQ(columns.DescribeFault(room), expected.fault) << kind.what << ", set " << set;
       (expected.valid ? valid : faults)++;
     }
-    // Every kind but the first holds both.
+    // Every kind holds sets the check takes, and every kind with columns
+    // moved sets it refuses.
     EXPECT_GT(valid, 0) << kind.what;
     if (kind.changed > 0) {
       EXPECT_GT(faults, 0) << kind.what;
