@@ -21,6 +21,24 @@
 //   (at most 3 s of processor time for the import and the layout);
 // - every step grows at most 2.2 times in instructions for each doubling of
 //   the columns: no column is tested against every other.
+//
+// Figures (instructions by callgrind; processor time of the fastest run, on
+// 8 cores with other builds running beside it, load about 20), at 500 /
+// 1,000 / 2,000 / 4,000 columns, once the columns of a room were tested
+// only against those near them:
+//   import        1.06 / 4.12 / 16.2 / 64.5 G (3.90, 3.95, 3.97 x);
+//                 0.13 / 0.53 / 2.11 / 7.88 s: its nesting still tests each
+//                 outline against every other
+//   column_check  14.7 / 29.6 / 59.6 / 120.3 M (2.01, 2.01, 2.02 x);
+//                 1.7 / 3.4 / 6.9 / 9.5 ms (before: 0.17 / 0.67 / 2.5 /
+//                 10.0 s, 4.0 x a doubling)
+//   layout        0.39 / 1.24 / 4.18 / 14.7 G (3.19, 3.36, 3.53 x);
+//                 0.04 / 0.12 / 0.43 / 1.37 s (before: 0.21 / 0.73 / 2.9 /
+//                 11.5 s): the net of the lines (BuildNet), the walls'
+//                 nodes of the cell trace (BuildOutlineNodes) and the
+//                 cutting of the lines at their crossings grow 3.8 times a
+//                 doubling, the lines' crossings with the columns 2.8
+//                 times (each line against every column)
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
