@@ -16,7 +16,7 @@ PACKAGES=(
   libgif-dev  # the acoustic chart saved as GIF (Qt writes no GIF)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   valgrind  # the benchmark's instruction counts (bench/count-instructions.sh)
-  libboost-dev  # the tests' exact oracle of the cut and hanger steps (Boost.Multiprecision)
+  libboost-dev  # Boost.Geometry: columns a DXF import joins; Boost.Multiprecision: the tests' exact oracle
   libdxflib-dev  # only bench_dxf_reader, which compares the DXF import with dxflib
   locales
   qt6-translations-l10n  # Qt's own dialogs and buttons in the program language

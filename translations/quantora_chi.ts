@@ -1940,6 +1940,30 @@ North America: +1 800 000 0000</source>
                 <numerusform>该图层有 %n 个轮廓已被忽略：它们位于柱子内，那里不铺设吊顶。</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们逐角重复该图层的另一个轮廓。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们接触、穿过或包含平面图中已有的柱子，而导入从不更改已有的柱子。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓已被忽略：它们与所在房间中至少同样大的柱子仅在一点相接，或与其围出一块区域，无法与其合并为一个柱子。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>该图层有 %n 个轮廓接触、重叠或穿过其房间的另一个柱子，已与其合并为一个柱子。</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>该图层距图纸原点超过 %1 km，超出吊顶平面图所能容纳的范围：已将其横向移动 %2、纵向移动 %3。</translation>

@@ -1948,6 +1948,34 @@ Amérique du Nord : +1 800 000 0000</translation>
                 <numerusform>%n contours du calque ont été ignorés : ils se trouvent dans des poteaux, où aucun plafond n'est posé.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il répète un autre contour du calque, coin pour coin.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils répètent d'autres contours du calque, coin pour coin.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il touche, croise ou contient un poteau déjà dans le plan, qu'une importation ne modifie jamais.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils touchent, croisent ou contiennent des poteaux déjà dans le plan, qu'une importation ne modifie jamais.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n contour du calque a été ignoré : il ne rejoint un poteau de sa pièce au moins aussi grand qu'en un point, ou enferme une surface avec lui, et ne peut être réuni avec lui en un seul poteau.</numerusform>
+                <numerusform>%n contours du calque ont été ignorés : ils ne rejoignent un poteau de leur pièce au moins aussi grand qu'en un point, ou enferment une surface avec lui, et ne peuvent être réunis avec lui en un seul poteau.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n contour du calque touche, chevauche ou croise un autre poteau de sa pièce et a été réuni avec lui en un seul poteau.</numerusform>
+                <numerusform>%n contours du calque touchent, chevauchent ou croisent un autre poteau de leur pièce et ont été réunis avec lui en un seul poteau.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Le calque s'étend à plus de %1 km de l'origine du dessin, plus qu'un plan de plafond ne peut contenir : il a été déplacé de %2 en largeur et de %3 en hauteur.</translation>

@@ -1949,6 +1949,34 @@ Nordamerika: +1 800 000 0000</translation>
                 <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie liegen in Stützen, wo keine Decke verlegt wird.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er wiederholt einen anderen Umriss der Ebene Ecke für Ecke.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie wiederholen andere Umrisse der Ebene Ecke für Ecke.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er berührt, kreuzt oder umschließt eine Stütze, die schon im Plan ist, und ein Import ändert diese nie.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie berühren, kreuzen oder umschließen Stützen, die schon im Plan sind, und ein Import ändert diese nie.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene wurde ausgelassen: Er trifft eine mindestens ebenso große Stütze seines Raums nur in einem Punkt oder umschließt mit ihr eine Fläche und kann mit ihr nicht zu einer Stütze vereint werden.</numerusform>
+                <numerusform>%n Umrisse der Ebene wurden ausgelassen: Sie treffen eine mindestens ebenso große Stütze ihres Raums nur in einem Punkt oder umschließen mit ihr eine Fläche und können mit ihr nicht zu einer Stütze vereint werden.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n Umriss der Ebene berührt, überlappt oder kreuzt eine andere Stütze seines Raums und wurde mit ihr zu einer Stütze vereint.</numerusform>
+                <numerusform>%n Umrisse der Ebene berühren, überlappen oder kreuzen eine andere Stütze ihres Raums und wurden mit ihr zu einer Stütze vereint.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Die Ebene reicht mehr als %1 km vom Ursprung der Zeichnung weg, weiter als ein Deckenplan fassen kann: Sie wurde um %2 quer und %3 hoch verschoben.</translation>

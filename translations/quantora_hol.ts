@@ -1948,6 +1948,34 @@ Noord-Amerika: +1 800 000 0000</translation>
                 <numerusform>%n omtrekken van de laag zijn weggelaten: ze liggen in kolommen, waar geen plafond wordt gelegd.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij herhaalt een andere omtrek van de laag, hoek voor hoek.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze herhalen andere omtrekken van de laag, hoek voor hoek.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij raakt, kruist of omsluit een kolom die al in het plan staat, en een import wijzigt die nooit.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze raken, kruisen of omsluiten kolommen die al in het plan staan, en een import wijzigt die nooit.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag is weggelaten: hij raakt een minstens even grote kolom van zijn ruimte alleen in een punt, of omsluit er een oppervlak mee, en kan er niet mee tot één kolom worden samengevoegd.</numerusform>
+                <numerusform>%n omtrekken van de laag zijn weggelaten: ze raken een minstens even grote kolom van hun ruimte alleen in een punt, of omsluiten er een oppervlak mee, en kunnen er niet mee tot één kolom worden samengevoegd.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n omtrek van de laag raakt, overlapt of kruist een andere kolom van zijn ruimte en is ermee tot één kolom samengevoegd.</numerusform>
+                <numerusform>%n omtrekken van de laag raken, overlappen of kruisen een andere kolom van hun ruimte en zijn ermee tot één kolom samengevoegd.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>De laag reikt meer dan %1 km van de oorsprong van de tekening, verder dan een plafondplan kan bevatten: ze is %2 in de breedte en %3 in de hoogte verschoven.</translation>

@@ -1948,6 +1948,34 @@ Nord America: +1 800 000 0000</translation>
                 <numerusform>%n contorni del layer sono stati omessi: si trovano dentro pilastri, dove non si posa alcun controsoffitto.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: ripete un altro contorno del layer, vertice per vertice.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: ripetono altri contorni del layer, vertice per vertice.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: tocca, attraversa o contiene un pilastro già presente nella pianta, che un'importazione non modifica mai.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: toccano, attraversano o contengono pilastri già presenti nella pianta, che un'importazione non modifica mai.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n contorno del layer è stato omesso: tocca solo in un punto un pilastro del suo locale grande almeno quanto lui, o racchiude un'area con esso, e non può essere unito con esso in un solo pilastro.</numerusform>
+                <numerusform>%n contorni del layer sono stati omessi: toccano solo in un punto un pilastro del loro locale grande almeno quanto loro, o racchiudono un'area con esso, e non possono essere uniti con esso in un solo pilastro.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n contorno del layer tocca, si sovrappone a o attraversa un altro pilastro del suo locale ed è stato unito con esso in un solo pilastro.</numerusform>
+                <numerusform>%n contorni del layer toccano, si sovrappongono a o attraversano un altro pilastro del loro locale e sono stati uniti con esso in un solo pilastro.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Il layer si estende a più di %1 km dall'origine del disegno, oltre quanto una pianta del controsoffitto può contenere: è stato spostato di %2 in orizzontale e di %3 in verticale.</translation>

@@ -1956,6 +1956,38 @@ Ameryka Północna: +1 800 000 0000</translation>
                 <numerusform>Pominięto %n konturów warstwy: leżą wewnątrz słupów, gdzie nie układa się sufitu.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: powtarza inny kontur warstwy wierzchołek po wierzchołku.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: powtarzają inne kontury warstwy wierzchołek po wierzchołku.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: powtarzają inne kontury warstwy wierzchołek po wierzchołku.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: dotyka, przecina lub obejmuje słup, który już jest w planie, a import nigdy go nie zmienia.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: dotykają, przecinają lub obejmują słupy, które już są w planie, a import nigdy ich nie zmienia.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: dotykają, przecinają lub obejmują słupy, które już są w planie, a import nigdy ich nie zmienia.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>Pominięto %n kontur warstwy: styka się z co najmniej tak samo dużym słupem swojego pomieszczenia tylko w jednym punkcie lub zamyka z nim jakąś powierzchnię i nie da się go połączyć z nim w jeden słup.</numerusform>
+                <numerusform>Pominięto %n kontury warstwy: stykają się z co najmniej tak samo dużym słupem swojego pomieszczenia tylko w jednym punkcie lub zamykają z nim jakąś powierzchnię i nie da się ich połączyć z nim w jeden słup.</numerusform>
+                <numerusform>Pominięto %n konturów warstwy: stykają się z co najmniej tak samo dużym słupem swojego pomieszczenia tylko w jednym punkcie lub zamykają z nim jakąś powierzchnię i nie da się ich połączyć z nim w jeden słup.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n kontur warstwy dotyka, zachodzi na lub przecina inny słup swojego pomieszczenia i połączono go z nim w jeden słup.</numerusform>
+                <numerusform>%n kontury warstwy dotykają, zachodzą na lub przecinają inny słup swojego pomieszczenia i połączono je z nim w jeden słup.</numerusform>
+                <numerusform>%n konturów warstwy dotyka, zachodzi na lub przecina inny słup swojego pomieszczenia i połączono je z nim w jeden słup.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Warstwa sięga dalej niż %1 km od początku rysunku, więcej niż może objąć plan sufitu: przesunięto ją o %2 w poziomie i o %3 w pionie.</translation>

@@ -1956,6 +1956,38 @@ North America: +1 800 000 0000</source>
                 <numerusform>%n контуров слоя пропущены: они лежат внутри колонн, где потолок не монтируется.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он повторяет другой контур слоя вершина в вершину.</numerusform>
+                <numerusform>%n контура слоя пропущены: они повторяют другие контуры слоя вершина в вершину.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они повторяют другие контуры слоя вершина в вершину.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он касается, пересекает или охватывает колонну, уже имеющуюся в плане, а импорт её никогда не меняет.</numerusform>
+                <numerusform>%n контура слоя пропущены: они касаются, пересекают или охватывают колонны, уже имеющиеся в плане, а импорт их никогда не меняет.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они касаются, пересекают или охватывают колонны, уже имеющиеся в плане, а импорт их никогда не меняет.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n контур слоя пропущен: он встречается с не меньшей колонной своего помещения лишь в одной точке или охватывает вместе с ней площадь, и его нельзя объединить с ней в одну колонну.</numerusform>
+                <numerusform>%n контура слоя пропущены: они встречаются с не меньшей колонной своего помещения лишь в одной точке или охватывают вместе с ней площадь, и их нельзя объединить с ней в одну колонну.</numerusform>
+                <numerusform>%n контуров слоя пропущены: они встречаются с не меньшей колонной своего помещения лишь в одной точке или охватывают вместе с ней площадь, и их нельзя объединить с ней в одну колонну.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n контур слоя касается, перекрывает или пересекает другую колонну своего помещения и объединён с ней в одну колонну.</numerusform>
+                <numerusform>%n контура слоя касаются, перекрывают или пересекают другую колонну своего помещения и объединены с ней в одну колонну.</numerusform>
+                <numerusform>%n контуров слоя касаются, перекрывают или пересекают другую колонну своего помещения и объединены с ней в одну колонну.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Слой простирается более чем на %1 км от начала координат чертежа, дальше, чем вмещает план потолка: он сдвинут на %2 по горизонтали и на %3 по вертикали.</translation>

@@ -1948,6 +1948,34 @@ Norteamérica: +1 800 000 0000</translation>
                 <numerusform>Se han omitido %n contornos de la capa: están dentro de pilares, donde no se coloca techo.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: repite otro contorno de la capa, vértice por vértice.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: repiten otros contornos de la capa, vértice por vértice.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: toca, cruza o contiene un pilar que ya está en el plano, y una importación nunca lo modifica.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: tocan, cruzan o contienen pilares que ya están en el plano, y una importación nunca los modifica.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>Se ha omitido %n contorno de la capa: solo toca en un punto un pilar de su sala al menos igual de grande, o encierra una superficie con él, y no puede unirse con él en un solo pilar.</numerusform>
+                <numerusform>Se han omitido %n contornos de la capa: solo tocan en un punto un pilar de su sala al menos igual de grande, o encierran una superficie con él, y no pueden unirse con él en un solo pilar.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n contorno de la capa toca, solapa o cruza otro pilar de su sala y se ha unido con él en un solo pilar.</numerusform>
+                <numerusform>%n contornos de la capa tocan, solapan o cruzan otro pilar de su sala y se han unido con él en un solo pilar.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>La capa se extiende a más de %1 km del origen del dibujo, más de lo que admite un plano de techo: se ha desplazado %2 en horizontal y %3 en vertical.</translation>

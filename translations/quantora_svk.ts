@@ -1956,6 +1956,38 @@ Severná Amerika: +1 800 000 0000</translation>
                 <numerusform>%n obrysov vrstvy bolo vynechaných: ležia vnútri stĺpov, kde sa strop neukladá.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: opakuje iný obrys vrstvy vrchol po vrchole.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: opakujú iné obrysy vrstvy vrchol po vrchole.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: opakujú iné obrysy vrstvy vrchol po vrchole.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: dotýka sa stĺpa, ktorý už je v pláne, pretína ho alebo ho obklopuje, a import ho nikdy nemení.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: dotýkajú sa stĺpov, ktoré už sú v pláne, pretínajú ich alebo ich obklopujú, a import ich nikdy nemení.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: dotýkajú sa stĺpov, ktoré už sú v pláne, pretínajú ich alebo ich obklopujú, a import ich nikdy nemení.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy bol vynechaný: stretáva sa s aspoň rovnako veľkým stĺpom svojej miestnosti len v jednom bode alebo s ním uzatvára plochu a nedá sa s ním spojiť do jedného stĺpa.</numerusform>
+                <numerusform>%n obrysy vrstvy boli vynechané: stretávajú sa s aspoň rovnako veľkým stĺpom svojej miestnosti len v jednom bode alebo s ním uzatvárajú plochu a nedajú sa s ním spojiť do jedného stĺpa.</numerusform>
+                <numerusform>%n obrysov vrstvy bolo vynechaných: stretávajú sa s aspoň rovnako veľkým stĺpom svojej miestnosti len v jednom bode alebo s ním uzatvárajú plochu a nedajú sa s ním spojiť do jedného stĺpa.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n obrys vrstvy sa dotýka iného stĺpa svojej miestnosti, prekrýva ho alebo ho pretína a bol s ním spojený do jedného stĺpa.</numerusform>
+                <numerusform>%n obrysy vrstvy sa dotýkajú iného stĺpa svojej miestnosti, prekrývajú ho alebo ho pretínajú a boli s ním spojené do jedného stĺpa.</numerusform>
+                <numerusform>%n obrysov vrstvy sa dotýka iného stĺpa svojej miestnosti, prekrýva ho alebo ho pretína a bolo s ním spojených do jedného stĺpa.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>Vrstva siaha viac ako %1 km od počiatku výkresu, ďalej, než dokáže obsiahnuť plán stropu: bola posunutá o %2 vodorovne a o %3 zvisle.</translation>

@@ -1948,6 +1948,34 @@ North America: +1 800 000 0000</translation>
                 <numerusform>%n outlines of the layer were left out: they lie inside columns, where no ceiling is laid.</numerusform>
             </translation>
         </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they repeat another outline of the layer, corner for corner.</source>
+            <translation>
+                <numerusform>%n outline of the layer was left out: it repeats another outline of the layer, corner for corner.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they repeat other outlines of the layer, corner for corner.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they touch, cross or hold a column already in the plan, which an import never changes.</source>
+            <translation>
+                <numerusform>%n outline of the layer was left out: it touches, crosses or holds a column already in the plan, which an import never changes.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they touch, cross or hold columns already in the plan, which an import never changes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</source>
+            <translation>
+                <numerusform>%n outline of the layer was left out: it meets a column of its room at least as large only at a point, or encloses an area with it, and cannot be joined with it into one column.</numerusform>
+                <numerusform>%n outlines of the layer were left out: they meet a column of their room at least as large only at a point, or enclose an area with it, and cannot be joined with it into one column.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n outline(s) of the layer touch, overlap or cross another column of their room and were joined with it into one column.</source>
+            <translation>
+                <numerusform>%n outline of the layer touches, overlaps or crosses another column of its room and was joined with it into one column.</numerusform>
+                <numerusform>%n outlines of the layer touch, overlap or cross another column of their room and were joined with it into one column.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</source>
             <translation>The layer reaches more than %1 km from the drawing's origin, farther than a ceiling plan can hold: it was moved by %2 across and %3 up.</translation>

@@ -22,7 +22,6 @@
 #include "platform/stringtable.h"
 #include "platform/uiseam.h"
 #include "platform/units.h"
-#include "view/boxindex.h"
 #include "view/editcontroller.h"
 #include "view/roomtools.h"
 
@@ -402,10 +401,9 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   // One shift for the layers lying near one another, whichever is taken,
   // clear of the rooms the plan keeps where the layer cannot keep its place.
   // The rooms kept are looked at once: their extents for the place, and
-  // their boxes for the outlines that may lie inside them.
+  // the rooms themselves for the outlines that may lie inside them.
   std::vector<CDxfDrawingPlace::Extent> rooms;
   std::vector<CGridSystem*> order;
-  std::vector<CBoxIndex::Box> boxes;
   if (!replace) {
     for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
       CDxfDrawingPlace::Extent box;
@@ -413,7 +411,6 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
         box = CDxfDrawingPlace::Union(box, {corner->x, corner->y, corner->x, corner->y, false});
       rooms.push_back(box);
       order.push_back(system.get());
-      boxes.push_back(CBoxIndex::Of(system->GetRoofShape()));
     }
   }
   const Placement placement =
@@ -421,13 +418,18 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
   const Shift shift = placement.shift;
   LeftOut left;
   std::vector<CPolyShape> outlines = Outlines(*layer, reader.getScale(), shift, &left);
-  const QString leftOut = LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
-                                      left.crossing + layer->polylinesWithoutArea, left.tooLarge,
-                                      left.unplaceable, layer->linesUnplaceable);
+  // What the layer left out, with what became of its outlines once they
+  // are nested.
+  const auto leftOutText = [&](const CDxfNesting::Counts& nested) {
+    return LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
+                       left.crossing + layer->polylinesWithoutArea, left.tooLarge, left.unplaceable,
+                       layer->linesUnplaceable, nested);
+  };
   if (outlines.empty()) {
     QString text =
         CStringTable::Load(kMessageNothingInLayer).replace(QLatin1String("%s"), layer->name);
-    if (!leftOut.isEmpty()) text += QLatin1Char('\n') + leftOut;
+    if (const QString leftOut = leftOutText({}); !leftOut.isEmpty())
+      text += QLatin1Char('\n') + leftOut;
     ShowMessage(text, IUserInterface::Ok, IUserInterface::Information);
     return false;
   }
@@ -460,110 +462,35 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
     added.push_back(system);
   }
 
-  // What each new outline becomes is decided by the outlines that hold it
-  // (a corner inside or on one's walls, no walls meeting), whatever their
-  // order in the drawing:
-  //  - held by none: a room;
-  //  - lying within an outline that is held itself (at any depth), or
-  //    within a column that a room of the plan has: left out, since no
-  //    ceiling lies there (of two such outlines lying on one another, the
-  //    one later in the list);
-  //  - else held by rooms only: a column of the first room of the list that
-  //    holds it and has no column in its way; a room when each has one.
-  // The list holds the rooms kept (none when they were replaced), then the
-  // new ones in the order they were added; a room kept never becomes a
-  // column. Only a room or column whose box shares a point with the
-  // outline's box can hold it or take it in: each outline is tested against
-  // those near it, and the outlines taken for columns or left out leave the
-  // plan together at the end.
-  const std::size_t before = order.size();
-  for (CGridSystem* a : added) {
-    order.push_back(a);
-    boxes.push_back(CBoxIndex::Of(a->GetRoofShape()));
+  // What each new outline becomes: a room, a column of a room (of the plan
+  // or a new one), or left out (CDxfNesting), whatever their order in the
+  // drawing. The rooms kept (none when they were replaced) and their
+  // columns never change but for the columns added; the outlines taken for
+  // columns or left out leave the plan together at the end.
+  std::vector<CDxfNesting::PlanRoom> planRooms;
+  for (const CGridSystem* system : order) {
+    CDxfNesting::PlanRoom& room = planRooms.emplace_back();
+    room.outline = &system->GetRoofShape();
+    for (const auto& column : system->GetColumns().GetList()) room.columns.push_back(column.get());
   }
-  // The rooms each new outline's box meets, in the list's order: found
-  // through an index of the new boxes only, asked once for each room's box
-  // (two boxes meet either way round); and the columns of the rooms kept
-  // that it meets (a column stands within its room's box).
-  const CBoxIndex index(std::vector<CBoxIndex::Box>(boxes.begin() + before, boxes.end()));
-  std::vector<std::vector<std::size_t>> near(added.size());
-  std::vector<std::vector<std::pair<const CColumn*, CBoxIndex::Box>>> nearColumns(added.size());
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const std::vector<std::size_t> touching = index.Touching(boxes[i]);
-    for (std::size_t k : touching)
-      if (!boxes[before + k].empty) near[k].push_back(i);
-    if (i >= before || touching.empty()) continue;
-    for (const auto& column : order[i]->GetColumns().GetList()) {
-      const CBoxIndex::Box box = CBoxIndex::Of(*column);
-      for (std::size_t k : index.Touching(box)) nearColumns[k].emplace_back(column.get(), box);
-    }
+  std::vector<const CPolyShape*> shapes;
+  for (const CGridSystem* system : added) shapes.push_back(&system->GetRoofShape());
+  const CDxfNesting nesting(shapes, planRooms);
+  // Each room's columns in the order of the outlines they come from.
+  for (const CDxfNesting::Column& drawn : nesting.Columns()) {
+    CGridSystem* b = drawn.planRoom ? order[drawn.room] : added[drawn.room];
+    CColumn* column = b->GetColumns().AddColumn(1);
+    for (const auto& corner : drawn.outline.GetPointList())
+      column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
+    column->SetWindingFlag(0);
+    column->Normalize();
+    b->GetColumns().SetSelected(nullptr);
   }
-  // Whether one box lies within the other, give or take the millimetre
-  // within which a corner counts as lying on a wall.
-  const auto boxWithin = [](const CBoxIndex::Box& inner, const CBoxIndex::Box& outer) {
-    return !inner.empty && !outer.empty && inner.minX >= outer.minX - 1 &&
-           inner.maxX <= outer.maxX + 1 && inner.minY >= outer.minY - 1 &&
-           inner.maxY <= outer.maxY + 1;
-  };
-  // The outlines and rooms that hold each new outline, in the list's order.
-  std::vector<std::vector<std::size_t>> holders(added.size());
-  for (std::size_t k = 0; k < added.size(); ++k) {
-    const CRoofShape& inner = added[k]->GetRoofShape();
-    for (std::size_t i : near[k]) {
-      if (i == before + k) continue;
-      const CRoofShape& outer = order[i]->GetRoofShape();
-      if (inner.HasCornerInside(outer) && outer.NoEdgeCrossings(&inner)) holders[k].push_back(i);
-    }
-  }
-  // Whether each new outline lies within a column, drawn or standing.
-  std::vector<char> inColumn(added.size(), 0);
-  for (std::size_t k = 0; k < added.size(); ++k) {
-    const CRoofShape& inner = added[k]->GetRoofShape();
-    const CBoxIndex::Box& box = boxes[before + k];
-    for (const auto& [column, columnBox] : nearColumns[k])
-      if (boxWithin(box, columnBox) && CColumns::LiesWithin(inner, *column)) inColumn[k] = 1;
-    for (std::size_t i : near[k]) {
-      if (inColumn[k]) break;
-      if (i < before || i == before + k || holders[i - before].empty()) continue;
-      const std::size_t j = i - before;
-      const CRoofShape& outer = added[j]->GetRoofShape();
-      if (boxWithin(box, boxes[i]) && CColumns::LiesWithin(inner, outer) &&
-          (j < k || !boxWithin(boxes[i], box) || !CColumns::LiesWithin(outer, inner)))
-        inColumn[k] = 1;
-    }
-  }
-  std::vector<char> gone(order.size(), 0);
   std::vector<CGridSystem*> nested;
-  int inColumns = 0;
   for (std::size_t k = 0; k < added.size(); ++k) {
-    CGridSystem*& a = added[k];
-    const CRoofShape& inner = a->GetRoofShape();
-    const std::size_t at = before + k;
-    if (inColumn[k]) {
-      ++inColumns;
-      gone[at] = 1;
-      nested.push_back(a);
-      a = nullptr;
-      continue;
-    }
-    for (std::size_t i : holders[k]) {
-      CGridSystem* b = order[i];
-      if (gone[i] || b->GetColumns().OverlapsOther(&inner)) continue;
-      bool columnInside = false;
-      for (const auto& column : b->GetColumns().GetList())
-        if (column->HasCornerInside(inner)) columnInside = true;
-      if (columnInside) continue;
-      CColumn* column = b->GetColumns().AddColumn(1);
-      for (const auto& corner : inner.GetPointList())
-        column->GetPointList().AddTail(std::make_unique<CDPoint>(*corner));
-      column->SetWindingFlag(0);
-      column->Normalize();
-      b->GetColumns().SetSelected(nullptr);
-      gone[at] = 1;
-      nested.push_back(a);
-      a = nullptr;
-      break;
-    }
+    if (nesting.Verdicts()[k].fate == CDxfNesting::Fate::Room) continue;
+    nested.push_back(added[k]);
+    added[k] = nullptr;
   }
   doc.DeleteGridSystems(nested);
 
@@ -596,13 +523,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
                                 [](const CGridSystem* system) { return system != nullptr; });
     said << MovedText(told, units);
   }
-  // With the outlines left out for lying within a column, now counted.
-  const QString leftOutAll =
-      inColumns == 0 ? leftOut
-                     : LeftOutText(layer->linesLeftOut, left.tooFar, layer->linesWithoutLength,
-                                   left.crossing + layer->polylinesWithoutArea, left.tooLarge,
-                                   left.unplaceable, layer->linesUnplaceable, inColumns);
-  if (!leftOutAll.isEmpty()) said << leftOutAll;
+  if (const QString leftOut = leftOutText(nesting.GetCounts()); !leftOut.isEmpty()) said << leftOut;
   if (!said.isEmpty())
     ShowMessage(said.join(QLatin1Char('\n')), IUserInterface::Ok, IUserInterface::Information);
   return true;
@@ -611,7 +532,7 @@ bool CDxfRoomImport::Run(CEditController& c, CDxfImportPrompt& prompt, int units
 QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength,
                                     int outlinesCrossing, int outlinesTooLarge,
                                     int outlinesUnplaceable, int linesUnplaceable,
-                                    int outlinesInColumns) {
+                                    const CDxfNesting::Counts& nested) {
   QStringList parts;
   if (linesLeftOut > 0) {
     parts << QCoreApplication::translate("CDxfRoomImport",
@@ -666,12 +587,41 @@ QString CDxfRoomImport::LeftOutText(int linesLeftOut, int outlinesTooFar, int li
         "%n outline(s) of the layer cross themselves or enclose no area and were left out.",
         nullptr, outlinesCrossing);
   }
-  if (outlinesInColumns > 0) {
+  if (nested.copies > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer were left out: they repeat another outline of the layer, "
+        "corner for corner.",
+        nullptr, nested.copies);
+  }
+  if (nested.inColumns > 0) {
     parts << QCoreApplication::translate(
         "CDxfRoomImport",
         "%n outline(s) of the layer were left out: they lie inside a column, where no ceiling "
         "is laid.",
-        nullptr, outlinesInColumns);
+        nullptr, nested.inColumns);
+  }
+  if (nested.onColumns > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer were left out: they touch, cross or hold a column already in "
+        "the plan, which an import never changes.",
+        nullptr, nested.onColumns);
+  }
+  if (nested.notJoined > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer were left out: they meet a column of their room at least as "
+        "large only at a point, or enclose an area with it, and cannot be joined with it into "
+        "one column.",
+        nullptr, nested.notJoined);
+  }
+  if (nested.joined > 0) {
+    parts << QCoreApplication::translate(
+        "CDxfRoomImport",
+        "%n outline(s) of the layer touch, overlap or cross another column of their room and "
+        "were joined with it into one column.",
+        nullptr, nested.joined);
   }
   return parts.join(QLatin1Char('\n'));
 }

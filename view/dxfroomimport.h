@@ -10,7 +10,7 @@
 // whenever it is imported. Layers too far from those to share their shift
 // are put clear of them and of the rooms already in the plan. An outline
 // lying inside another becomes a column of that room; one lying inside a
-// column is left out.
+// column is left out (CDxfNesting).
 
 #include <QString>
 #include <span>
@@ -18,6 +18,7 @@
 
 #include "dxfimport/dxfimport.h"
 #include "geometry/polyshape.h"
+#include "view/dxfnesting.h"
 
 class CDxfImportPrompt;
 class CEditController;
@@ -126,13 +127,15 @@ class CDxfRoomImport {
   // What the import left out of the layer, one sentence a line: lines that
   // close no outline, lines of no length, lines and outlines too far out to
   // be placed, outlines beyond MaxReach() (far from the rest of the layer,
-  // or too large), outlines that cross themselves or enclose no area, and
-  // outlines lying inside a column (one of the layer's, or one standing in
-  // the plan). Empty when nothing.
+  // or too large), outlines that cross themselves or enclose no area; then
+  // what the nesting left out (`nested`: outlines drawn twice, lying inside
+  // a column, meeting a column of the plan, or meeting a column they cannot
+  // be one with), and how many outlines it joined with others into one
+  // column. Empty when nothing.
   static QString LeftOutText(int linesLeftOut, int outlinesTooFar, int linesWithoutLength = 0,
                              int outlinesCrossing = 0, int outlinesTooLarge = 0,
                              int outlinesUnplaceable = 0, int linesUnplaceable = 0,
-                             int outlinesInColumns = 0);
+                             const CDxfNesting::Counts& nested = {});
   // What the user is told of a layer placed as `placement` says, in display
   // unit `unit`: how far it was moved and why, with how many layers lying
   // how far from it (or that they lie inside it), and where its rooms (or
