@@ -447,7 +447,7 @@ std::vector<std::vector<size_t>> Orders(size_t n) {
 // from 0 to 89 degrees is tried in two orders (the drawn one, forwards, and
 // its reverse with every outline backwards), moved within the reach at odd
 // angles and beyond it at even ones. That keeps a row of five outlines at
-// some 800 imports.
+// 660 imports, a row of three at 204.
 std::vector<Place> EveryOrderAt(const Row& row) {
   if (!row.turns) return {{0, 0, 0}};
   return {{0, 0, 0}, {17, kFar.dx, kFar.dy}, {30, kNear.dx, kNear.dy}, {45, kFar.dx, kFar.dy}};
