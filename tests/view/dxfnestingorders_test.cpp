@@ -96,15 +96,15 @@ constexpr double kPivot[2] = {3.3, 2.7};
 constexpr Place kNear{0, 1234.5678, -876.54321};
 constexpr Place kFar{0, 123456.789, 98765.4321};
 
-Outline Turned(const Outline& o, const Place& place, bool moved) {
+Outline Turned(const Outline& o, const Place& place) {
   const double a = place.degrees * std::numbers::pi / 180;
   const double c = place.degrees == 0 ? 1 : std::cos(a);
   const double s = place.degrees == 0 ? 0 : std::sin(a);
   Outline out;
   for (const Corner& k : o) {
     const double x = k.x - kPivot[0], y = k.y - kPivot[1];
-    out.push_back({kPivot[0] + c * x - s * y + (moved ? place.dx : 0),
-                   kPivot[1] + s * x + c * y + (moved ? place.dy : 0), k.bulge});
+    out.push_back(
+        {kPivot[0] + c * x - s * y + place.dx, kPivot[1] + s * x + c * y + place.dy, k.bulge});
   }
   return out;
 }
@@ -192,23 +192,25 @@ int LeftOut(const Row& row) {
   return static_cast<int>(row.outlines.size()) - in;
 }
 
-// What the outlines of `row`, turned as `place` says, enclose: each room's
-// area less that of the union of its columns' outlines, m².
-double OracleArea(const Row& row, const Place& place, QStringList* faults) {
+// What the outlines of `row` enclose: each room's area less that of the
+// union of its columns' outlines, m². Worked out where they are drawn: turned
+// or moved, they enclose as much, and the union of outlines that share a
+// wall, which turning leaves a hair apart or across, is sure only there.
+double OracleArea(const Row& row, QStringList* faults) {
   double area = 0;
   for (const Room& room : row.plan) {
-    area += bg::area(PolygonOf(Turned(row.outlines[room.outline], place, false)));
+    area += bg::area(PolygonOf(row.outlines[room.outline]));
     BMulti columns;
     for (const auto& column : room.columns) {
       BMulti one;
       for (int k : column) {
         BMulti joined;
-        bg::union_(one, PolygonOf(Turned(row.outlines[k], place, false)), joined);
+        bg::union_(one, PolygonOf(row.outlines[k]), joined);
         one = joined;
       }
       // The table joins only outlines whose union is one outline without
       // holes.
-      if (place.degrees == 0 && (one.size() != 1 || !one.front().inners().empty()))
+      if (one.size() != 1 || !one.front().inners().empty())
         *faults << "the table joins outlines whose union is no one outline";
       BMulti all;
       bg::union_(columns, one, all);
@@ -462,6 +464,8 @@ TEST_P(DxfNestingOrders, OnePlanTheLayoutTakesAndTheAreaDrawn) {
   for (const Room& room : row.plan) columns.push_back(static_cast<int>(room.columns.size()));
   std::sort(columns.begin(), columns.end());
   const int leftOut = LeftOut(row);
+  QStringList oracleFaults;
+  const double area = OracleArea(row, &oracleFaults);
   // What went wrong, how often, and where first.
   std::map<std::string, std::pair<int, std::string>> wrong;
   int imports = 0;
@@ -473,7 +477,7 @@ TEST_P(DxfNestingOrders, OnePlanTheLayoutTakesAndTheAreaDrawn) {
     std::vector<Outline> drawn;
     for (size_t k = 0; k < order.size(); ++k) {
       const bool reversed = backwards ? *backwards : ((variant >> k) ^ (variant >> 3) ^ k) & 1;
-      drawn.push_back(Turned(Drawn(row.outlines[order[k]], reversed, variant + k), place, true));
+      drawn.push_back(Turned(Drawn(row.outlines[order[k]], reversed, variant + k), place));
     }
     const Import got = Imported(drawn, files);
     ++imports;
@@ -488,8 +492,6 @@ TEST_P(DxfNestingOrders, OnePlanTheLayoutTakesAndTheAreaDrawn) {
     }
     if (got.leftOut != leftOut)
       faults << QString("left out: %1 for %2").arg(got.leftOut).arg(leftOut);
-    QStringList oracleFaults;
-    const double area = OracleArea(row, place, &oracleFaults);
     faults << oracleFaults;
     if (!(std::abs(got.area - area) <= tolerance))
       faults << QString("area: %1 m² for %2").arg(got.area, 0, 'f', 3).arg(area, 0, 'f', 3);
