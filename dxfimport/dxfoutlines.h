@@ -43,6 +43,13 @@ class QUANTORA_IMPORT_EXPORT CDxfOutlines {
   // beyond the second (stacked duplicates, which no two outlines need) are
   // dropped first, after a sort.
   //
+  // No outline passes twice through a point where four ends or more meet,
+  // an even number: a chain that comes back to such a point closes there
+  // the outline of the lines walked since, and goes on from it. Two
+  // outlines that touch at a corner, corner to corner or one in the corner
+  // of the other, so come out as the two drawn, whatever the order and the
+  // directions of their lines.
+  //
   // `leftOut`, when given, receives the number of lines of some length that
   // are in no closed outline (dropped copies aside); `noLength` the number
   // of lines dropped as of no length: their ends meet (shorter than
