@@ -591,18 +591,22 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
   };
 
-  // Where four ends or more meet, an even number, they are paired so that
-  // the outlines through the point do not cross there: in the order of
-  // their directions round the point, each with a neighbour. Of the two ways
-  // to do so, the one with fewer pairs that run back along themselves (a
-  // line and its copy, or two lines in the same direction), then the one
-  // whose pairs enclose the smaller angles (outlines that touch there from
-  // outside). An end leads on to the lines towards the junction of its
-  // partner's far end, `towards`; a copy of a line may stand for it.
+  // Where four ends or more meet, an even number, and a chain could turn
+  // back there along a line (two of the ends are a line and its copy, as
+  // where two rooms drawn side by side share a wall, or lie in the same
+  // direction), the ends are paired so that the outlines through the point
+  // do not cross there: in the order of their directions round the point,
+  // each with a neighbour. Of the two ways to do so, the one with fewer
+  // pairs that turn back, then the one whose pairs enclose the smaller
+  // angles (outlines that touch there from outside). An end leads on to the
+  // lines towards the junction of its partner's far end, `towards`; a copy
+  // of a line may stand for it. Elsewhere the earliest line is taken.
   LargeVector<int32_t> towards(2 * count, -1);
   {
+    // An end's line seen from the point: its direction, its angle and
+    // length (worked out where needed), and its far end.
     struct Direction {
-      double angle, length, x, y;
+      double dx, dy, angle, length, x, y;
       int32_t end;
     };
     std::vector<Direction> round;
@@ -619,15 +623,29 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
         junctions.forEach(e, [&](int32_t f) {
           if (used[f / 2]) return;
           const double x = EndX(lines, f ^ 1), y = EndY(lines, f ^ 1);
-          const double dx = x - EndX(lines, f), dy = y - EndY(lines, f);
-          round.push_back({std::atan2(dy, dx), std::hypot(dx, dy), x, y, f});
+          round.push_back({x - EndX(lines, f), y - EndY(lines, f), 0, 0, x, y, f});
         });
+        // Most such points are crossings of lines drawn once (a grid drawn
+        // line by line), where no pair turns back: those are found first.
+        bool turnsBack = n > 16;
+        for (size_t k = 0; k < n && !turnsBack; ++k)
+          for (size_t l = k + 1; l < n && !turnsBack; ++l) {
+            const Direction& a = round[k];
+            const Direction& b = round[l];
+            turnsBack = junctions.of(a.end ^ 1) == junctions.of(b.end ^ 1) ||
+                        (a.dx * b.dy == a.dy * b.dx && a.dx * b.dx + a.dy * b.dy > 0);
+          }
+        if (!turnsBack) continue;
+        for (Direction& d : round) {
+          d.angle = std::atan2(d.dy, d.dx);
+          d.length = std::hypot(d.dx, d.dy);
+        }
         std::sort(round.begin(), round.end(), [](const Direction& a, const Direction& b) {
           return std::tie(a.angle, a.length, a.x, a.y, a.end) <
                  std::tie(b.angle, b.length, b.x, b.y, b.end);
         });
         // Way w pairs the k-th end with the next for every k of w's parity.
-        size_t backPairs[2] = {0, 0};  // pairs that run back along themselves
+        size_t backPairs[2] = {0, 0};  // pairs that turn back
         double angles[2] = {0, 0};
         for (size_t k = 0; k < n; ++k) {
           const Direction& a = round[k];
@@ -636,6 +654,7 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
                                                            static_cast<size_t>(b.end / 2));
           angles[k % 2] += k + 1 < n ? b.angle - a.angle : b.angle + 2 * std::numbers::pi - a.angle;
         }
+        if (backPairs[0] + backPairs[1] == 0) continue;
         const size_t way =
             std::tie(backPairs[1], angles[1]) < std::tie(backPairs[0], angles[0]) ? 1 : 0;
         for (size_t k = way; k < n; k += 2) {

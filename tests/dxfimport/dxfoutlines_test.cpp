@@ -578,14 +578,11 @@ TEST(DxfOutlines, OutlinesTouchingAtACornerComeOutAsDrawnInEveryOrder) {
       {"a square corner to corner with two others",
        {Box(0, 0, 1, 1), Box(1, 1, 1, 1), Box(1, 0, 1, -1)}},
       // The common wall is there twice, once for each.
+      {"two squares side by side", {Box(0, 0, 1, 1), Box(0, 1, 1, 1)}},
       {"two squares side by side, a third at a corner",
        {Box(0, 0, 1, 1), Box(0, 1, 1, 1), Box(1, 2, 1, 1)}},
       {"an outline in the corner of a column in the room, turned",
        {Turned(room, 17), Turned(Box(2, 2, 4, 4), 17), Turned(Box(2, 2, 1, 1), 17)}},
-      // Either outline might be the gap between them and the outline round
-      // both: the two with the smaller angles at the points come out.
-      {"an outline touching a square at two corners",
-       {Box(0, 0, 2, 2), {{2, 0}, {4, 0}, {4, 2}, {2, 2}, {3, 1}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../dxfimport/dxfdrawingtext.h"
-#include "document/documentresults.h"
+#include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "platform/uiseam.h"
