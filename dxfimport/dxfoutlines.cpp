@@ -591,40 +591,198 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
     return (a1 == b1 && a2 == b2) || (a1 == b2 && a2 == b1);
   };
 
+  // Where four ends or more meet, an even number, and a chain could turn
+  // back there along a line (two of the ends are a line and its copy, as
+  // where two rooms drawn side by side share a wall, or lie in the same
+  // direction), the ends are paired so that the outlines through the point
+  // do not cross there: in the order of their directions round the point,
+  // each with a neighbour. Of the two ways to do so, the one with fewer
+  // pairs that turn back, then the one whose pairs enclose the smaller
+  // angles (outlines that touch there from outside). An end leads on to the
+  // lines towards the junction of its partner's far end, `towards`; a copy
+  // of a line may stand for it. Elsewhere the earliest line is taken.
+  LargeVector<int32_t> towards(2 * count, -1);
+  {
+    // An end's line seen from the point: its direction, its angle and
+    // length (worked out where needed), and its far end.
+    struct Direction {
+      double dx, dy, angle, length, x, y;
+      int32_t end;
+    };
+    std::vector<Direction> round;
+    LargeVector<char> seen(2 * count, 0);  // by junction
+    for (size_t i = 0; i < count; ++i) {
+      if (used[i]) continue;
+      for (int32_t e : {int32_t(2 * i), int32_t(2 * i + 1)}) {
+        if (seen[junctions.of(e)]) continue;
+        seen[junctions.of(e)] = 1;
+        size_t n = 0;
+        junctions.forEach(e, [&](int32_t f) { n += !used[f / 2]; });
+        if (n < 4 || n % 2) continue;
+        round.clear();
+        junctions.forEach(e, [&](int32_t f) {
+          if (used[f / 2]) return;
+          const double x = EndX(lines, f ^ 1), y = EndY(lines, f ^ 1);
+          round.push_back({x - EndX(lines, f), y - EndY(lines, f), 0, 0, x, y, f});
+        });
+        // Most such points are crossings of lines drawn once (a grid drawn
+        // line by line), where no pair turns back: those are found first.
+        bool turnsBack = n > 16;
+        for (size_t k = 0; k < n && !turnsBack; ++k)
+          for (size_t l = k + 1; l < n && !turnsBack; ++l) {
+            const Direction& a = round[k];
+            const Direction& b = round[l];
+            turnsBack = junctions.of(a.end ^ 1) == junctions.of(b.end ^ 1) ||
+                        (a.dx * b.dy == a.dy * b.dx && a.dx * b.dx + a.dy * b.dy > 0);
+          }
+        if (!turnsBack) continue;
+        for (Direction& d : round) {
+          d.angle = std::atan2(d.dy, d.dx);
+          d.length = std::hypot(d.dx, d.dy);
+        }
+        std::sort(round.begin(), round.end(), [](const Direction& a, const Direction& b) {
+          return std::tie(a.angle, a.length, a.x, a.y, a.end) <
+                 std::tie(b.angle, b.length, b.x, b.y, b.end);
+        });
+        // Way w pairs the k-th end with the next for every k of w's parity.
+        size_t backPairs[2] = {0, 0};  // pairs that turn back
+        double angles[2] = {0, 0};
+        for (size_t k = 0; k < n; ++k) {
+          const Direction& a = round[k];
+          const Direction& b = round[(k + 1) % n];
+          backPairs[k % 2] += a.angle == b.angle || copies(static_cast<size_t>(a.end / 2),
+                                                           static_cast<size_t>(b.end / 2));
+          angles[k % 2] += k + 1 < n ? b.angle - a.angle : b.angle + 2 * std::numbers::pi - a.angle;
+        }
+        if (backPairs[0] + backPairs[1] == 0) continue;
+        const size_t way =
+            std::tie(backPairs[1], angles[1]) < std::tie(backPairs[0], angles[0]) ? 1 : 0;
+        for (size_t k = way; k < n; k += 2) {
+          const int32_t a = round[k].end, b = round[(k + 1) % n].end;
+          towards[a] = junctions.of(b ^ 1);
+          towards[b] = junctions.of(a ^ 1);
+        }
+      }
+    }
+  }
+  // The ends the chain may go on with from its open end: where ends are
+  // paired, those towards the partner of the open end or of a copy of its
+  // line at the point; else all.
+  std::vector<int32_t> allowed;
+  const auto setAllowed = [&](int32_t open) {
+    allowed.clear();
+    if (towards[open] < 0) return;
+    const int32_t far = junctions.of(open ^ 1);
+    junctions.forEach(open, [&](int32_t g) {
+      if (towards[g] >= 0 && junctions.of(g ^ 1) == far) allowed.push_back(towards[g]);
+    });
+  };
+  const auto isAllowed = [&](int32_t f) {
+    return allowed.empty() ||
+           std::find(allowed.begin(), allowed.end(), junctions.of(f ^ 1)) != allowed.end();
+  };
+
   // Lines freed after one dead end stay with the chain of a second, so that
   // no line is walked more than a few times.
   LargeVector<char> freedBefore(count, 0);
   // Lines of a chain that repeated an outline start no chain of their own.
   LargeVector<char> noStart(count, 0);
+  // By junction: the corner of the chain being walked that lies there, or -1.
+  LargeVector<int32_t> cornerAt(2 * count, -1);
   OutlineSet found;
   std::vector<size_t> chain;
+  std::vector<int32_t> entered;  // the end by which each line of the chain was entered
   std::vector<int32_t> corners;  // the junction of every vertex
+  DxfPolygon polygon;
+  DxfPolygon loop;
+  std::vector<int32_t> loopCorners;
+  // Ends the chain at the vertex `from`: the lines from there on close an
+  // outline, which is kept unless it repeats one found before or encloses
+  // nothing.
+  const auto closeLoop = [&](size_t from) {
+    for (size_t k = from; k < corners.size(); ++k) cornerAt[corners[k]] = -1;
+    loopCorners.assign(corners.begin() + static_cast<std::ptrdiff_t>(from), corners.end());
+    if (from == 0)
+      std::swap(loop, polygon);
+    else
+      loop.values.assign(polygon.values.begin() + static_cast<std::ptrdiff_t>(2 * from),
+                         polygon.values.end());
+    // A repeat of an outline found before takes its lines as well; a flat
+    // one leaves them out.
+    const bool repeat = found.contains(loopCorners);
+    const bool whole = !repeat && Normalize(&loop);
+    if (repeat || whole)
+      for (size_t k = from; k < chain.size(); ++k) accounted[chain[k]] = 1;
+    if (repeat) {
+      // The copies a repeat went round may still close a neighbour (a room
+      // drawn twice beside another): they are freed (once), but start
+      // nothing, or they would only go round the same outline again.
+      for (size_t k = from; k < chain.size(); ++k) {
+        noStart[chain[k]] = 1;
+        if (freedBefore[chain[k]]) continue;
+        freedBefore[chain[k]] = 1;
+        used[chain[k]] = 0;
+      }
+    }
+    if (whole) {
+      out->push_back(std::move(loop));
+      loop = DxfPolygon();
+      found.add(loopCorners);
+    }
+    chain.resize(from);
+    entered.resize(from);
+    corners.resize(from);
+    polygon.values.resize(2 * from);
+    loop.values.clear();
+  };
   for (size_t first = 0; first < count; ++first) {
     if (used[first] || noStart[first]) continue;
     used[first] = 1;
     chain.assign(1, first);
-    DxfPolygon polygon;
+    entered.assign(1, static_cast<int32_t>(2 * first));
+    polygon.values.clear();
     polygon.append(lines[first].x1, lines[first].y1);
     corners.assign(1, junctions.of(int32_t(2 * first)));
+    cornerAt[corners[0]] = 0;
     int32_t open = static_cast<int32_t>(2 * first + 1);
     bool closed = false;
     while (!closed) {
-      // The earliest remaining line with an end at the open end; of its two
-      // ends the start is tried first.
+      // The earliest remaining line with an end at the open end, of those
+      // its pairing there allows if any; of its two ends the start is
+      // tried first.
+      setAllowed(open);
       int32_t match = -1;
+      int32_t other = -1;  // the same of any
       forMeeting(open, [&](int32_t f) {
-        if ((match < 0 || f < match) && !copies(static_cast<size_t>(f / 2), chain.back()))
-          match = f;  // a copy of the last line would only lead back
+        if (copies(static_cast<size_t>(f / 2), chain.back()))
+          return;  // a copy of the last line would only lead back
+        if (other < 0 || f < other) other = f;
+        if ((match < 0 || f < match) && isAllowed(f)) match = f;
       });
+      if (match < 0) match = other;
       if (match < 0) break;
       chain.push_back(static_cast<size_t>(match / 2));
+      entered.push_back(match);
       used[match / 2] = 1;
       polygon.append(EndX(lines, match), EndY(lines, match));
       corners.push_back(junctions.of(match));
+      cornerAt[corners.back()] = static_cast<int32_t>(corners.size() - 1);
       open = match ^ 1;
-      closed = junctions.of(open) == corners.front();
+      const int32_t at = cornerAt[junctions.of(open)];
+      closed = at == 0;
+      // Back at a corner where four ends or more meet, an even number: the
+      // lines since then close an outline of their own, whichever way the
+      // chain went on there, and the chain goes on from that corner. So no
+      // outline passes a point twice: two outlines touching there, one in
+      // the corner of the other or corner to corner, come out as two,
+      // whatever the order of the lines.
+      if (at > 0 && meeting[open] >= 3 && meeting[open] % 2 == 1) {
+        closeLoop(static_cast<size_t>(at));
+        open = entered.back() ^ 1;
+      }
     }
     if (!closed) {
+      for (int32_t c : corners) cornerAt[c] = -1;
       // A dead end: the chain is dropped, but its lines other than the first
       // stay free (once) for the outlines they may still close.
       for (size_t k = 1; k < chain.size(); ++k) {
@@ -634,27 +792,7 @@ void CDxfOutlines::JoinLines(std::span<const DxfLine> lines, std::vector<DxfPoly
       }
       continue;
     }
-    // A repeat of an outline found before takes its lines as well; a flat
-    // one leaves them out.
-    const bool repeat = found.contains(corners);
-    const bool whole = !repeat && Normalize(&polygon);
-    if (repeat || whole)
-      for (size_t k : chain) accounted[k] = 1;
-    if (repeat) {
-      // The copies a repeat went round may still close a neighbour (a room
-      // drawn twice beside another): they are freed (once), but start
-      // nothing, or they would only go round the same outline again.
-      for (size_t k : chain) {
-        noStart[k] = 1;
-        if (freedBefore[k]) continue;
-        freedBefore[k] = 1;
-        used[k] = 0;
-      }
-    }
-    if (whole) {
-      out->push_back(std::move(polygon));
-      found.add(corners);
-    }
+    closeLoop(0);
   }
   if (!leftOut) return;
   // A copy of a line that an outline took is no line left out either.

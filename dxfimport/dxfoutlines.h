@@ -43,6 +43,19 @@ class QUANTORA_IMPORT_EXPORT CDxfOutlines {
   // beyond the second (stacked duplicates, which no two outlines need) are
   // dropped first, after a sort.
   //
+  // No outline passes twice through a point where four ends or more meet,
+  // an even number: a chain that comes back to such a point closes there
+  // the outline of the lines walked since, and goes on from it. Where a
+  // chain could turn back at such a point along a line (a line and its
+  // copy, or two lines in the same direction, end there), the chain goes
+  // on with the end paired with the one it came by: ends are paired by
+  // their directions round the point, so that outlines do not cross there
+  // nor turn back, and, of two such pairings, the one whose pairs enclose
+  // the smaller angles. Outlines that touch at a corner, corner to corner
+  // or one in the corner of another, and rooms drawn side by side, each
+  // with its own copy of the wall between them, so come out as drawn,
+  // whatever the order and the directions of their lines.
+  //
   // `leftOut`, when given, receives the number of lines of some length that
   // are in no closed outline (dropped copies aside); `noLength` the number
   // of lines dropped as of no length: their ends meet (shorter than

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <random>
 
 #include "dxfdrawingtext.h"
 #include "dxfimport/dxfimport.h"
@@ -483,6 +486,151 @@ TEST(DxfOutlines, RoomsFarFromTheOriginKeepEveryCorner) {
         EXPECT_NEAR((outlines[k].x(i) - c.x0) / c.unit, reference[k].x(i), 1e-5) << i;
         EXPECT_NEAR((outlines[k].y(i) - c.y0) / c.unit, reference[k].y(i), 1e-5) << i;
       }
+    }
+  }
+}
+
+namespace {
+
+using Corner = std::pair<double, double>;
+using Ring = std::vector<Corner>;
+
+// The corners of a w x h rectangle from (x0, y0), counter-clockwise.
+Ring Box(double x0, double y0, double w, double h) {
+  return {{x0, y0}, {x0 + w, y0}, {x0 + w, y0 + h}, {x0, y0 + h}};
+}
+
+// The ring turned about the origin by `degrees`.
+Ring Turned(Ring ring, double degrees) {
+  const double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
+  for (Corner& p : ring) p = {c * p.first - s * p.second, s * p.first + c * p.second};
+  return ring;
+}
+
+// A ring from its lowest corner, in the direction of its lower neighbour:
+// the same for the same outline whatever its start and direction.
+Ring Canonical(Ring ring) {
+  const auto lowest = std::min_element(ring.begin(), ring.end());
+  std::rotate(ring.begin(), lowest, ring.end());
+  if (ring.size() > 2 && ring.back() < ring[1]) std::reverse(ring.begin() + 1, ring.end());
+  return ring;
+}
+
+// Which side of line pq r lies on: 1 left, -1 right, 0 on it.
+int Side(Corner p, Corner q, Corner r) {
+  const double cross =
+      (q.first - p.first) * (r.second - p.second) - (q.second - p.second) * (r.first - p.first);
+  return (cross > 0) - (cross < 0);
+}
+
+// True when r, on line pq, lies on the segment pq.
+bool Within(Corner p, Corner q, Corner r) {
+  return std::min(p.first, q.first) <= r.first && r.first <= std::max(p.first, q.first) &&
+         std::min(p.second, q.second) <= r.second && r.second <= std::max(p.second, q.second);
+}
+
+// True when r lies on the segment pq.
+bool OnSegment(Corner p, Corner q, Corner r) { return Side(p, q, r) == 0 && Within(p, q, r); }
+
+// True when segments ab and cd share a point.
+bool Meet(Corner a, Corner b, Corner c, Corner d) {
+  if (Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0) return true;
+  return OnSegment(a, b, c) || OnSegment(a, b, d) || OnSegment(c, d, a) || OnSegment(c, d, b);
+}
+
+// True when the ring neither crosses nor touches itself: sides that do not
+// follow one another share no point, and one that follows another shares
+// only their corner (it does not fold back along it).
+bool Simple(const Ring& ring) {
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Corner a = ring[i], b = ring[(i + 1) % n], c = ring[(i + 2) % n];
+    if (a == b || OnSegment(a, b, c) || OnSegment(b, c, a)) return false;
+    for (size_t j = i + 2; j < n; ++j)
+      if ((i > 0 || j + 1 < n) && Meet(a, b, ring[j], ring[(j + 1) % n])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(DxfOutlines, OutlinesTouchingAtACornerComeOutAsDrawnInEveryOrder) {
+  // Where the lines of two outlines meet four at a point (two rooms corner
+  // to corner, a column in a room's corner, an outline in a column's
+  // corner), every order of the lines and every direction of each give the
+  // outlines drawn, none passing a point twice.
+  const Ring room = Box(0, 0, 10, 8);
+  const struct {
+    const char* name;
+    std::vector<Ring> outlines;
+  } cases[] = {
+      {"two squares corner to corner (a bow tie)", {Box(0, 0, 1, 1), Box(1, 1, 1, 1)}},
+      {"two squares corner to corner, slanted",
+       {{{0, 0}, {3, 1}, {2, 4}}, {{2, 4}, {5, 3}, {6, 7}, {1, 6}}}},
+      {"a column in the room's corner", {room, Box(0, 0, 4, 4)}},
+      {"a triangle in the room's corner", {room, {{0, 0}, {4, 1}, {1, 4}}}},
+      {"an outline in the corner of a column in the room",
+       {room, Box(2, 2, 4, 4), Box(2, 2, 1, 1)}},
+      {"a column and an outline in it in the room's corner",
+       {room, Box(0, 0, 4, 4), Box(0, 0, 1, 1)}},
+      {"a column in the room's corner, another corner to corner with it",
+       {room, Box(0, 0, 4, 4), Box(4, 4, 2, 2)}},
+      {"a square corner to corner with two others",
+       {Box(0, 0, 1, 1), Box(1, 1, 1, 1), Box(1, 0, 1, -1)}},
+      // The common wall is there twice, once for each.
+      {"two squares side by side", {Box(0, 0, 1, 1), Box(0, 1, 1, 1)}},
+      {"two squares side by side, a third at a corner",
+       {Box(0, 0, 1, 1), Box(0, 1, 1, 1), Box(1, 2, 1, 1)}},
+      {"an outline in the corner of a column in the room, turned",
+       {Turned(room, 17), Turned(Box(2, 2, 4, 4), 17), Turned(Box(2, 2, 1, 1), 17)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<DxfLine> drawn;
+    std::vector<Ring> expected;
+    for (const Ring& ring : c.outlines) {
+      for (size_t k = 0; k < ring.size(); ++k) {
+        const Corner a = ring[k], b = ring[(k + 1) % ring.size()];
+        drawn.push_back({a.first, a.second, b.first, b.second});
+      }
+      expected.push_back(Canonical(ring));
+    }
+    std::sort(expected.begin(), expected.end());
+    // Every order for up to 8 lines, each with its own directions;
+    // otherwise orders and directions drawn at random.
+    std::vector<size_t> order(drawn.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(108);
+    const bool every = drawn.size() <= 8;
+    for (uint32_t run = 0; every || run < 20000; ++run) {
+      uint32_t reversed = run * 2654435761u;
+      if (!every) {
+        std::shuffle(order.begin(), order.end(), random);
+        reversed = static_cast<uint32_t>(random());
+      }
+      std::vector<DxfLine> lines;
+      for (size_t i = 0; i < order.size(); ++i) {
+        DxfLine line = drawn[order[i]];
+        if (reversed >> (i % 32) & 1) line = {line.x2, line.y2, line.x1, line.y1};
+        lines.push_back(line);
+      }
+      std::vector<DxfPolygon> out;
+      size_t leftOut = 99;
+      CDxfOutlines::JoinLines(lines, &out, 0.01, &leftOut);
+      std::vector<Ring> got;
+      bool simple = true;
+      for (const DxfPolygon& p : out) {
+        Ring ring;
+        for (int i = 0; i < p.vertexCount(); ++i) ring.emplace_back(p.x(i), p.y(i));
+        simple = simple && Simple(ring);
+        got.push_back(Canonical(ring));
+      }
+      std::sort(got.begin(), got.end());
+      const bool right = simple && got == expected && leftOut == 0;
+      EXPECT_TRUE(right) << "run " << run << ": " << out.size() << " outline(s), " << leftOut
+                         << " line(s) left out" << (simple ? "" : ", one crossing itself");
+      if (!right) break;
+      if (every && !std::next_permutation(order.begin(), order.end())) break;
     }
   }
 }
