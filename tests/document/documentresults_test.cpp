@@ -530,9 +530,10 @@ std::map<std::string, std::string> TypableValues(CQuantoraDoc& doc) {
 // that follows takes the page's edits before the page is filled again, from
 // a grid filled in the mode before the switch. Read in that mode, the grid
 // gives back every value as the project holds it, and a value typed just
-// before the switch; read in the mode after it, the empty cells of a global
-// page would zero the project's rates and percentages and its totals would
-// become the project's extraordinary costs.
+// before the switch. Read in the mode after it, the empty cells of a global
+// page would zero the project's rates and percentages, the extraordinary
+// costs of every open project would become its own, and a value typed into
+// a page of its own would be lost.
 TEST_F(DocumentResultsTest, EditsAreReadInTheModeTheirPageWasFilledIn) {
   CQuantoraDoc doc;
   SetCosts(doc, 10, 20);
