@@ -107,6 +107,7 @@ class GlobalResultsJourney : public MainFrameJourney {
 
   void ShowTab(int tab) {
     QTest::mouseClick(pane->Tabs(), Qt::LeftButton, {}, pane->Tabs()->tabRect(tab).center());
+    EXPECT_EQ(pane->GetPage(), CResultsPane::PageOfTab(tab));
   }
 
   // One click on the cell, the keys one by one, Enter; back once the
