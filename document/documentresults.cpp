@@ -51,22 +51,29 @@ void CDocumentResults::SetProjectCosts(CQuantoraDoc& document, const CProjectCos
   b.taxOnLabour = c.taxOnLabour;
 }
 
-void CDocumentResults::TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page) {
+bool CDocumentResults::ApplyPageEdits(CQuantoraDoc& document, const CResultsGrid& grid, int page,
+                                      bool filledGlobal) {
+  CProjectCosts costs = CDocumentResults(document).GetProjectCosts();
+  if (!CResultsPane::ApplyEdits(grid, page, filledGlobal, costs, document.GetResults()))
+    return false;
+  if (page != CResults::kPageOrderForm) SetProjectCosts(document, costs);
+  return true;
+}
+
+void CDocumentResults::TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page,
+                                    bool filledGlobal) {
   const bool costsPage = page == CResults::kPageDetailed || page == CResults::kPageOverheadProfit;
   if (!costsPage && page != CResults::kPageOrderForm) return;
-  CResults& results = document.GetResults();
+  const CResults& results = document.GetResults();
   const CProjectCosts costsBefore = CDocumentResults(document).GetProjectCosts();
   std::array<QString, CResults::kOrderFormCount> textsBefore;
   for (int field = 0; field < CResults::kOrderFormCount; ++field)
     textsBefore[field] = results.GetOrderFormText(field);
-  CProjectCosts costs = costsBefore;
-  if (grid.GetRowCount() > 0)
-    CResultsPane::ApplyEdits(grid, page, document.GetGlobalResults() == 2, costs, results);
-  bool changed = costs != costsBefore;
+  if (grid.GetRowCount() > 0) ApplyPageEdits(document, grid, page, filledGlobal);
+  bool changed = CDocumentResults(document).GetProjectCosts() != costsBefore;
   for (int field = 0; field < CResults::kOrderFormCount; ++field)
     changed = changed || results.GetOrderFormText(field) != textsBefore[field];
   if (costsPage) {
-    SetProjectCosts(document, costs);
     document.SetModifiedAndUpdate();
   } else {
     document.SetModifiedFlag(true);

@@ -26,12 +26,24 @@ class CDocumentResults : public CResultsProject {
   // document's cost settings; the discounts are not among them and stay.
   static void SetProjectCosts(CQuantoraDoc& document, const CProjectCosts& costs);
 
+  // The edits of `grid`, filled as `page` from `document` with global
+  // results (`filledGlobal`) or without, go into the document: the Detailed
+  // and Overhead pages' values become its cost values, the Order Form's
+  // texts go into its results record. The grid is read in the mode it was
+  // filled in, whatever the document's Global Results switch says now: a
+  // page filled in one mode leaves the other mode's cells empty. Nothing is
+  // marked modified or updated. TRUE when `page` has edits to take.
+  static bool ApplyPageEdits(CQuantoraDoc& document, const CResultsGrid& grid, int page,
+                             bool filledGlobal);
+
   // An in-place edit of a cell of `page` in `grid`, a page filled from
-  // `document`, has ended. The Detailed and Overhead pages' values become the
-  // document's cost values and every view is updated; the Order Form's texts
-  // go into its results record. The document is marked modified, and an edit
-  // that changed it ends with an undo snapshot that holds it.
-  static void TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page);
+  // `document` with global results (`filledGlobal`) or without, has ended.
+  // Its edits go into the document as ApplyPageEdits takes them, and after
+  // an edit of the Detailed or Overhead page every view is updated. The
+  // document is marked modified, and an edit that changed it ends with an
+  // undo snapshot that holds it.
+  static void TakeCellEdit(CQuantoraDoc& document, const CResultsGrid& grid, int page,
+                           bool filledGlobal);
 
   // The view update: when the document's recalculation flag is set, its
   // results record is rebuilt, from its own project or, while its Global

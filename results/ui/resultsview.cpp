@@ -282,6 +282,7 @@ void CResultsView::Rebuild() {
   if (CResultsPane::FillPage(m_grid->Grid(), page, context)) {
     m_page = page;
     m_gridFromProject = true;
+    m_gridGlobal = context.globalResults;
     m_grid->Reload();
   }
   m_rebuilding = false;
@@ -346,11 +347,7 @@ void CResultsView::UpdateResultsFont() { m_grid->UpdateFont(false); }
 
 bool CResultsView::ApplyEditsOf(int page) {
   if (m_page != page || !m_gridFromProject || m_grid->Grid().GetRowCount() == 0) return false;
-  CProjectCosts costs = CDocumentResults(m_doc).GetProjectCosts();
-  CResultsPane::ApplyEdits(m_grid->Grid(), page, m_doc.GetGlobalResults() == 2, costs,
-                           m_doc.GetResults());
-  if (page != CResults::kPageOrderForm) CDocumentResults::SetProjectCosts(m_doc, costs);
-  return true;
+  return CDocumentResults::ApplyPageEdits(m_doc, m_grid->Grid(), page, m_gridGlobal);
 }
 
 void CResultsView::OnBeforeSave() {
@@ -368,7 +365,7 @@ void CResultsView::OnCellEdited() {
     // A grid filled before an Undo, Redo or file replaced the project holds
     // nothing of this one; the page is being rebuilt.
     if (!m_gridFromProject) return;
-    CDocumentResults::TakeCellEdit(m_doc, m_grid->Grid(), m_page);
+    CDocumentResults::TakeCellEdit(m_doc, m_grid->Grid(), m_page, m_gridGlobal);
   });
 }
 

@@ -124,6 +124,10 @@ class CResultsView : public QWidget, public CDocumentView, public CCommandTarget
   // The grid was filled from the project the document holds; its edits may
   // go back into it.
   bool m_gridFromProject = false;
+  // The grid was filled with global results. Its edits are read in that
+  // mode: the Global Results switch may have changed since, and a page
+  // filled in one mode leaves the other mode's cells empty.
+  bool m_gridGlobal = false;
   int m_wasteColumns = 7;
   // The material rows of the last fill, taken again by the next one.
   CSectionRowMemo m_sectionRows;

@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -409,7 +411,7 @@ void Type(CQuantoraDoc& doc, int page, const TypedCell& cell) {
   const int row = CResultsPage::FindLabel(grid, cell.labelColumn, cell.label);
   ASSERT_GE(row, 0);
   ASSERT_TRUE(grid.ApplyEdit(row, cell.column, QString::fromUtf8(cell.typed)));
-  CDocumentResults::TakeCellEdit(doc, grid, page);
+  CDocumentResults::TakeCellEdit(doc, grid, page, doc.GetGlobalResults() == 2);
 }
 
 }  // namespace
@@ -493,4 +495,106 @@ TEST_F(DocumentResultsTest, EachTypedResultsCellIsAnUndoStepOfItsOwn) {
     EXPECT_EQ(Bytes(doc), typed);
   }
   EXPECT_TRUE(m_ui.messages.empty());
+}
+
+namespace {
+
+// Everything of `doc` the results pages let the user type, by name: its
+// cost values and its Order Form texts.
+std::map<std::string, std::string> TypableValues(CQuantoraDoc& doc) {
+  const CProjectCosts c = CDocumentResults(doc).GetProjectCosts();
+  std::map<std::string, std::string> values = {{"waste", Number(c.waste)},
+                                               {"carpenterRate", Number(c.carpenterRate)},
+                                               {"atticStock", Number(c.atticStock)},
+                                               {"nonSkilledRate", Number(c.nonSkilledRate)},
+                                               {"nonSkilledHours", Number(c.nonSkilledHours)},
+                                               {"foremanRate", Number(c.foremanRate)},
+                                               {"foremanHours", Number(c.foremanHours)},
+                                               {"extraCost1", Number(c.extraCost1)},
+                                               {"extraCost2", Number(c.extraCost2)},
+                                               {"overheadOnLabour", Number(c.overheadOnLabour)},
+                                               {"overheadOnMaterial", Number(c.overheadOnMaterial)},
+                                               {"profit", Number(c.profit)},
+                                               {"taxOnPanels", Number(c.taxOnPanels)},
+                                               {"taxOther", Number(c.taxOther)},
+                                               {"taxOnLabour", Number(c.taxOnLabour)}};
+  for (int field = 0; field < CResults::kOrderFormCount; ++field)
+    values["order form " + std::to_string(field)] =
+        doc.GetResults().GetOrderFormText(field).toStdString();
+  return values;
+}
+
+}  // namespace
+
+// The Global Results switch turned while a page is shown: the view update
+// that follows takes the page's edits before the page is filled again, from
+// a grid filled in the mode before the switch. Read in that mode, the grid
+// gives back every value as the project holds it, and a value typed just
+// before the switch. Read in the mode after it, the empty cells of a global
+// page would zero the project's rates and percentages, the extraordinary
+// costs of every open project would become its own, and a value typed into
+// a page of its own would be lost.
+TEST_F(DocumentResultsTest, EditsAreReadInTheModeTheirPageWasFilledIn) {
+  CQuantoraDoc doc;
+  SetCosts(doc, 10, 20);
+  AddSystem(*doc.GetActiveSpace(), 10000, 6000, 10.0);
+  doc.GetResults().SetOrderFormText(CResults::kOrderNumber, "A-17");
+  doc.GetResults().SetOrderFormText(CResults::kComments1, "By the back door");
+  // The other open project, whose costs the global totals add in.
+  CQuantoraDoc other;
+  SetCosts(other, 30, 40);
+  other.GetSettings().GetCosts().extraCost1 = 100.0;
+  AddSystem(*other.GetActiveSpace(), 6000, 6000, 25.0);
+  ASSERT_EQ(COpenDocuments::GetCount(), 2);
+
+  const auto orderForm = [](int field) { return "order form " + std::to_string(field); };
+  struct Typed {
+    int labelColumn;
+    int label;
+    int column;
+    const char* text;
+    std::string value;  // the name TypableValues gives it
+  };
+  const struct {
+    const char* name;
+    int page;
+    std::optional<Typed> own;     // typed into the page filled without global results
+    std::optional<Typed> global;  // typed into the page filled with them
+  } cases[] = {
+      {"Detailed", CResults::kPageDetailed, Typed{1, kStrWastePercent, 2, "8", "waste"}, {}},
+      {"Overhead and Profit",
+       CResults::kPageOverheadProfit,
+       Typed{0, kStrAtticStock, 2, "7", "atticStock"},
+       {}},
+      {"Waste", CResults::kPageWaste, {}, {}},
+      {"Order Form", CResults::kPageOrderForm,
+       Typed{1, kStrCompanyName, 2, "Northfield", orderForm(CResults::kCompanyName)},
+       Typed{1, kStrOrderNumber, 2, "B-2", orderForm(CResults::kOrderNumber)}},
+  };
+  for (const auto& c : cases) {
+    for (const int filledIn : {1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + (filledIn == 2 ? ", filled global" : ", filled own"));
+      SetCosts(doc, 10, 20);
+      doc.GetResults().SetOrderFormText(CResults::kOrderNumber, "A-17");
+      doc.GetResults().SetOrderFormText(CResults::kCompanyName, "");
+      Recalculate(doc, filledIn);
+      CResultsGrid grid;
+      ASSERT_NO_FATAL_FAILURE(FillFromDocument(grid, doc, c.page));
+      std::map<std::string, std::string> expected = TypableValues(doc);
+      const std::optional<Typed>& typed = filledIn == 2 ? c.global : c.own;
+      if (typed) {
+        const int row = CResultsPage::FindLabel(grid, typed->labelColumn, typed->label);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(grid.ApplyEdit(row, typed->column, QString::fromUtf8(typed->text)));
+        ASSERT_NE(expected[typed->value], typed->text);
+        expected[typed->value] = typed->text;
+      }
+      // Results > Global Results, then the update takes the page's edits.
+      doc.SetGlobalResults(filledIn == 2 ? 1 : 2);
+      doc.SetRecalculation(1);
+      EXPECT_EQ(CDocumentResults::ApplyPageEdits(doc, grid, c.page, filledIn == 2),
+                c.page != CResults::kPageWaste);
+      EXPECT_EQ(TypableValues(doc), expected);
+    }
+  }
 }

@@ -509,6 +509,26 @@ TEST(QuantoraGridCtrl, RowsAndColumnsFitTheirTextAsTheyChange) {
   expectSame("moved");
   EXPECT_GT(grid.rowHeight(2), grid.rowHeight(0)) << "the row of two lines is now the last";
 
+  // Many rows moved at once, as below a section that grew by a row: more
+  // rows than a few are found by their cells, and each keeps the height of
+  // its texts wherever it went. Every third row takes two lines, every
+  // fifth is bold.
+  const int many = 100;
+  ASSERT_TRUE(cells.SetRowCount(many));
+  for (int r = 4; r < many; ++r) {
+    cells.SetItemText(r, 1, r % 3 == 0 ? QStringLiteral("a\nb") : QStringLiteral("c"));
+    if (r % 5 == 0) cells.SetItemFont(r, 1, QFont(grid.font().family(), 9, QFont::Bold));
+  }
+  grid.Reload();
+  expectSame("many rows");
+  std::vector<CResultsGrid::Row> kept;
+  for (int r = 1; r < many; ++r) kept.push_back(cells.GetRow(r));
+  for (int r = 1; r < many; ++r)
+    ASSERT_TRUE(cells.SetRow(r, kept[static_cast<size_t>(r) % kept.size()]));
+  grid.Reload();
+  expectSame("many moved");
+  EXPECT_GT(grid.rowHeight(1), grid.rowHeight(2)) << "the rows of two lines moved up a row";
+
   // A larger font: every row is measured again.
   QFont larger = grid.font();
   larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
