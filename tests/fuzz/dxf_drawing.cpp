@@ -441,21 +441,20 @@ std::vector<outlinenesting::Room> ImportAlone(const std::vector<Outline>& outlin
 // Whether a corner of one outline lies farther than `low` and no farther
 // than `high` from a wall of another.
 bool CloseCalls(const std::vector<Outline>& outlines, double low, double high) {
+  const auto between = [&](const Outline& corners, const Outline& walls) {
+    for (const Corner& c : corners)
+      for (size_t i = 0, j = walls.size() - 1; i < walls.size(); j = i++) {
+        const double d = outlinenesting::DistanceToWall(c, walls[j], walls[i]);
+        if (d > low && d <= high) return true;
+      }
+    return false;
+  };
   for (size_t a = 0; a < outlines.size(); ++a)
     for (size_t b = a + 1; b < outlines.size(); ++b)
-      if (outlinenesting::CloseCall(outlines[a], outlines[b], high, false) &&
-          !outlinenesting::CloseCall(outlines[a], outlines[b], low, false))
+      if (outlinenesting::BoxesNear(outlinenesting::BoxOf(outlines[a]),
+                                    outlinenesting::BoxOf(outlines[b]), high) &&
+          (between(outlines[a], outlines[b]) || between(outlines[b], outlines[a])))
         return true;
-      else if (outlinenesting::CloseCall(outlines[a], outlines[b], high, false)) {
-        // Some corner lies within `low`: look at each corner.
-        for (const auto& [corners, walls] :
-             {std::pair(&outlines[a], &outlines[b]), std::pair(&outlines[b], &outlines[a])})
-          for (const Corner& c : *corners)
-            for (size_t i = 0, j = walls->size() - 1; i < walls->size(); j = i++) {
-              const double d = outlinenesting::DistanceToWall(c, (*walls)[j], (*walls)[i]);
-              if (d > low && d <= high) return true;
-            }
-      }
   return false;
 }
 

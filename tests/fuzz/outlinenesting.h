@@ -303,13 +303,22 @@ inline Nesting Nest(const std::vector<Room>& kept, const std::vector<Outline>& o
       continue;
     }
     std::vector<size_t> holders;
-    for (size_t r = 0; r < kept.size(); ++r)
+    for (size_t r = 0; r < kept.size(); ++r) {
+      // The same as a room of the plan: not settled.
+      if (SameOutline(o, kept[r].outline)) out.open = true;
       if (decided(Within(o, kept[r].outline))) holders.push_back(r);
+    }
     for (size_t j : done)
       if (role[j] == Role::Room && decided(Within(o, outlines[j])))
         holders.push_back(kept.size() + j);
     // Held by two rooms: which takes it is not settled.
     if (holders.size() > 1) out.open = true;
+    // A room touching a column of the plan (of a room it does not lie in):
+    // whether it is left out is not settled.
+    if (holders.empty())
+      for (const Room& room : kept)
+        for (const Outline& column : room.columns)
+          if (Meet(o, column) != Verdict::No) out.open = true;
     if (!holders.empty()) {
       role[i] = Role::Column;
       roomOf[i] = holders.front();
@@ -355,6 +364,8 @@ inline Nesting Nest(const std::vector<Room>& kept, const std::vector<Outline>& o
       ++out.joined;
       continue;
     }
+    // Of three or more, which part to keep is not settled.
+    if (members.size() > 2) out.open = true;
     // The largest kept; of two alike, the lowest, then the leftmost.
     size_t best = 0;
     for (size_t k = 1; k < members.size(); ++k) {
