@@ -371,12 +371,17 @@ bool RoomOnRoom(const std::vector<outlinenesting::Room>& before,
                 const std::vector<outlinenesting::Room>& after, bool whole) {
   std::map<Corners, int> kept;
   for (const outlinenesting::Room& room : before) ++kept[ShapeOf(room.outline).corners];
+  const std::map<Corners, int> keptBefore = kept;
   for (size_t i = 0; i < after.size(); ++i) {
     const Outline& room = after[i].outline;
-    if (kept[ShapeOf(room).corners]-- > 0) continue;
+    const Corners corners = ShapeOf(room).corners;
+    if (kept[corners]-- > 0) continue;
     for (size_t k = 0; k < after.size(); ++k) {
       const Outline& other = after[k].outline;
       if (k == i || outlinenesting::Within(room, other) != outlinenesting::Verdict::Yes) continue;
+      // The same outline as a room the plan held (a layer imported again,
+      // say) is not the nesting's to settle.
+      if (keptBefore.count(corners) && outlinenesting::SameOutline(room, other)) continue;
       if (whole || !outlinenesting::CloseCall(room, other, 3.0, false)) return true;
     }
   }
