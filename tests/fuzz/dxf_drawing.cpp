@@ -21,17 +21,22 @@
 //  - a layer imported after another layer of its group, into a plan of no
 //    other rooms, that lands elsewhere than it lands alone;
 //  - an import that brings in an outline twice, or one the layer has not;
+//  - a room of the plan the layout refuses (its walls crossing, or its
+//    columns crossing its walls, standing outside it or overlapping one
+//    another), or a new room lying within another room;
 //  - an outline that did not become what the nesting makes it, worked out
-//    apart from the import (outlinenesting.h): a room when nothing holds
-//    it, left out when it lies within a column (one the layer draws, at any
-//    depth, or one of the plan), else a column of the first room of the
-//    list that holds it; or a room of the plan before that became a column;
+//    apart from the import (outlinenesting.h) from how the layout takes a
+//    room's columns: wherever the layer's corners are whole millimetres and
+//    no corner comes within the rounding's reach of another outline's wall
+//    without lying on it;
+//  - the layer's outlines, written again in whole millimetres and imported
+//    alone in three orders, that give other plans, or a plan other than the
+//    nesting's; or turned by an angle that the input gives, that give other
+//    rooms, other counts of columns, or another area beyond what the
+//    rounding moves;
 //  - an import of a layer that differs from the import of the same layer of
 //    the same drawing with its entities in the opposite order, wherever the
-//    two orders join the same outlines and no outline that is kept lies
-//    within two rooms, nor two columns of a room in each other's way (then
-//    which takes it turns on the order): outlines nested at any depth
-//    included.
+//    two orders join the same outlines.
 #include <QByteArrayList>
 #include <algorithm>
 #include <cmath>
@@ -44,12 +49,15 @@
 #include <vector>
 
 #include "ceiling/column.h"
+#include "ceiling/columnsonwalls.h"
+#include "ceiling/framedroom.h"
 #include "ceiling/gridsystem.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimport.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "fuzzsupport.h"
 #include "outlinenesting.h"
+#include "tests/dxfimport/dxfdrawingtext.h"
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
 #include "view/editcontroller.h"
@@ -134,6 +142,9 @@ struct LayerImport {
   std::vector<Corners> rooms;     // sorted
   std::vector<Outline> outlines;  // in the layer's order
   CDxfRoomImport::LeftOut left;
+  // Every vertex of the layer's outlines lies on whole millimetres once
+  // placed: the outlines are the drawing's own.
+  bool whole = true;
 };
 
 // Joined outlines compared whatever their first vertex and direction.
@@ -168,6 +179,9 @@ LayerImport CheckLayer(const CDxfImport::DxfLayer& layer, const std::string& nam
       const bool px = Placed(polygon.x(i), scale, placement.shift.x, &x);
       const bool py = Placed(polygon.y(i), scale, placement.shift.y, &y);
       if (px && py) placed.emplace(x, y);
+      for (const double v :
+           {scale * polygon.x(i) - placement.shift.x, scale * polygon.y(i) - placement.shift.y})
+        if (!(std::abs(v - std::round(v)) <= 1e-6)) out.whole = false;
       inside = inside && px && py && std::abs(x) <= reach && std::abs(y) <= reach;
     }
     ++(inside ? within : beyond);
@@ -201,10 +215,8 @@ struct DrawingImport {
   std::map<std::string, std::vector<Corners>> joined;
   bool allJoined = true;  // every layer was read for `joined`
   std::string chosen;
-  std::vector<Corners> rooms;  // of the whole command, sorted
-  // Where an outline lies within two rooms or outlines, which of them takes
-  // it turns on the order of the outlines.
-  bool orderFree = true;
+  // The plan after the whole command: the rooms, each with its columns.
+  std::vector<outlinenesting::Room> plan;
 };
 
 Extent Moved(Extent e, const CDxfDrawingShift& shift) {
@@ -266,46 +278,262 @@ std::vector<outlinenesting::Room> Plan(CQuantoraDoc& doc) {
   return plan;
 }
 
+// An outline as plans are compared: its corners, or, for a column the
+// import joined of outlines (whose corners the rounding may move and whose
+// straight walls may keep a corner where two met), its box and area within
+// what the rounding moves.
+struct Shape {
+  Corners corners;  // sorted
+  outlinenesting::Box box{};
+  double area = 0;
+  double perimeter = 0;
+  std::vector<long long> key;  // for sorting
+};
+
+Shape ShapeOf(const Outline& outline) {
+  Shape s;
+  s.corners = outline;
+  std::sort(s.corners.begin(), s.corners.end());
+  s.box = outlinenesting::BoxOf(outline);
+  s.area = outlinenesting::Area(outline);
+  s.perimeter = outlinenesting::Perimeter(outline);
+  s.key = {std::llround(s.box.minX), std::llround(s.box.minY), std::llround(s.box.maxX),
+           std::llround(s.box.maxY), std::llround(s.area / 1e4)};
+  return s;
+}
+
+// How far the rounding may move an outline's area: each corner up to a
+// float's floor, within √2 mm.
+double RoundingOfArea(const Shape& s) {
+  return 1.5 * s.perimeter + 2.0 * static_cast<double>(s.corners.size());
+}
+
+bool Alike(const Shape& a, const Shape& b) {
+  if (a.corners == b.corners) return true;
+  const double by = 1.5;
+  return std::abs(a.box.minX - b.box.minX) <= by && std::abs(a.box.minY - b.box.minY) <= by &&
+         std::abs(a.box.maxX - b.box.maxX) <= by && std::abs(a.box.maxY - b.box.maxY) <= by &&
+         std::abs(a.area - b.area) <= std::max(RoundingOfArea(a), RoundingOfArea(b));
+}
+
 // A plan compared whatever corner each outline starts from and whichever
-// way it turns, and whatever the order of each room's columns.
-std::vector<std::pair<Corners, std::vector<Corners>>> Comparable(
-    const std::vector<outlinenesting::Room>& plan) {
-  const auto sorted = [](Corners c) {
-    std::sort(c.begin(), c.end());
-    return c;
+// way it turns, and whatever the order of its rooms and of each room's
+// columns.
+using PlanShapes = std::vector<std::pair<Shape, std::vector<Shape>>>;
+
+PlanShapes Shapes(const std::vector<outlinenesting::Room>& plan) {
+  const auto byKey = [](const Shape& a, const Shape& b) {
+    return std::tie(a.key, a.corners) < std::tie(b.key, b.corners);
   };
-  std::vector<std::pair<Corners, std::vector<Corners>>> out;
+  PlanShapes out;
   for (const outlinenesting::Room& room : plan) {
-    out.emplace_back(sorted(room.outline), std::vector<Corners>());
-    for (const Outline& column : room.columns) out.back().second.push_back(sorted(column));
-    std::sort(out.back().second.begin(), out.back().second.end());
+    out.emplace_back(ShapeOf(room.outline), std::vector<Shape>());
+    for (const Outline& column : room.columns) out.back().second.push_back(ShapeOf(column));
+    std::sort(out.back().second.begin(), out.back().second.end(), byKey);
   }
+  std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
+    return byKey(a.first, b.first) ||
+           (!byKey(b.first, a.first) && a.second.size() < b.second.size());
+  });
   return out;
 }
 
+bool Alike(const PlanShapes& a, const PlanShapes& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (!Alike(a[i].first, b[i].first) || a[i].second.size() != b[i].second.size()) return false;
+    for (size_t k = 0; k < a[i].second.size(); ++k)
+      if (!Alike(a[i].second[k], b[i].second[k])) return false;
+  }
+  return true;
+}
+
+// Why the layout refuses a room of the plan, as it checks one before
+// laying it out; empty when it takes every one.
+std::string Refusal(CQuantoraDoc& doc) {
+  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
+    const CRoofShape& outline = system->GetRoofShape();
+    if (!outline.NoEdgeCrossings()) return "the walls of a room cross";
+    const CFramedRoom framed(outline, system->GetColumns());
+    CPolyShape checkedOutline;
+    CColumns checkedColumns;
+    MakeLayoutShapes(framed.Room(), framed.Columns(), checkedOutline, checkedColumns);
+    if (!checkedColumns.AreValid(checkedOutline))
+      return checkedColumns.DescribeFault(checkedOutline).toStdString();
+  }
+  return {};
+}
+
+// Whether a room of `after` that `before` did not hold lies within another
+// room: it should have become its column, or been left out. Off whole
+// millimetres only one lying within clear of the other's walls counts.
+bool RoomOnRoom(const std::vector<outlinenesting::Room>& before,
+                const std::vector<outlinenesting::Room>& after, bool whole) {
+  std::map<Corners, int> kept;
+  for (const outlinenesting::Room& room : before) ++kept[ShapeOf(room.outline).corners];
+  const std::map<Corners, int> keptBefore = kept;
+  for (size_t i = 0; i < after.size(); ++i) {
+    const Outline& room = after[i].outline;
+    const Corners corners = ShapeOf(room).corners;
+    if (kept[corners]-- > 0) continue;
+    for (size_t k = 0; k < after.size(); ++k) {
+      const Outline& other = after[k].outline;
+      if (k == i || outlinenesting::Within(room, other) != outlinenesting::Verdict::Yes) continue;
+      // The same outline as a room the plan held (a layer imported again,
+      // say) is not the nesting's to settle.
+      if (keptBefore.count(corners) && outlinenesting::SameOutline(room, other)) continue;
+      if (whole || !outlinenesting::CloseCall(room, other, 3.0, false)) return true;
+    }
+  }
+  return false;
+}
+
+// What every import must give: rooms the layout takes, none lying within
+// another.
+void CheckPlan(CQuantoraDoc& doc, const std::vector<outlinenesting::Room>& before, bool whole,
+               const std::string& key) {
+  if (const std::string refusal = Refusal(doc); !refusal.empty())
+    Fail(("the layout refuses a room: " + refusal).c_str(), key);
+  if (RoomOnRoom(before, Plan(doc), whole)) Fail("a room lies within another room", key);
+}
+
 // Runs the import of the layer of key `key`, whose outlines are `outlines`
-// in the layer's order, and checks what each became: a room, or a column of
-// the room that holds it.
+// in the layer's order (`whole`: the drawing's own), checks the plan, and
+// what each outline became where the nesting tells.
 void RunAndCheckNesting(CQuantoraDoc& doc, CEditController& controller, const QString& path,
                         const std::string& key, double scale, int units,
-                        const std::vector<Outline>& outlines, bool* orderFree) {
+                        const std::vector<Outline>& outlines, bool whole) {
   const std::vector<outlinenesting::Room> before = Plan(doc);
   Prompt prompt(path, key, scale);
   CDxfRoomImport::Run(controller, prompt, units);
+  CheckPlan(doc, before, whole, key);
   const outlinenesting::Nesting nesting = outlinenesting::Nest(before, outlines);
-  *orderFree = *orderFree && nesting.orderFree;
-  // The nesting itself takes the outlines alike in the opposite order.
-  if (nesting.orderFree && !nesting.open) {
-    const outlinenesting::Nesting again =
-        outlinenesting::Nest(before, std::vector<Outline>(outlines.rbegin(), outlines.rend()));
-    auto one = Comparable(nesting.plan), other = Comparable(again.plan);
-    std::sort(one.begin(), one.end());
-    std::sort(other.begin(), other.end());
-    if (!again.open && (one != other || again.inColumns != nesting.inColumns))
-      Fail("the outlines nest otherwise in the opposite order", key);
-  }
-  if (!nesting.open && Comparable(Plan(doc)) != Comparable(nesting.plan))
+  if (whole && !nesting.open && !Alike(Shapes(Plan(doc)), Shapes(nesting.plan)))
     Fail("an outline is not the room, the column or the outline left out that it nests as", key);
+}
+
+// Imports `outlines` (mm) as the one layer of a drawing into an empty
+// plan; checks the plan and returns it. `count` receives how many outlines
+// the import reads of them.
+std::vector<outlinenesting::Room> ImportAlone(const std::vector<Outline>& outlines, bool whole,
+                                              size_t* count = nullptr) {
+  dxftest::Pairs entities;
+  for (const Outline& outline : outlines) {
+    std::vector<dxftest::Vertex> vertices;
+    for (const Corner& c : outline) vertices.push_back({c.first, c.second});
+    const dxftest::Pairs one = dxftest::LwPolyline("L", vertices);
+    entities.insert(entities.end(), one.begin(), one.end());
+  }
+  const QByteArray text = dxftest::Text(dxftest::Drawing({"L"}, entities));
+  const QString path =
+      fuzzsupport::WriteInput(reinterpret_cast<const uint8_t*>(text.data()),
+                              static_cast<size_t>(text.size()), QStringLiteral("outlines.dxf"));
+  if (count) {
+    *count = 0;
+    CDxfImport reader;
+    if (reader.readLayers(path) && reader.readLayer(path, 0, 1.0))
+      *count = CDxfRoomImport::Outlines(*reader.getSelectedLayer(), 1.0).size();
+  }
+  CQuantoraDoc doc;
+  CSilentEditAdapter adapter;
+  CEditController controller(doc, adapter);
+  Prompt prompt(path, "l", 1.0);
+  CDxfRoomImport::Run(controller, prompt, 0);
+  CheckPlan(doc, {}, whole, "outlines alone");
+  return Plan(doc);
+}
+
+// Whether a corner of one outline lies farther than `low` and no farther
+// than `high` from a wall of another.
+bool CloseCalls(const std::vector<Outline>& outlines, double low, double high) {
+  const auto between = [&](const Outline& corners, const Outline& walls) {
+    for (const Corner& c : corners)
+      for (size_t i = 0, j = walls.size() - 1; i < walls.size(); j = i++) {
+        const double d = outlinenesting::DistanceToWall(c, walls[j], walls[i]);
+        if (d > low && d <= high) return true;
+      }
+    return false;
+  };
+  for (size_t a = 0; a < outlines.size(); ++a)
+    for (size_t b = a + 1; b < outlines.size(); ++b)
+      if (outlinenesting::BoxesNear(outlinenesting::BoxOf(outlines[a]),
+                                    outlinenesting::BoxOf(outlines[b]), high) &&
+          (between(outlines[a], outlines[b]) || between(outlines[b], outlines[a])))
+        return true;
+  return false;
+}
+
+double AreaOf(const PlanShapes& plan, double* rounding) {
+  double area = 0;
+  for (const auto& [room, columns] : plan) {
+    area += room.area;
+    *rounding += RoundingOfArea(room);
+    for (const Shape& column : columns) {
+      area -= column.area;
+      *rounding += RoundingOfArea(column);
+    }
+  }
+  return area;
+}
+
+// The layer's outlines (whole millimetres) imported alone: in three orders
+// they give one plan, the nesting's where it tells; turned by `degrees`
+// about the middle of their box they give as many rooms and columns, and
+// the area within what the rounding moves.
+void CheckOrdersAndTurn(const std::vector<Outline>& outlines, int degrees, size_t rotate) {
+  if (outlines.empty() || outlines.size() > 48) return;
+  const PlanShapes plain = Shapes(ImportAlone(outlines, true));
+  const outlinenesting::Nesting nesting = outlinenesting::Nest({}, outlines);
+  if (!nesting.open && !Alike(plain, Shapes(nesting.plan)))
+    Fail("an outline is not the room, the column or the outline left out that it nests as",
+         "outlines alone");
+  std::vector<Outline> other(outlines.rbegin(), outlines.rend());
+  if (!Alike(plain, Shapes(ImportAlone(other, true))))
+    Fail("the same outlines in the opposite order give another plan", "outlines alone");
+  other = outlines;
+  std::rotate(other.begin(), other.begin() + static_cast<long>(rotate % other.size()), other.end());
+  if (!Alike(plain, Shapes(ImportAlone(other, true))))
+    Fail("the same outlines in another order give another plan", "outlines alone");
+
+  // Turned: only where no corner comes near the reach of the import's
+  // rounding from another outline's wall, which a turn may move across.
+  if (CloseCalls(outlines, 0.25, 2.5)) return;
+  outlinenesting::Box box = outlinenesting::BoxOf(outlines[0]);
+  for (const Outline& o : outlines) {
+    const outlinenesting::Box b = outlinenesting::BoxOf(o);
+    box = {std::min(box.minX, b.minX), std::min(box.minY, b.minY), std::max(box.maxX, b.maxX),
+           std::max(box.maxY, b.maxY)};
+  }
+  const double cx = std::round((box.minX + box.maxX) / 2);
+  const double cy = std::round((box.minY + box.maxY) / 2);
+  const double angle = degrees * std::acos(-1.0) / 180;
+  const double cosine = std::cos(angle), sine = std::sin(angle);
+  const double reach = CDxfRoomImport::MaxReach() - 2;
+  std::vector<Outline> turned;
+  for (const Outline& o : outlines) {
+    turned.emplace_back();
+    for (const auto& [x, y] : o) {
+      const double tx = cx + (x - cx) * cosine - (y - cy) * sine;
+      const double ty = cy + (x - cx) * sine + (y - cy) * cosine;
+      if (!(std::abs(tx) <= reach && std::abs(ty) <= reach)) return;
+      turned.back().emplace_back(tx, ty);
+    }
+  }
+  size_t count = 0;
+  const PlanShapes plan = Shapes(ImportAlone(turned, false, &count));
+  // The rounding made an outline cross itself or lose its area.
+  if (count != outlines.size()) return;
+  std::vector<size_t> columns, columnsTurned;
+  for (const auto& room : plain) columns.push_back(room.second.size());
+  for (const auto& room : plan) columnsTurned.push_back(room.second.size());
+  std::sort(columns.begin(), columns.end());
+  std::sort(columnsTurned.begin(), columnsTurned.end());
+  if (columns != columnsTurned)
+    Fail("the outlines turned give other rooms or columns", "outlines alone");
+  double rounding = 0;
+  const double area = AreaOf(plain, &rounding);
+  if (std::abs(AreaOf(plan, &rounding) - area) > rounding)
+    Fail("the outlines turned give another area", "outlines alone");
 }
 
 // The key after `key` among the layers' keys, the first after the last.
@@ -334,7 +562,10 @@ void PutRoomInTheWay(CQuantoraDoc& doc, const CDxfImport::DrawingPlace& drawing,
   room.SetKind(1);
 }
 
-DrawingImport Import(const QString& path, int choice, double scale, std::string chosen) {
+// Imports the drawing at `path`; with `seed`, the chosen layer's outlines
+// alone as well, in other orders and turned.
+DrawingImport Import(const QString& path, int choice, double scale, std::string chosen,
+                     uint32_t seed = 0) {
   DrawingImport out;
   CDxfImport import;
   if (!import.readLayers(path)) return out;
@@ -378,15 +609,12 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   for (int i = 0; i < count; ++i)
     if (Key(import.getLayers()[static_cast<size_t>(i)].rawName) == otherKey) otherIndex = i;
   if (plan & kOtherLayerFirst) {
-    std::vector<Outline> outlines;
-    if (otherIndex >= 0 && import.readLayer(path, otherIndex, scale)) {
-      const CDxfRoomImport::Shift shift = CDxfRoomImport::Place(drawing, otherIndex).shift;
-      for (const CPolyShape& outline :
-           CDxfRoomImport::Outlines(*import.getSelectedLayer(), scale, shift))
-        outlines.push_back(CornersOf(outline));
-    }
-    RunAndCheckNesting(doc, controller, path, otherKey, scale, choice % 4, outlines,
-                       &out.orderFree);
+    LayerImport other;
+    if (otherIndex >= 0 && import.readLayer(path, otherIndex, scale))
+      other = CheckLayer(*import.getSelectedLayer(), otherKey, scale,
+                         CDxfRoomImport::Place(drawing, otherIndex));
+    RunAndCheckNesting(doc, controller, path, otherKey, scale, choice % 4, other.outlines,
+                       other.whole);
   }
   if (plan & kRoomInTheWay) PutRoomInTheWay(doc, drawing, index);
   const std::vector<Extent> before = RoomBoxes(doc);
@@ -412,11 +640,14 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
   // layer, placed, each at most once (a room that becomes a column takes
   // its own columns with it), and each outline what it nests as.
   RunAndCheckNesting(doc, controller, path, chosen, scale, choice % 4, expected.outlines,
-                     &out.orderFree);
+                     expected.whole);
   std::set<Corner> placed;
   for (const Corners& room : expected.rooms) placed.insert(room.begin(), room.end());
   std::vector<Corners> added;
+  std::vector<Outline> joined;  // columns that are no outline of the layer
   std::vector<Extent> addedRooms;
+  std::map<Corners, int> unused;
+  for (const Corners& room : expected.rooms) ++unused[room];
   for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
     const auto was = columnsBefore.find(system.get());
     size_t column = 0, firstNew = 0;
@@ -426,10 +657,15 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
     } else {
       firstNew = was->second;
     }
-    // An outline inside a room becomes its column.
+    // An outline inside a room becomes its column, or with others that
+    // meet it their union.
     for (const auto& each : system->GetColumns().GetList()) {
       if (column++ < firstNew) continue;
-      added.push_back(SortedCorners(*each));
+      const Corners corners = SortedCorners(*each);
+      if (unused[corners] > 0)
+        added.push_back(corners);
+      else
+        joined.push_back(CornersOf(*each));
       if (was != columnsBefore.end()) addedRooms.push_back(Box(*each));
     }
   }
@@ -437,10 +673,16 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
     for (const Corner& corner : room)
       if (!placed.count(corner))
         Fail("an imported corner is no placed vertex of its layer", chosen);
-  std::map<Corners, int> unused;
-  for (const Corners& room : expected.rooms) ++unused[room];
   for (const Corners& room : added)
     if (--unused[room] < 0) Fail("the import brought in other outlines than the layer's", chosen);
+  // A union's corners lie on the walls of the outlines joined, but for the
+  // rounding.
+  for (const Outline& column : joined)
+    for (const Corner& corner : column)
+      if (std::none_of(expected.outlines.begin(), expected.outlines.end(), [&](const Outline& o) {
+            return outlinenesting::CloseCall({corner}, o, outlinenesting::kNear, false);
+          }))
+        Fail("the import brought in a column off the walls of the layer's outlines", chosen);
 
   // A layer put clear: the rooms of its kept part lie clear of the rooms
   // before, but for those taken for its group's, imported before.
@@ -460,12 +702,8 @@ DrawingImport Import(const QString& path, int choice, double scale, std::string 
     }
   }
 
-  for (const auto& system : doc.GetActiveSpace()->GetGridSystems()) {
-    out.rooms.push_back(SortedCorners(system->GetRoofShape()));
-    for (const auto& column : system->GetColumns().GetList())
-      out.rooms.push_back(SortedCorners(*column));
-  }
-  std::sort(out.rooms.begin(), out.rooms.end());
+  out.plan = Plan(doc);
+  if (seed != 0) CheckOrdersAndTurn(expected.outlines, 1 + static_cast<int>(seed % 89), seed / 89);
   return out;
 }
 
@@ -520,7 +758,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = fuzzsupport::WriteInput(data, size, QStringLiteral("input.dxf"));
   const int choice = size > 0 ? data[size - 1] : 0;
   const double scale = kScales[choice % std::size(kScales)];
-  const DrawingImport first = Import(path, choice, scale, {});
+  // What turns the outlines and reorders them: the input's own hash.
+  uint32_t seed = 2166136261u;
+  for (size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619u;
+  const DrawingImport first = Import(path, choice, scale, {}, seed | 1);
   QByteArray reversed;
   if (first.chosen.empty() || !Reversed(input, &reversed)) return 0;
   const QString other =
@@ -529,9 +770,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DrawingImport second = Import(other, choice, scale, first.chosen);
   // Only where both orders join the same outlines in every layer.
   if (!first.allJoined || !second.allJoined || first.joined != second.joined) return 0;
-  // The rooms and columns of the whole command, where no outline lies in
-  // two others.
-  const bool sameNesting = first.orderFree && second.orderFree;
   for (const auto& [key, layer] : first.layers) {
     const auto it = second.layers.find(key);
     if (it == second.layers.end()) continue;
@@ -542,7 +780,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         layer.left.crossing != again.left.crossing)
       Fail("the entities in another order give another import", key);
   }
-  if (sameNesting && first.rooms != second.rooms)
+  // The rooms and columns of the whole command.
+  if (!Alike(Shapes(first.plan), Shapes(second.plan)))
     Fail("the entities in another order give another import", first.chosen);
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <tuple>
 #include <utility>
 
@@ -673,6 +675,53 @@ void WriteDxfSeeds() {
   put("outline_three_levels_deep", 1,
       Drawing({"PLAN"}, Join({poly("PLAN", 3.5, 3.5, 4, 4), poly("PLAN", 3, 3, 5, 5),
                               poly("PLAN", 2, 2, 6, 6), poly("PLAN", 0, 0, 10, 8)})));
+  // Columns that touch: a column against the room's wall and one in its
+  // corner; two sharing a wall and two meeting at a corner; one across
+  // another's wall and one touching another from outside; a round column
+  // (two bulged corners) touching the wall; and an outline 1 mm outside a
+  // column's wall in a drawing in millimetres (the last byte 0).
+  put("columns_on_the_wall", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 4, 0, 5, 1), poly("PLAN", 0, 0, 10, 8),
+                              poly("PLAN", 9, 7, 10, 8)})));
+  put("columns_sharing_a_wall", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 2, 2, 4, 4), poly("PLAN", 4, 2, 6, 4),
+                              poly("PLAN", 0, 0, 10, 8), poly("PLAN", 6, 4, 8, 6)})));
+  put("column_across_a_columns_wall", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 5, 3, 7, 4),
+                              poly("PLAN", 2, 2, 6, 6)})));
+  put("column_touching_a_column_outside", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 6, 3, 8, 4), poly("PLAN", 2, 2, 6, 6),
+                              poly("PLAN", 0, 0, 10, 8), poly("PLAN", 6, 6, 7, 7)})));
+  put("round_column_on_the_wall", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8),
+                              LwPolyline("PLAN", {{4, 0, {{42, "1"}}}, {4, 4, {{42, "1"}}}})})));
+  put("outline_a_millimetre_outside_a_column", 0,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10000, 8000), poly("PLAN", 2000, 2000, 6000, 6000),
+                              poly("PLAN", 5000, 3000, 6001, 4000)})));
+  // An outline inside one that overlaps a column (the two joined), and an
+  // outline drawn twice, in a room.
+  put("outline_in_columns_joined", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 5, 5, 6, 6), poly("PLAN", 0, 0, 10, 8),
+                              poly("PLAN", 1, 1, 4, 4), poly("PLAN", 3, 3, 7, 7)})));
+  put("outline_drawn_twice", 1,
+      Drawing({"PLAN"}, Join({poly("PLAN", 0, 0, 10, 8), poly("PLAN", 2, 2, 3, 3),
+                              LwPolyline("PLAN", {{3, 3}, {3, 2}, {2, 2}, {2, 3}}),
+                              poly("PLAN", 0, 0, 10, 8)})));
+  // A column touching another's wall from inside and one in its corner,
+  // the drawing turned by 17°.
+  {
+    const double c = std::cos(17 * std::numbers::pi / 180),
+                 s = std::sin(17 * std::numbers::pi / 180);
+    const auto turned = [&](double x0, double y0, double x1, double y1) {
+      std::vector<Vertex> v;
+      for (const auto& [x, y] : {std::pair(x0, y0), {x1, y0}, {x1, y1}, {x0, y1}})
+        v.push_back({x * c - y * s, x * s + y * c});
+      return LwPolyline("PLAN", v);
+    };
+    put("columns_touching_inside_turned", 1,
+        Drawing({"PLAN"}, Join({turned(0, 0, 10, 8), turned(2, 2, 6, 6), turned(2, 3, 3, 4),
+                                turned(4, 4, 6, 6)})));
+  }
   // A room with a column on one layer, imported first (the last byte
   // 1 + 64), and an outline inside that column on the other.
   put("outline_into_a_column_kept", 1 + 64,
