@@ -5,8 +5,8 @@
 // progress shown by the program's own progress control in the status bar.
 // Plans of 2,000, 4,000, 8,000 and 16,000 rooms of two kinds: rooms on four
 // ceiling systems whose items have item numbers ("products"), and rooms
-// imported from DXF layers of 500 rooms, with no product ("dxf"). Each plan is made
-// and saved beforehand (not measured); then, in the window:
+// imported from DXF layers of 500 rooms, with no product ("dxf"). Each plan
+// is made and saved beforehand (not measured); then, in the window:
 //   open           File > Close, then File > Open of the saved plan
 //   save           File > Save As, the name of a new file chosen (the
 //                  project is named after the plan's file again after,
