@@ -16,8 +16,8 @@
 #                    (default: build/bench-window)
 #   --kinds LIST     products,dxf (default both)
 #   --rooms LIST     2000,4000,8000,16000 (default the first three; at
-#                    16,000 rooms only the local steps are run)
-#   --steps LIST     open,select_room,move_corner,add_room,
+#                    16,000 rooms only the local steps and saving are run)
+#   --steps LIST     open,save,select_room,move_corner,add_room,
 #                    corner_apply_cancel,undo_redo,import_layer,
 #                    replace_rooms (default all)
 #   --runs N         runs of every step natively (default: the program's)
@@ -37,7 +37,7 @@ build=build
 out=
 kinds=products,dxf
 rooms=2000,4000,8000
-steps=open,select_room,move_corner,add_room,corner_apply_cancel,undo_redo,import_layer,replace_rooms
+steps=open,save,select_room,move_corner,add_room,corner_apply_cancel,undo_redo,import_layer,replace_rooms
 runs=
 bars=shown
 native=1
@@ -148,7 +148,7 @@ for name in list(instructions) + list(seconds):
     m = key.match(name)
     if m:
         cases.setdefault((m.group(1), m.group(3)), set()).add(int(m.group(2)))
-order = ["open", "select_room", "move_corner", "add_room", "corner_apply_cancel_norepaint",
+order = ["open", "save", "select_room", "move_corner", "add_room", "corner_apply_cancel_norepaint",
          "corner_apply_cancel", "undo", "redo", "import_layer", "replace_rooms"]
 local = ("select_room", "corner_apply_cancel_norepaint", "corner_apply_cancel")
 

@@ -31,8 +31,10 @@
 // a room and moving a corner, 1.3 times for the fourth layer) with no fault
 // in the program once the hand prefetching went. Their growth is counted in
 // instructions by bench_large_plan_window (bench/count-instructions.sh),
-// where a step of a plan twice as large may cost at most 2.2 times, and the
-// whole-plan steps a user waits for are timed there at up to 16,000 rooms.
+// where a step of a plan twice as large may cost at most 2.2 times (saving
+// up to 16,000 rooms, the other whole-plan steps up to 8,000), and the
+// whole-plan steps a user waits for, saving among them, are timed there at
+// up to 16,000 rooms.
 //
 // The plans' wall dimension lines are made room by room into a list of
 // their own and then put at the head of the plan's list, the order in

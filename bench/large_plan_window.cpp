@@ -3,11 +3,14 @@
 // shown, driven through the commands its menus and keys run (the command
 // registry's actions), file choices and questions answered from a queue, and
 // progress shown by the program's own progress control in the status bar.
-// Plans of 2,000, 4,000, 8,000 and 16,000 rooms of two kinds: rooms on four ceiling
-// systems whose items have item numbers ("products"), and rooms imported
-// from DXF layers of 500 rooms, with no product ("dxf"). Each plan is made
-// and saved beforehand (not measured); then, in the window:
+// Plans of 2,000, 4,000, 8,000 and 16,000 rooms of two kinds: rooms on four
+// ceiling systems whose items have item numbers ("products"), and rooms
+// imported from DXF layers of 500 rooms, with no product ("dxf"). Each plan
+// is made and saved beforehand (not measured); then, in the window:
 //   open           File > Close, then File > Open of the saved plan
+//   save           File > Save As, the name of a new file chosen (the
+//                  project is named after the plan's file again after,
+//                  unmeasured)
 //   select_room    a double click on a room while the view is zoomed in on
 //                  it (another room of the view was selected before), with
 //                  the repaint it causes
@@ -29,20 +32,21 @@
 // shown and with it hidden (View > Status Bar), in turn: each run of a step
 // runs it once with each, the one that goes first changing from run to run
 // (window/kind/rooms/step, up to 8,000 rooms; the local steps, select_room
-// and corner_apply_cancel, at 16,000 too). And natively, with the status bar
-// shown, the whole-plan steps again (elapsed/kind/rooms/step: open, undo,
-// redo, import_layer, replace_rooms, at every size): their elapsed time, the
-// kernel's share of their processor time (getrusage, system over user plus
-// system) and the memory pool's calls giving memory back to the system with
-// the bytes they gave back. Instructions cannot see time spent in the
-// kernel, which grows with the plan where memory goes back to the system in
-// many small calls.
+// and corner_apply_cancel, and saving at 16,000 too). And natively, with the
+// status bar shown, the whole-plan steps again (elapsed/kind/rooms/step:
+// open, save, undo, redo, import_layer, replace_rooms, at every size): their
+// elapsed time, the kernel's share of their processor time (getrusage,
+// system over user plus system) and the memory pool's calls giving memory
+// back to the system with the bytes they gave back. Instructions cannot see
+// time spent in the kernel, which grows with the plan where memory goes back
+// to the system in many small calls.
 //
 // Goals, for each step and both kinds of plan:
 // - its instructions (callgrind, bench/count-instructions.sh) grow by at most
 //   2.2 times for each doubling of the plan, 2,000 -> 4,000 and 4,000 ->
-//   8,000 rooms: no step grows faster than the plan; the local steps, zoomed
-//   in, at most 1.3 times, up to 16,000 rooms: they do not walk the plan;
+//   8,000 rooms, saving up to 16,000: no step grows faster than the plan;
+//   the local steps, zoomed in, at most 1.3 times, up to 16,000 rooms: they
+//   do not walk the plan;
 // - the whole-plan steps' elapsed time grows by at most 2.2 times for each
 //   doubling of the plan, up to 16,000 rooms, and they make at most one
 //   call giving memory back for each 2 MiB they give back (a part of 2 MiB
@@ -71,6 +75,29 @@
 // > Zoom > Best Fit before each run, unmeasured): what the steps before left
 // in the view would otherwise decide how much of the plan the import's
 // paints draw.
+//
+// Figures of the whole-plan steps' elapsed time, natively, on four cores of
+// a quiet machine, the faster of two runs (the README gives their range):
+// the goal met, 1.04 to 2.12 for a doubling. In one of the two runs every
+// step of the products plan at 8,000 rooms took 1.5 to 2 times as long as in
+// the other (opening 2.86, undo 3.50, redo 3.46, a layer 2.36), with nothing
+// else running. Ratios for each doubling, then seconds, 2,000 -> 4,000 ->
+// 8,000 -> 16,000 rooms:
+//   products plan  opening 2.01, 2.03, 1.64; 2.9 -> 5.8 -> 11.9 -> 19.5 s
+//                  undo 1.69, 2.12, 1.93; 0.47 -> 0.80 -> 1.69 -> 3.27 s
+//                  redo 1.79, 2.07, 1.90; 0.45 -> 0.81 -> 1.68 -> 3.19 s
+//                  a layer 1.99, 2.00, 1.35; 4.7 -> 9.3 -> 18.5 -> 25.0 s
+//                  replacing the rooms 1.04, 1.22, 1.31; 0.25 -> 0.25 ->
+//                  0.31 -> 0.41 s
+//   DXF plan       (measured again after the results pane took its rows
+//                  again, the faster of two runs)
+//                  opening 1.95, 2.02, 1.90; 0.71 -> 1.38 -> 2.79 -> 5.29 s
+//                  undo 1.62, 1.92, 1.99; 0.14 -> 0.23 -> 0.44 -> 0.88 s
+//                  redo 1.63, 1.86, 2.08; 0.14 -> 0.22 -> 0.41 -> 0.86 s
+//                  a layer 1.94, 1.50, 1.59; 1.1 -> 2.1 -> 3.1 -> 5.0 s
+//                  replacing the rooms 1.12, 1.34, 1.40; 0.17 -> 0.19 ->
+//                  0.26 -> 0.36 s
+// The kernel's share 1.5 to 15 %.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -509,6 +536,15 @@ struct Program {
     ui.answers.clear();
     return run && Doc().GetGridSystemCount() == (replace ? 0 : plan->rooms) + kLayerRooms;
   }
+  // File > Save As, the name of a new file chosen (the plan's file is kept
+  // as it is, for the runs that open it).
+  bool SaveAs(const QString& path) {
+    ui.fileChoices.push_back(path);
+    const bool run = Run(CommandId::FileSaveAs);
+    Settle();
+    return run && Doc().GetPathName() == QFileInfo(path).absoluteFilePath() &&
+           !Doc().IsModified() && QFileInfo(path).size() > 0;
+  }
   bool Undo() {
     const bool run = Run(CommandId::Undo);
     Settle();
@@ -623,17 +659,20 @@ struct StepDef {
   const char* name;
   int runs;  // natively
 };
-const StepDef kSteps[] = {{"open", 2},         {"select_room", 5},         {"move_corner", 4},
-                          {"add_room", 4},     {"corner_apply_cancel", 4}, {"undo_redo", 2},
-                          {"import_layer", 2}, {"replace_rooms", 2}};
+const StepDef kSteps[] = {{"open", 2},        {"save", 2},         {"select_room", 5},
+                          {"move_corner", 4}, {"add_room", 4},     {"corner_apply_cancel", 4},
+                          {"undo_redo", 2},   {"import_layer", 2}, {"replace_rooms", 2}};
 // The local steps, zoomed in, which should cost about the same at any size
 // of the plan.
 bool IsLocal(const std::string& step) {
   return step == "select_room" || step == "corner_apply_cancel";
 }
+// The steps counted at 16,000 rooms too: the local steps, and saving, whose
+// plan is opened for the local steps anyway.
+bool CountedAtEverySize(const std::string& step) { return IsLocal(step) || step == "save"; }
 // The whole-plan steps timed natively at every size.
 const StepDef kElapsedSteps[] = {
-    {"open", 1}, {"undo_redo", 1}, {"import_layer", 1}, {"replace_rooms", 1}};
+    {"open", 1}, {"save", 1}, {"undo_redo", 1}, {"import_layer", 1}, {"replace_rooms", 1}};
 const int kSizes[] = {2000, 4000, 8000, 16000};
 
 struct Case {
@@ -670,6 +709,16 @@ bool RunOnce(Program& p, const std::string& step, Measure& measure, Measure& red
     measure.Start();
     done = p.Open();
     measure.Stop();
+  } else if (step == "save") {
+    // To a new file each time, the project named after the plan's file
+    // again after (unmeasured), as the other steps find it.
+    const QString saved = TempPath(QStringLiteral("saved.quantora"));
+    QFile::remove(saved);
+    measure.Start();
+    done = p.SaveAs(saved);
+    measure.Stop();
+    p.Doc().SetPathName(QFileInfo(p.plan->file).absoluteFilePath());
+    QFile::remove(saved);
   } else if (step == "select_room") {
     const int room = p.WorkRoom() + 1;
     p.Pick(p.WorkRoom());
@@ -781,7 +830,8 @@ void RunCase(benchmark::State& state, const Case& c) {
 int RunsOf(const StepDef& step, int runs) { return Counting() ? 1 : runs > 0 ? runs : step.runs; }
 
 // window/kind/rooms/step: processor time natively, instructions under
-// callgrind, every step up to 8,000 rooms and the local steps at 16,000;
+// callgrind, every step up to 8,000 rooms and the local steps and saving at
+// 16,000;
 // elapsed/kind/rooms/step: the whole-plan steps' elapsed time natively,
 // with the status bar shown. The plan of each kind and size serves both
 // before the next is made.
@@ -796,7 +846,7 @@ void Register(int runs, const std::vector<bool>& bars) {
   for (Kind kind : {Kind::Products, Kind::Dxf})
     for (int rooms : kSizes) {
       for (const StepDef& step : kSteps)
-        if (rooms <= 8000 || IsLocal(step.name))
+        if (rooms <= 8000 || CountedAtEverySize(step.name))
           add("window", Case{kind, rooms, step.name, bars}, RunsOf(step, runs));
       if (Counting()) continue;
       for (const StepDef& step : kElapsedSteps)
@@ -844,7 +894,7 @@ void CheckGoals() {
   // the calls giving memory back: at most one for each 2 MiB given back (a
   // part of 2 MiB counting as a whole).
   for (const char* kind : {"products", "dxf"})
-    for (const char* step : {"open", "undo", "redo", "import_layer", "replace_rooms"}) {
+    for (const char* step : {"open", "save", "undo", "redo", "import_layer", "replace_rooms"}) {
       const auto stem = [&](int rooms) {
         return std::string("elapsed_") + kind + "_" + std::to_string(rooms) + "_" + step;
       };

@@ -9,7 +9,11 @@
 # keep-going report (ROOM_REDRAWN_REPORT, unless set already); then it ends
 # with status 1. Inputs libFuzzer only found slow (its slow-unit files) are
 # listed apart, as slow: they stop no check, and alone they do not fail the
-# run.
+# run. A program that did not start (libFuzzer's first line, "INFO: Seed:",
+# never came: a program not found or not built for fuzzing, a library
+# missing) or that ended with an error and left nothing (a corpus folder not
+# there, an option it refused) fuzzed nothing: the script says so and ends
+# with status 2. Status 0 means that the program ran and found nothing.
 #
 #   tests/fuzz/run-fuzz.sh <program> <corpus folder> [libFuzzer options...]
 #
@@ -43,8 +47,15 @@ export ROOM_REDRAWN_REPORT=${ROOM_REDRAWN_REPORT:-$findings/report.txt}
   done
 ) &
 watcher=$!
-"$program" -artifact_prefix="$findings/" "$@" "$corpus"
-status=$?
+# The program's error output is shown as it comes and looked through for
+# libFuzzer's first line.
+exec 3>&1
+"$program" -artifact_prefix="$findings/" "$@" "$corpus" 2>&1 1>&3 3>&- |
+  tee /dev/stderr | grep -c -e '^INFO: Seed:' >"$findings.started"
+status=${PIPESTATUS[0]}
+exec 3>&-
+started=$(cat "$findings.started" 2>/dev/null || echo 0)
+rm -f "$findings.started"
 kill "$watcher" 2>/dev/null
 
 shopt -s nullglob
@@ -59,8 +70,16 @@ if [ ${#slow[@]} -gt 0 ]; then
 fi
 if [ ${#files[@]} -eq 0 ] && [ ${#report[@]} -eq 0 ]; then
   [ ${#slow[@]} -eq 0 ] && rmdir "$findings" 2>/dev/null
-  echo "run-fuzz: nothing found that stops a check (exit status $status)"
-  exit $status
+  if [ "${started:-0}" -eq 0 ]; then
+    echo "run-fuzz: $program DID NOT RUN (exit status $status, no libFuzzer start line): nothing was fuzzed"
+    exit 2
+  fi
+  if [ $status -ne 0 ]; then
+    echo "run-fuzz: $program ENDED WITH AN ERROR (exit status $status) and left nothing: the run did not go through"
+    exit 2
+  fi
+  echo "run-fuzz: nothing found that stops a check"
+  exit 0
 fi
 echo
 echo "run-fuzz: FOUND ${#files[@]} input(s) that stop $program, in $findings"
