@@ -820,3 +820,63 @@ TEST_F(RoomJourney, AnOutlineInsideAColumnIsLeftOut) {
             "1 outline(s) of the layer were left out: they lie inside a column, where no ceiling "
             "is laid.");
 }
+
+// A drawing whose columns touch: one against the room's wall, two sharing a
+// wall. Through the layer and scale dialog it comes in as one room with two
+// columns, the two that share a wall joined into one, whatever the order of
+// the outlines; the layout takes the room and the take-off counts the room
+// less its columns, and the import says what it joined.
+TEST_F(RoomJourney, ColumnsTouchingAWallOrEachOtherComeInAsTheLayoutTakesThem) {
+  using namespace dxftest;
+  const auto rect = [](double x0, double y0, double x1, double y1) {
+    return LwPolyline("ROOMS", {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  const std::vector<Pairs> outlines = {rect(6, 2, 8, 4), rect(0, 0, 10, 8), rect(0, 3, 1, 4),
+                                       rect(4, 2, 6, 4)};
+  using Corners = std::vector<std::pair<float, float>>;
+  for (const std::vector<int>& order :
+       std::vector<std::vector<int>>{{0, 1, 2, 3}, {1, 3, 2, 0}, {2, 0, 3, 1}}) {
+    SCOPED_TRACE(testing::PrintToString(order));
+    Files files;
+    Pairs drawn;
+    for (int i : order) {
+      const Pairs& outline = outlines[static_cast<size_t>(i)];
+      drawn.insert(drawn.end(), outline.begin(), outline.end());
+    }
+    const QString path = files.write(Text(Drawing({"ROOMS"}, drawn)), "touching.dxf");
+    ui.messages.clear();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<CDxfImportDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      seen = true;
+      dialog->Ratio()->setFocus();
+      QTest::keyClick(dialog->Ratio(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(dialog->Ratio(), "1000");
+      QTest::keyClick(dialog->Ratio(), Qt::Key_Return);
+    });
+    // The rooms of the turn before are replaced: not added (Cancel), and
+    // their data may go (OK).
+    if (!Systems().IsEmpty()) ui.answers = {IUserInterface::IdCancel, IUserInterface::IdOk};
+    ui.fileChoices = {path};
+    ASSERT_TRUE(CCommandRegistry::Instance().Execute(CommandId::DxfImport));
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(Systems().GetCount(), 1u);
+    CGridSystem* room = Systems().GetHead();
+    EXPECT_EQ(Sorted(room->GetRoofShape()),
+              (Corners{{0, 0}, {0, 8000}, {10000, 0}, {10000, 8000}}));
+    std::vector<Corners> columns;
+    for (const auto& column : room->GetColumns().GetList()) columns.push_back(Sorted(*column));
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns,
+              (std::vector<Corners>{{{0, 3000}, {0, 4000}, {1000, 3000}, {1000, 4000}},
+                                    {{4000, 2000}, {4000, 4000}, {8000, 2000}, {8000, 4000}}}));
+    EXPECT_TRUE(room->GetColumns().AreValid(room->GetRoofShape()))
+        << room->GetColumns().DescribeFault(room->GetRoofShape()).toStdString();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().icon, IUserInterface::Information);
+    EXPECT_EQ(ui.messages.back().text,
+              "1 outline(s) of the layer touch, overlap or cross another column of their room "
+              "and were joined with it into one column.");
+  }
+}
