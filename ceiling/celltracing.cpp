@@ -11,7 +11,7 @@
 
 #include "ceiling/columnsonwalls.h"
 #include "ceiling/gridnet.h"
-#include "geometry/boxindex.h"
+#include "geometry/boxtree.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
@@ -92,13 +92,13 @@ void AddOutlineRings(const std::vector<const CPolyShape::PointList*>& outlines,
   // Points well away from a wall's box cannot be within reach of it: each
   // point is tried against the walls whose boxes, grown by a millimetre,
   // hold it, in their order.
-  std::vector<CBoxIndex::Box> boxes;
+  std::vector<CBoxTree::Box> boxes;
   boxes.reserve(walls.size());
   for (const Wall& w : walls) {
     boxes.push_back({std::min(w.s.x, w.e.x) - 1.0f, std::min(w.s.y, w.e.y) - 1.0f,
                      std::max(w.s.x, w.e.x) + 1.0f, std::max(w.s.y, w.e.y) + 1.0f});
   }
-  CBoxIndex index;
+  CBoxTree index;
   index.Assign(boxes);
   std::vector<size_t> near;
   for (size_t k = 0; k < points.size(); ++k) {

@@ -26,7 +26,7 @@ CColumnIndex::CColumnIndex(const CColumns& columns) {
     m_columns.push_back(column.get());
     m_reach = ReachOf(column->GetPointList(), m_reach);
   }
-  std::vector<CBoxIndex::Box> boxes;
+  std::vector<CBoxTree::Box> boxes;
   boxes.reserve(m_columns.size());
   for (const CColumn* column : m_columns) {
     const auto& corners = column->GetPointList();
@@ -59,7 +59,7 @@ void CColumnIndex::Find(const CFPoint& start, const CFPoint& end,
   // The line's box grown as a segment's, by what the columns' boxes lack
   // for this reach, and by how far a corner it passes through may stand
   // off it.
-  CBoxIndex::Box box = CSegmentIndex::GrownBox(start, end, reach + (reach - m_reach));
+  CBoxTree::Box box = CSegmentIndex::GrownBox(start, end, reach + (reach - m_reach));
   const double corner = CornerReach(reach);
   box.x0 -= corner;
   box.y0 -= corner;

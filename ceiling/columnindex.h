@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/boxindex.h"
+#include "geometry/boxtree.h"
 #include "geometry/fpoint.h"
 
 class CColumn;
@@ -23,7 +23,7 @@ class CColumnIndex {
 
  private:
   std::vector<const CColumn*> m_columns;
-  CBoxIndex m_boxes;
+  CBoxTree m_boxes;
   // The largest |x| or |y| of the columns' corners.
   double m_reach = 0.0;
   mutable std::vector<size_t> m_found;

@@ -12,7 +12,7 @@ double ReachOfSegment(const CFPoint& a, const CFPoint& b) {
 
 }  // namespace
 
-CBoxIndex::Box CSegmentIndex::GrownBox(const CFPoint& a, const CFPoint& b, double reach) {
+CBoxTree::Box CSegmentIndex::GrownBox(const CFPoint& a, const CFPoint& b, double reach) {
   const double dx = static_cast<double>(b.x) - a.x;
   const double dy = static_cast<double>(b.y) - a.y;
   const double margin = 1e-4 * std::hypot(dx, dy) + 1e-6 * reach + 1e-6;
@@ -21,15 +21,15 @@ CBoxIndex::Box CSegmentIndex::GrownBox(const CFPoint& a, const CFPoint& b, doubl
   const double nan = std::nan("");
   const bool finite = std::isfinite(margin) && std::isfinite(a.x) && std::isfinite(a.y) &&
                       std::isfinite(b.x) && std::isfinite(b.y);
-  if (!finite) return CBoxIndex::Box{nan, nan, nan, nan};
-  return CBoxIndex::Box{std::min<double>(a.x, b.x) - margin, std::min<double>(a.y, b.y) - margin,
-                        std::max<double>(a.x, b.x) + margin, std::max<double>(a.y, b.y) + margin};
+  if (!finite) return CBoxTree::Box{nan, nan, nan, nan};
+  return CBoxTree::Box{std::min<double>(a.x, b.x) - margin, std::min<double>(a.y, b.y) - margin,
+                       std::max<double>(a.x, b.x) + margin, std::max<double>(a.y, b.y) + margin};
 }
 
 void CSegmentIndex::Assign(const std::vector<Segment>& segments) {
   m_reach = 0.0;
   for (const Segment& s : segments) m_reach = std::max(m_reach, ReachOfSegment(s.start, s.end));
-  std::vector<CBoxIndex::Box> boxes;
+  std::vector<CBoxTree::Box> boxes;
   boxes.reserve(segments.size());
   for (const Segment& s : segments) boxes.push_back(GrownBox(s.start, s.end, m_reach));
   m_boxes.Assign(boxes);

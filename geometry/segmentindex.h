@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/boxindex.h"
+#include "geometry/boxtree.h"
 #include "geometry/fpoint.h"
 
 class CSegmentIndex {
@@ -34,10 +34,10 @@ class CSegmentIndex {
   // the rounding of its numbers, worked out in doubles from floats, moves a
   // crossing by far less than a millionth of the reach: two segments whose
   // grown boxes do not meet neither cross nor touch by its test.
-  static CBoxIndex::Box GrownBox(const CFPoint& a, const CFPoint& b, double reach);
+  static CBoxTree::Box GrownBox(const CFPoint& a, const CFPoint& b, double reach);
 
  private:
-  CBoxIndex m_boxes;
+  CBoxTree m_boxes;
   // The largest |x| or |y| of the segments held.
   double m_reach = 0.0;
 };

@@ -19,7 +19,7 @@
 #include "ceiling/gridcrossings.h"
 #include "ceiling/gridnet.h"
 #include "ceiling/gridsettings.h"
-#include "geometry/boxindex.h"
+#include "geometry/boxtree.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
 #include "geometry/segmentindex.h"
@@ -138,12 +138,12 @@ TEST(SegmentIndex, FindsEveryPieceThatMeetsAnother) {
 
 TEST(BoxIndex, FindsTheBoxesMeetingOneEdgesAndNotNumbersIncluded) {
   const double nan = std::nan("");
-  const std::vector<CBoxIndex::Box> boxes = {{0, 0, 1, 1}, {1, 0, 2, 1},   {2, 2, 3, 3},
-                                             {5, 5, 5, 5}, {nan, 0, 1, 1}, {0, 0, 10, 10}};
-  CBoxIndex index;
+  const std::vector<CBoxTree::Box> boxes = {{0, 0, 1, 1}, {1, 0, 2, 1},   {2, 2, 3, 3},
+                                            {5, 5, 5, 5}, {nan, 0, 1, 1}, {0, 0, 10, 10}};
+  CBoxTree index;
   index.Assign(boxes);
   struct Case {
-    CBoxIndex::Box asked;
+    CBoxTree::Box asked;
     std::vector<size_t> found;
   };
   const Case cases[] = {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class CBoxIndex {
+class CBoxTree {
  public:
   // Sides parallel to the axes, x0 <= x1 and y0 <= y1.
   struct Box {
@@ -19,10 +19,10 @@ class CBoxIndex {
     double y1 = 0.0;
   };
 
-  CBoxIndex();
-  ~CBoxIndex();
-  CBoxIndex(const CBoxIndex&) = delete;
-  CBoxIndex& operator=(const CBoxIndex&) = delete;
+  CBoxTree();
+  ~CBoxTree();
+  CBoxTree(const CBoxTree&) = delete;
+  CBoxTree& operator=(const CBoxTree&) = delete;
 
   // Takes `boxes`, numbered 0, 1, ... in their order, in place of those
   // held before.

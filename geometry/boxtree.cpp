@@ -1,4 +1,4 @@
-#include "geometry/boxindex.h"
+#include "geometry/boxtree.h"
 
 #include <algorithm>
 #include <boost/geometry.hpp>
@@ -18,23 +18,23 @@ using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Rect = bg::model::box<Point>;
 using Value = std::pair<Rect, size_t>;
 
-bool IsFinite(const CBoxIndex::Box& b) {
+bool IsFinite(const CBoxTree::Box& b) {
   return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1);
 }
 
-Rect RectOf(const CBoxIndex::Box& b) { return Rect(Point(b.x0, b.y0), Point(b.x1, b.y1)); }
+Rect RectOf(const CBoxTree::Box& b) { return Rect(Point(b.x0, b.y0), Point(b.x1, b.y1)); }
 
 }  // namespace
 
-struct CBoxIndex::Tree {
+struct CBoxTree::Tree {
   bgi::rtree<Value, bgi::quadratic<16>> tree;
 };
 
-CBoxIndex::CBoxIndex() : m_tree(std::make_unique<Tree>()) {}
+CBoxTree::CBoxTree() : m_tree(std::make_unique<Tree>()) {}
 
-CBoxIndex::~CBoxIndex() = default;
+CBoxTree::~CBoxTree() = default;
 
-void CBoxIndex::Assign(const std::vector<Box>& boxes) {
+void CBoxTree::Assign(const std::vector<Box>& boxes) {
   m_count = boxes.size();
   m_everywhere.clear();
   std::vector<Value> values;
@@ -50,7 +50,7 @@ void CBoxIndex::Assign(const std::vector<Box>& boxes) {
   m_tree->tree = bgi::rtree<Value, bgi::quadratic<16>>(values.begin(), values.end());
 }
 
-void CBoxIndex::Find(const Box& box, std::vector<size_t>& out) const {
+void CBoxTree::Find(const Box& box, std::vector<size_t>& out) const {
   out.clear();
   if (!IsFinite(box)) {
     out.resize(m_count);
