@@ -1,5 +1,10 @@
 #include "geometry/boxtree.h"
 
+// Boost 1.74's geometry still includes headers it has since deprecated,
+// and would say so at every build.
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
 #include <algorithm>
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>

@@ -136,7 +136,7 @@ TEST(SegmentIndex, FindsEveryPieceThatMeetsAnother) {
   }
 }
 
-TEST(BoxIndex, FindsTheBoxesMeetingOneEdgesAndNotNumbersIncluded) {
+TEST(BoxTree, FindsTheBoxesMeetingOneEdgesAndNotNumbersIncluded) {
   const double nan = std::nan("");
   const std::vector<CBoxTree::Box> boxes = {{0, 0, 1, 1}, {1, 0, 2, 1},   {2, 2, 3, 3},
                                             {5, 5, 5, 5}, {nan, 0, 1, 1}, {0, 0, 10, 10}};
