@@ -32,13 +32,12 @@
 //   column_check  14.7 / 29.6 / 59.6 / 120.3 M (2.01, 2.01, 2.02 x);
 //                 1.7 / 3.4 / 6.9 / 9.5 ms (before: 0.17 / 0.67 / 2.5 /
 //                 10.0 s, 4.0 x a doubling)
-//   layout        0.39 / 1.24 / 4.18 / 14.7 G (3.19, 3.36, 3.53 x);
-//                 0.04 / 0.12 / 0.43 / 1.37 s (before: 0.21 / 0.73 / 2.9 /
-//                 11.5 s): the net of the lines (BuildNet), the walls'
-//                 nodes of the cell trace (BuildOutlineNodes) and the
-//                 cutting of the lines at their crossings grow 3.8 times a
-//                 doubling, the lines' crossings with the columns 2.8
-//                 times (each line against every column)
+//   layout        87 / 177 / 357 / 725 M (2.02, 2.02, 2.03 x);
+//                 8.7 / 16.8 / 32.9 / 69.5 ms, once each grid line was
+//                 tried only against the columns near it, each piece of
+//                 line against the pieces near it and each grid end
+//                 against the walls near it (before: 0.39 / 1.24 / 4.18 /
+//                 14.7 G, 3.19 to 3.53 x; 0.04 / 0.12 / 0.43 / 1.37 s)
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 

@@ -11,6 +11,7 @@
 
 #include "ceiling/columnsonwalls.h"
 #include "ceiling/gridnet.h"
+#include "geometry/boxtree.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"
@@ -88,14 +89,26 @@ void AddOutlineRings(const std::vector<const CPolyShape::PointList*>& outlines,
   std::vector<std::vector<size_t>>& onWall = scratch.onWall;
   if (onWall.size() < walls.size()) onWall.resize(walls.size());
   for (size_t i = 0; i < walls.size(); ++i) onWall[i].clear();
+  // Points well away from a wall's box cannot be within reach of it: each
+  // point is tried against the walls whose boxes, grown by a millimetre,
+  // hold it, in their order.
+  std::vector<CBoxTree::Box> boxes;
+  boxes.reserve(walls.size());
+  for (const Wall& w : walls) {
+    boxes.push_back({std::min(w.s.x, w.e.x) - 1.0f, std::min(w.s.y, w.e.y) - 1.0f,
+                     std::max(w.s.x, w.e.x) + 1.0f, std::max(w.s.y, w.e.y) + 1.0f});
+  }
+  CBoxTree index;
+  index.Assign(boxes);
+  std::vector<size_t> near;
   for (size_t k = 0; k < points.size(); ++k) {
     const CFPoint& p = points[k];
     size_t best = walls.size();
     double bestDistance = kRingReach;
-    for (size_t i = 0; i < walls.size(); ++i) {
+    index.Find({p.x, p.y, p.x, p.y}, near);
+    for (const size_t i : near) {
       const CFPoint& s = walls[i].s;
       const CFPoint& e = walls[i].e;
-      // Points well away from the wall's box cannot be within reach of it.
       if (p.x < std::min(s.x, e.x) - 1.0f || p.x > std::max(s.x, e.x) + 1.0f ||
           p.y < std::min(s.y, e.y) - 1.0f || p.y > std::max(s.y, e.y) + 1.0f)
         continue;

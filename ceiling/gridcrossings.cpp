@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "ceiling/ceils.h"
+#include "ceiling/columnindex.h"
 #include "ceiling/columns.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/polyshape.h"
@@ -40,6 +42,21 @@ int CGridCrossings::GetLineIntersections(const CPolyShape& outline, const CColum
   const int result = outline.GetLineIntersections(start, end, out);
   if (result != kCrossings || !columns) return result;
   for (const auto& column : columns->GetList()) {
+    if (column->GetLineIntersections(start, end, out) == kThroughCorner) return kThroughCorner;
+  }
+  return result;
+}
+
+int CGridCrossings::GetLineIntersections(const CPolyShape& outline, const CColumns* columns,
+                                         const CColumnIndex* near, const CFPoint& start,
+                                         const CFPoint& end,
+                                         std::vector<std::unique_ptr<CDPoint>>& out) {
+  if (!near) return GetLineIntersections(outline, columns, start, end, out);
+  const int result = outline.GetLineIntersections(start, end, out);
+  if (result != kCrossings || !columns) return result;
+  static thread_local std::vector<const CColumn*> found;
+  near->Find(start, end, found);
+  for (const CColumn* column : found) {
     if (column->GetLineIntersections(start, end, out) == kThroughCorner) return kThroughCorner;
   }
   return result;

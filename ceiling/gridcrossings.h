@@ -10,6 +10,7 @@
 #include "geometry/dpoint.h"
 
 class CCeils;
+class CColumnIndex;
 class CColumns;
 class CPolyShape;
 
@@ -26,6 +27,12 @@ class CGridCrossings {
   static int GetLineIntersections(const CPolyShape& outline, const CColumns* columns,
                                   const CFPoint& start, const CFPoint& end,
                                   std::vector<std::unique_ptr<CDPoint>>& out);
+  // The same, the columns tried being only those `near` (an index of
+  // `columns` as they are) finds near the line: the same crossings in the
+  // same order.
+  static int GetLineIntersections(const CPolyShape& outline, const CColumns* columns,
+                                  const CColumnIndex* near, const CFPoint& start,
+                                  const CFPoint& end, std::vector<std::unique_ptr<CDPoint>>& out);
 
   // Half away from zero, then truncated: 2.5 gives 3, -2.5 gives -3.
   static int RoundToInt(double value);

@@ -10,6 +10,7 @@
 #include "ceiling/unitsystem.h"
 #include "core/quantoraapp.h"
 #include "geometry/geomfunctions.h"
+#include "geometry/segmentindex.h"
 #include "platform/localnumbers.h"
 #include "platform/numbers.h"
 #include "platform/sentences.h"
@@ -121,6 +122,14 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
   cutters.clear();
   for (const auto& seg : b)
     if (seg->GetKind() == kindB) cutters.push_back(seg.get());
+  // A piece is tried only against the cutters that may cross it, in their
+  // order: the others give no crossing.
+  static thread_local std::vector<CSegmentIndex::Segment> segments;
+  static thread_local std::vector<size_t> near;
+  segments.clear();
+  for (const CCeils* cutter : cutters) segments.push_back({cutter->GetStart(), cutter->GetEnd()});
+  CSegmentIndex index;
+  index.Assign(segments);
 
   const bool planks = settings.GetSystemType() == CGridSettings::TypePlanks;
   // The length of a piece is compared with the bound as measured, with
@@ -146,7 +155,9 @@ void CGridCutting::SplitAtCrossings(const CGridSettings& settings, LineList& a, 
       continue;
     }
     crossings.clear();
-    for (CCeils* cutter : cutters) {
+    index.Find(start, end, near);
+    for (const size_t i : near) {
+      CCeils* cutter = cutters[i];
       const CDPoint bs = cutter->GetStart();
       const CDPoint be = cutter->GetEnd();
       double alongB = 0.0;

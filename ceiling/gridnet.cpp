@@ -9,6 +9,7 @@
 
 #include "geometry/geomfunctions.h"
 #include "geometry/mixbits.h"
+#include "geometry/segmentindex.h"
 
 namespace {
 
@@ -253,7 +254,20 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
   CCells::FreeNet(*list);
 
   // Each node goes to the head of the list as it is made: along a segment,
-  // its start, the crossings in the order of `b`, then its end.
+  // its start, the crossings in the order of `b`, then its end. A segment
+  // is tried only against those of `b` that may cross it (in their order):
+  // the others give no crossing.
+  static thread_local std::vector<const CCeils*> others;
+  static thread_local std::vector<CSegmentIndex::Segment> segments;
+  static thread_local std::vector<size_t> near;
+  others.clear();
+  segments.clear();
+  for (const auto& t : b) {
+    others.push_back(t.get());
+    segments.push_back({t->GetStart(), t->GetEnd()});
+  }
+  CSegmentIndex index;
+  index.Assign(segments);
   auto newNode = [&](const CFPoint& p) {
     return cells.AddNodeAtHead(*list, static_cast<double>(p.x), static_cast<double>(p.y));
   };
@@ -262,7 +276,9 @@ void BuildNet(CCells& cells, const CGridSettings::LineList& a, const CGridSettin
     const CDPoint sEnd = s->GetEnd();
     CNetPoint* p = newNode(sStart);
     p->SetPrevLink(nullptr, direction, reversed);
-    for (const auto& t : b) {
+    index.Find(sStart, sEnd, near);
+    for (const size_t i : near) {
+      const CCeils* t = others[i];
       const CDPoint tStart = t->GetStart();
       const CDPoint tEnd = t->GetEnd();
       double u = -1.0;

@@ -10,6 +10,7 @@
 
 #include "ceiling/cellgeometry.h"
 #include "ceiling/cells.h"
+#include "ceiling/columnindex.h"
 #include "ceiling/columns.h"
 #include "ceiling/gridcrossings.h"
 #include "ceiling/layoutframe.h"
@@ -444,6 +445,8 @@ class LineWalk {
     double corners = source.outline.GetPointCount();
     if (source.columns) {
       for (const auto& column : source.columns->GetList()) corners += column->GetPointCount();
+      // Each line is tried against the columns near it.
+      m_nearColumns = std::make_unique<CColumnIndex>(*source.columns);
     }
     const double trials = std::ceil(perCorner * (corners + 1.0));
     m_maxTrials = trials < 1e15 ? static_cast<long long>(trials) : 1000000000000000LL;
@@ -465,6 +468,7 @@ class LineWalk {
   double Border() const;
 
   const CLineSource& m_source;
+  std::unique_ptr<CColumnIndex> m_nearColumns;
   const CGridSettings& m_settings;
   const int m_direction;
   const int m_angle;
@@ -575,8 +579,8 @@ void LineWalk::AddPieces(LineList& list) {
   CFPoint f = m_horizontal ? CFPoint(m_xmin, m_y) : CFPoint(m_x0, m_ymin);
   CFPoint g = m_horizontal ? CFPoint(m_xmax, m_y) : CFPoint(m_x1, m_ymax);
   m_points.clear();
-  int result =
-      CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);
+  int result = CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns,
+                                                    m_nearColumns.get(), f, g, m_points);
   // Through a corner: try the line 1 mm further on, keeping its position.
   // Where a float steps by more than 1 mm (at the drawing limit) the trial
   // moves by that step. Every trial moves the line on, and a corner turns
@@ -596,8 +600,8 @@ void LineWalk::AddPieces(LineList& list) {
       f.x = FloatMovedOn(f.x, 1.0);
       g.x = FloatMovedOn(g.x, 1.0);
     }
-    result =
-        CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns, f, g, m_points);
+    result = CGridCrossings::GetLineIntersections(m_source.outline, m_source.columns,
+                                                  m_nearColumns.get(), f, g, m_points);
   }
   if (result == CGridCrossings::kCrossings) {
     CPolyShape::SortPoints(m_points, m_vertical ? 1 : 2);
