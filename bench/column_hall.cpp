@@ -23,21 +23,20 @@
 //   the columns: no column is tested against every other.
 //
 // Figures (instructions by callgrind; processor time of the fastest run, on
-// 8 cores with other builds running beside it, load about 20), at 500 /
-// 1,000 / 2,000 / 4,000 columns, once the columns of a room were tested
-// only against those near them:
-//   import        1.06 / 4.12 / 16.2 / 64.5 G (3.90, 3.95, 3.97 x);
-//                 0.13 / 0.53 / 2.11 / 7.88 s: its nesting still tests each
-//                 outline against every other
+// 8 cores with other builds and fuzzers running beside it), at 500 / 1,000
+// / 2,000 / 4,000 columns, once the import's nesting, the columns' check
+// and the layout's grid lines tried each outline, column or line only
+// against those near it:
+//   import        125 / 252 / 507 / 1,016 M (2.01, 2.01, 2.00 x);
+//                 13 / 26 / 76 / 188 ms (before: 1.06 / 4.12 / 16.2 /
+//                 64.5 G, 3.9 x a doubling; 0.13 / 0.53 / 2.11 / 7.88 s)
 //   column_check  14.7 / 29.6 / 59.6 / 120.3 M (2.01, 2.01, 2.02 x);
-//                 1.7 / 3.4 / 6.9 / 9.5 ms (before: 0.17 / 0.67 / 2.5 /
+//                 1.0 / 2.0 / 4.2 / 8.2 ms (before: 0.17 / 0.67 / 2.5 /
 //                 10.0 s, 4.0 x a doubling)
 //   layout        87 / 177 / 357 / 725 M (2.02, 2.02, 2.03 x);
-//                 8.7 / 16.8 / 32.9 / 69.5 ms, once each grid line was
-//                 tried only against the columns near it, each piece of
-//                 line against the pieces near it and each grid end
-//                 against the walls near it (before: 0.39 / 1.24 / 4.18 /
-//                 14.7 G, 3.19 to 3.53 x; 0.04 / 0.12 / 0.43 / 1.37 s)
+//                 7.0 / 14.5 / 30.0 / 70.2 ms (before: 0.39 / 1.24 / 4.18
+//                 / 14.7 G, 3.19 to 3.53 x; 0.04 / 0.12 / 0.43 / 1.37 s)
+//   import and layout of 4,000 columns: 0.26 s (before: 9.2 s)
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
