@@ -10,6 +10,7 @@
 #include "ceiling/column.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
+#include "dxfmetreprompt.h"
 #include "platform/uiseam.h"
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
@@ -20,17 +21,7 @@ namespace {
 using namespace dxftest;
 
 // Layer ROOMS, in metres.
-class Prompt : public CDxfImportPrompt {
- public:
-  QString chooseFile() override { return file; }
-  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex = 0;
-    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
-    return true;
-  }
-  void showError(const QString&) override {}
-  QString file;
-};
+using Prompt = CDxfMetrePrompt;
 
 using Corners = std::vector<std::pair<float, float>>;  // sorted, mm
 

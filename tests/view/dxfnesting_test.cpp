@@ -20,6 +20,7 @@
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
+#include "dxfmetreprompt.h"
 #include "geometry/geomfunctions.h"
 #include "platform/uiseam.h"
 #include "view/dxfroomimport.h"
@@ -32,17 +33,7 @@ namespace {
 using namespace dxftest;
 
 // Layer ROOMS, in metres.
-class Prompt : public CDxfImportPrompt {
- public:
-  QString chooseFile() override { return file; }
-  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex = 0;
-    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
-    return true;
-  }
-  void showError(const QString&) override {}
-  QString file;
-};
+using Prompt = CDxfMetrePrompt;
 
 // A rectangle from (x0, y0) to (x1, y1), m.
 struct Rect {

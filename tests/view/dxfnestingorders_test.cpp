@@ -39,6 +39,7 @@
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
+#include "dxfmetreprompt.h"
 #include "platform/uiseam.h"
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
@@ -50,17 +51,7 @@ using namespace dxftest;
 namespace bg = boost::geometry;
 
 // Layer ROOMS, in metres.
-class Prompt : public CDxfImportPrompt {
- public:
-  QString chooseFile() override { return file; }
-  bool chooseLayer(const CDxfImport& import, int* layerIndex, double* scale) override {
-    *layerIndex = 0;
-    *scale = CDxfImport::ScaleForRatio(import.units, 1000);
-    return true;
-  }
-  void showError(const QString&) override {}
-  QString file;
-};
+using Prompt = CDxfMetrePrompt;
 
 // A corner of an outline, m, and the bulge of the wall from it to the next.
 struct Corner {
