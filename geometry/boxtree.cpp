@@ -1,18 +1,13 @@
 #include "geometry/boxtree.h"
 
-// Boost 1.74's geometry still includes headers it has since deprecated,
-// and would say so at every build.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
 #include <algorithm>
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
 #include <cmath>
 #include <iterator>
 #include <numeric>
 #include <utility>
+
+#include "geometry/boostgeometry.h"
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;

@@ -9,33 +9,10 @@
 #include <tuple>
 #include <utility>
 
-// GCC 12 warns, wrongly, that the box Boost.Geometry 1.74 grows over the
-// polygons of a union may be read before it is set.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// Boost 1.74's geometry still includes headers it has since deprecated,
-// and would say so at every build.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry/algorithms/area.hpp>
-#include <boost/geometry/algorithms/correct.hpp>
-#include <boost/geometry/algorithms/intersection.hpp>
-#include <boost/geometry/algorithms/intersects.hpp>
-#include <boost/geometry/algorithms/remove_spikes.hpp>
-#include <boost/geometry/algorithms/union.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 #include "ceiling/columns.h"
 #include "ceiling/columnsonwalls.h"
 #include "ceiling/framedroom.h"
+#include "geometry/boostgeometry.h"
 #include "geometry/geomfunctions.h"
 #include "geometry/straightwalls.h"
 #include "geometry/tolerance.h"

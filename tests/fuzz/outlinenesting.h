@@ -25,17 +25,13 @@
 // the ways it can go, and only what every way shares is compared.
 
 #include <algorithm>
-// Boost 1.74's geometry still includes headers it has since deprecated,
-// and would say so at every build.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <utility>
 #include <vector>
+
+#include "geometry/boostgeometry.h"
 
 namespace outlinenesting {
 

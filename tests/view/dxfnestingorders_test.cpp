@@ -22,28 +22,13 @@
 #include <string>
 #include <vector>
 
-// GCC takes a box the union and intersection leave unset until they fill it
-// for one used unset.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// Boost 1.74's geometry still includes headers it has since deprecated,
-// and would say so at every build.
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 #include "../dxfimport/dxfdrawingtext.h"
 #include "ceiling/framedroom.h"
 #include "document/documentresults.h"
 #include "document/quantoradoc.h"
 #include "dxfimport/dxfimportprompt.h"
 #include "dxfmetreprompt.h"
+#include "geometry/boostgeometry.h"
 #include "platform/uiseam.h"
 #include "view/dxfroomimport.h"
 #include "view/editadapter.h"
